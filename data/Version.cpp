@@ -1,0 +1,3 @@
+#include "data/Version.h"
+
+int g_nDataVersion = 261;

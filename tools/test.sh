@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The whole test run: set-up, both builds (x86_64 and the i686 release),
+# then every test program under wine64, windowed ones under one Xvfb.
+#   tools/test.sh [ctest arguments...]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${QM_BUILD_ROOT:-$top/build}
+deps=${QM_DEPS_DIR:-$top/build/deps}
+jobs=$(nproc)
+
+start=$(date +%s)
+"$top/tools/setup.sh" "$deps"
+
+for arch in x86_64 i686; do
+  if [ ! -f "$build/$arch/CMakeCache.txt" ]; then
+    cmake -S "$top" -B "$build/$arch" -G "Unix Makefiles" \
+      -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-$arch.cmake" \
+      -DQM_DEPS_DIR="$deps" >/dev/null
+  fi
+done
+# The i686 build is the release: compiled and linked, not run here.
+cmake --build "$build/x86_64" -j"$jobs"
+cmake --build "$build/i686" -j"$jobs"
+echo "test: builds done in $(( $(date +%s) - start )) s"
+
+export WINEPREFIX=$build/x86_64/wineprefix QM_BUILD_DIR=$build/x86_64
+"$top/tools/wine-prefix" "$WINEPREFIX"
+cd "$build/x86_64"
+# One X server, one wine server and one set of wine services for the whole
+# run; the services start inside the X session, detached from ctest's pipes.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -u
+  WINEDEBUG=-all /usr/lib/wine/wineserver -p
+  "$0/tools/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
+  ctest --output-on-failure --no-tests=error -j"$1" "${@:2}"
+  rc=$?
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  exit $rc' "$top" "$jobs" "$@"
+echo "test: all passed in $(( $(date +%s) - start )) s"
