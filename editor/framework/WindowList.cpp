@@ -127,7 +127,15 @@ int WindowList::PreTranslate(MSG *msg)
 
 void WindowList::OnIdle()
 {
-    // By index: an update may unregister windows. One that moved down past
-    // the index then waits for the next tick; none is visited after removal.
-    for (size_t i = 0; i < m_listWnd.size(); ++i) m_listWnd[i]->OnIdle();
+    // An update may unregister (and delete) itself or other windows: walk a
+    // copy and visit only the windows that are still registered.
+    const std::vector<WND_CLASS *> snapshot = m_listWnd;
+    for (WND_CLASS *w : snapshot) {
+        for (WND_CLASS *registered : m_listWnd) {
+            if (registered == w) {
+                w->OnIdle();
+                break;
+            }
+        }
+    }
 }

@@ -49,8 +49,9 @@ public:
     void EnableAll(int bEnable);
     // 1 when the message was consumed; called before TranslateMessage.
     int PreTranslate(MSG *msg);
-    // The periodic update of every registered window. A window may close
-    // (and unregister) itself or others while this runs.
+    // The periodic update of every registered window, once each. A window
+    // may close (and unregister) itself or others while this runs; a window
+    // unregistered before its turn is not visited.
     void OnIdle();
 
     size_t WindowCount() const { return m_listWnd.size(); }
