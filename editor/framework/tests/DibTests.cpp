@@ -26,6 +26,7 @@
 
 #include "data/Report.h"
 #include "editor/framework/Dib.h"
+#include "tests/common/TempDir.h"
 
 void SetKeyColour(const unsigned char colour[4]);
 
@@ -41,21 +42,12 @@ int RecordBox(HWND, const char *text, const char *, UINT)
     return IDOK;
 }
 
-std::string TestDir()
-{
-    static std::string dir;
-    if (dir.empty()) {
-        char buffer[MAX_PATH];
-        GetCurrentDirectoryA(sizeof buffer, buffer);
-        dir = std::string(buffer) + "\\dib_test_files";
-        CreateDirectoryA(dir.c_str(), nullptr);
-    }
-    return dir;
-}
-
+// Files live in the test's own temporary folder (the current directory).
 std::string PathOf(const char *name)
 {
-    return TestDir() + "\\" + name;
+    char dir[MAX_PATH];
+    GetCurrentDirectoryA(sizeof dir, dir);
+    return std::string(dir) + "\\" + name;
 }
 
 void WriteFile(const std::string &path, const Bytes &bytes)
@@ -189,6 +181,7 @@ protected:
         return r;
     }
 
+    TempDir dir_;
     MessageBoxFn previousBox_ = nullptr;
 };
 
