@@ -1,6 +1,7 @@
 // Window base and routing, on real windows. Cases:
 //  - WindowList: registered windows get OnIdle, removed ones no longer; a
-//    window that unregisters itself during the idle pass breaks nothing
+//    window that unregisters itself or another during the idle pass breaks
+//    nothing; ShowAll and EnableAll touch registered windows only
 //  - PreTranslate: an accelerator fires for the active window; one whose
 //    focus window is a control fires only while that control has the focus;
 //    a message for an unregistered window is not consumed
@@ -160,6 +161,26 @@ TEST(WindowList, IdleReachesEveryRegisteredWindowUntilRemoved)
     EXPECT_EQ(4, a.nIdle);
     EXPECT_EQ(0, b.nIdle);
     EXPECT_EQ(2u, list.WindowCount());
+}
+
+TEST(WindowList, ShowAndEnableAllReachRegisteredWindowsOnly)
+{
+    TestView a, outside;
+    ASSERT_NE(nullptr, a.Open(0, 0, 100, 100));
+    ASSERT_NE(nullptr, outside.Open(0, 0, 100, 100));
+    WindowList list;
+    list.Add(&a);
+    list.ShowAll(1);
+    EXPECT_TRUE(IsWindowVisible(a.m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(outside.m_hWnd));
+    list.EnableAll(0);
+    EXPECT_NE(0u, GetWindowLongA(a.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_NE(0u, a.m_dwStyle & WS_DISABLED);
+    EXPECT_EQ(0u, GetWindowLongA(outside.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    list.EnableAll(1);
+    EXPECT_EQ(0u, GetWindowLongA(a.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    list.ShowAll(0);
+    EXPECT_FALSE(IsWindowVisible(a.m_hWnd));
 }
 
 TEST(WindowList, AcceleratorsFireForTheActiveWindowAndTheirFocusControl)
