@@ -1,3 +1,0 @@
-#include "data/Version.h"
-
-int g_nDataVersion = 261;
