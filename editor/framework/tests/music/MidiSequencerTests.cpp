@@ -222,56 +222,59 @@ struct FakeStream {
 };
 FakeStream *g_fake;
 
-const MidiStreamApi kFakeApi = {
-    [](LPHMIDISTRM h, LPUINT, DWORD, DWORD_PTR callback, DWORD_PTR, DWORD) -> MMRESULT {
-        g_fake->thread = DWORD(callback);
-        *h = reinterpret_cast<HMIDISTRM>(0x5150);
-        return MMSYSERR_NOERROR;
-    },
-    [](HMIDISTRM, LPBYTE, DWORD) -> MMRESULT { return MMSYSERR_NOERROR; },
-    [](HMIDISTRM, LPMIDIHDR h, UINT) -> MMRESULT {
-        std::lock_guard<std::mutex> g(g_fake->lock);
-        h->dwFlags |= MHDR_INQUEUE;
-        h->dwFlags &= ~MHDR_DONE;
-        g_fake->queue.push_back(h);
-        ++g_fake->outs;
-        return MMSYSERR_NOERROR;
-    },
-    [](HMIDISTRM) -> MMRESULT {
-        std::lock_guard<std::mutex> g(g_fake->lock);
-        g_fake->running = true;
-        return MMSYSERR_NOERROR;
-    },
-    [](HMIDISTRM) -> MMRESULT {
-        std::lock_guard<std::mutex> g(g_fake->lock);
-        g_fake->running = false;
-        for (MIDIHDR *h : g_fake->queue)
-            g_fake->Return(h);
-        g_fake->queue.clear();
-        return MMSYSERR_NOERROR;
-    },
-    [](HMIDISTRM) -> MMRESULT {
-        std::lock_guard<std::mutex> g(g_fake->lock);
-        g_fake->running = false;
-        return MMSYSERR_NOERROR;
-    },
-    [](HMIDISTRM) -> MMRESULT { return MMSYSERR_NOERROR; },
-    [](HMIDIOUT) -> MMRESULT {
-        std::lock_guard<std::mutex> g(g_fake->lock);
-        for (MIDIHDR *h : g_fake->queue)
-            g_fake->Return(h);
-        g_fake->queue.clear();
-        return MMSYSERR_NOERROR;
-    },
-    [](HMIDIOUT, LPMIDIHDR h, UINT) -> MMRESULT {
-        h->dwFlags |= MHDR_PREPARED;
-        return MMSYSERR_NOERROR;
-    },
-    [](HMIDIOUT, LPMIDIHDR h, UINT) -> MMRESULT {
-        h->dwFlags &= ~MHDR_PREPARED;
-        return MMSYSERR_NOERROR;
-    },
-};
+MMRESULT WINAPI FakeOpen(LPHMIDISTRM h, LPUINT, DWORD, DWORD_PTR callback, DWORD_PTR, DWORD)
+{
+    g_fake->thread = DWORD(callback);
+    *h = reinterpret_cast<HMIDISTRM>(0x5150);
+    return MMSYSERR_NOERROR;
+}
+MMRESULT WINAPI FakeProperty(HMIDISTRM, LPBYTE, DWORD) { return MMSYSERR_NOERROR; }
+MMRESULT WINAPI FakeOut(HMIDISTRM, LPMIDIHDR h, UINT)
+{
+    std::lock_guard<std::mutex> g(g_fake->lock);
+    h->dwFlags |= MHDR_INQUEUE;
+    h->dwFlags &= ~MHDR_DONE;
+    g_fake->queue.push_back(h);
+    ++g_fake->outs;
+    return MMSYSERR_NOERROR;
+}
+MMRESULT WINAPI FakeRestart(HMIDISTRM)
+{
+    std::lock_guard<std::mutex> g(g_fake->lock);
+    g_fake->running = true;
+    return MMSYSERR_NOERROR;
+}
+MMRESULT WINAPI FakeReturnAll()
+{
+    std::lock_guard<std::mutex> g(g_fake->lock);
+    g_fake->running = false;
+    for (MIDIHDR *h : g_fake->queue)
+        g_fake->Return(h);
+    g_fake->queue.clear();
+    return MMSYSERR_NOERROR;
+}
+MMRESULT WINAPI FakeStop(HMIDISTRM) { return FakeReturnAll(); }
+MMRESULT WINAPI FakeReset(HMIDIOUT) { return FakeReturnAll(); }
+MMRESULT WINAPI FakePause(HMIDISTRM)
+{
+    std::lock_guard<std::mutex> g(g_fake->lock);
+    g_fake->running = false;
+    return MMSYSERR_NOERROR;
+}
+MMRESULT WINAPI FakeClose(HMIDISTRM) { return MMSYSERR_NOERROR; }
+MMRESULT WINAPI FakePrepare(HMIDIOUT, LPMIDIHDR h, UINT)
+{
+    h->dwFlags |= MHDR_PREPARED;
+    return MMSYSERR_NOERROR;
+}
+MMRESULT WINAPI FakeUnprepare(HMIDIOUT, LPMIDIHDR h, UINT)
+{
+    h->dwFlags &= ~MHDR_PREPARED;
+    return MMSYSERR_NOERROR;
+}
+
+const MidiStreamApi kFakeApi = {FakeOpen,  FakeProperty, FakeOut,   FakeRestart, FakeStop,
+                                FakePause, FakeClose,    FakeReset, FakePrepare, FakeUnprepare};
 
 template <class Cond>
 bool WaitFor(Cond cond, DWORD ms = 3000)
