@@ -16,7 +16,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   libz-mingw-w64-dev
   wine64 xvfb xauth fonts-ipafont-gothic fonts-ipafont-mincho
-  cmake make dpkg-dev googletest ccache
+  cmake make dpkg-dev googletest ccache locales
 )
 
 missing=()
@@ -50,6 +50,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Wine takes its file-name encoding from the Unix locale: without a real
+# ja_JP.UTF-8 locale, Japanese file names cannot be created at all.
+if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+  echo "setup: generating the ja_JP.UTF-8 locale"
+  "${sudo_cmd[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
 
 if [ $need_src -eq 1 ]; then

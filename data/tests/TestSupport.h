@@ -2,57 +2,18 @@
 // Helpers shared by the data tests: a fresh current folder per test, whole
 // file reads, and recorders for the message-box and close seams.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "data/Report.h"
+#include "tests/common/TempDir.h"
 
 namespace testsupport {
 
-// Makes a fresh empty folder under the temporary folder the current directory
-// for the lifetime of the object; restores the old one and removes the folder
-// afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        GetCurrentDirectoryA(MAX_PATH, previous_);
-        char base[MAX_PATH];
-        GetTempPathA(MAX_PATH, base);
-        static unsigned counter = 0;
-        for (;;) {
-            char name[MAX_PATH];
-            std::snprintf(name, sizeof name, "%sqm_data_%lu_%u", base, GetCurrentProcessId(), ++counter);
-            if (CreateDirectoryA(name, nullptr)) {
-                path_ = name;
-                break;
-            }
-        }
-        SetCurrentDirectoryA(path_.c_str());
-    }
-    ~TempFolder()
-    {
-        SetCurrentDirectoryA(previous_);
-        std::string from = path_;
-        from.push_back('\0');  // the list ends in two zero bytes
-        SHFILEOPSTRUCTA op = {};
-        op.wFunc = FO_DELETE;
-        op.pFrom = from.c_str();
-        op.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-        SHFileOperationA(&op);
-    }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
-
-    const std::string &Path() const { return path_; }
-
-private:
-    char previous_[MAX_PATH] = {};
-    std::string path_;
-};
+// A fresh empty current folder per test (the shared helper).
+using TempFolder = ::TempDir;
 
 inline std::string ReadAll(const char *path)
 {

@@ -67,6 +67,24 @@ TEST(Environment, CodePageIs932AndLiteralsAreShiftJis)
     EXPECT_TRUE(IsDBCSLeadByte(static_cast<BYTE>("表"[0])));
 }
 
+TEST(Environment, JapaneseFileNamesWork)
+{
+    // The project opens files such as "wave\\決定.wav": wine needs a real
+    // ja_JP.UTF-8 locale to map such names to the Unix file system.
+    char dir[MAX_PATH], name[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    snprintf(name, sizeof name, "%s決定_%lu.txt", dir, GetCurrentProcessId());
+    HANDLE h = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h) << "is the ja_JP.UTF-8 locale generated?";
+    CloseHandle(h);
+    WIN32_FIND_DATAA fd;
+    HANDLE find = FindFirstFileA(name, &fd);
+    ASSERT_NE(INVALID_HANDLE_VALUE, find);
+    FindClose(find);
+    EXPECT_EQ(0, strncmp(fd.cFileName, "決定_", strlen("決定_")));
+    EXPECT_TRUE(DeleteFileA(name));
+}
+
 TEST(Environment, WindowClassRegistersAndWindowOpens)
 {
     WNDCLASSA wc = {};
