@@ -16,10 +16,10 @@
 #include "data/Project.h"
 #include "data/ProjectPaths.h"
 #include "data/Report.h"
-#include "data/tests/StreamBytes.h"
+#include "data/tests/RecordBytes.h"
 #include "data/tests/TestSupport.h"
 
-using streambytes::Bytes;
+using recordbytes::Bytes;
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include "data/Project.h"
 #include "data/WorldMap.h"
-#include "data/tests/StreamBytes.h"
+#include "data/tests/RecordBytes.h"
 #include "data/tests/TestSupport.h"
 
-using streambytes::Bytes;
+using recordbytes::Bytes;
 
 namespace {
 

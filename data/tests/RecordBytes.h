@@ -7,7 +7,7 @@
 
 #include "tests/common/TempDir.h"
 
-namespace streambytes {
+namespace recordbytes {
 
 class Bytes {
 public:
@@ -44,4 +44,4 @@ private:
     std::vector<unsigned char> m_data;
 };
 
-}  // namespace streambytes
+}  // namespace recordbytes
