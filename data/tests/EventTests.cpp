@@ -68,7 +68,9 @@ TEST(EventActionTypeTest, TableAsAWhole)
     EXPECT_EQ(5, g_EventActionType[21].nIntCount);
     EXPECT_STREQ("引き返す", g_EventActionType[26].strName);
     for (int k = 0; k < kEventActionKinds; ++k) {
-        if (k != 1) EXPECT_EQ(0, g_EventActionType[k].nStrCount) << k;
+        if (k != 1) {
+            EXPECT_EQ(0, g_EventActionType[k].nStrCount) << k;
+        }
     }
 }
 
