@@ -126,3 +126,17 @@ private:
     Side m_redo;
     int m_nDepth;
 };
+
+class cEditState;
+class cPutEnemy;
+class cEvent;
+
+// The size estimate of one placed enemy and one event.
+unsigned SnapshotEntryBytes(const cPutEnemy &enemy);
+unsigned SnapshotEntryBytes(const cEvent &event);
+
+// The palette mode of the stage editor: the tool state of the old mode is
+// kept in its slot and the new mode's slot loaded, then the main stage window
+// shows the mode's palette. Other modes do nothing.
+void SetStagePaletteMode(int mode);
+void SetPaletteModeIfOpen(int mode);

@@ -1,11 +1,14 @@
 #include "editor/stage/ProjectLoad.h"
 
+#include "data/Class.h"
 #include "data/ColourKey.h"
 #include "data/Database.h"
 #include "data/DataFile.h"
 #include "data/EditConfig.h"
 #include "data/EditState.h"
+#include "data/Enemy.h"
 #include "data/Event.h"
+#include "data/Friend.h"
 #include "data/GValInfo.h"
 #include "data/Land.h"
 #include "data/MoveAI.h"
@@ -72,7 +75,9 @@ int LoadProject()
     if (!LoadRequiredTable(g_vecLand, g_strPathLand)) return 0;
     if (!LoadRequiredTable(g_vecSkillList, g_strPathSkill)) return 0;
     RenumberSkillLists(g_vecSkillList);
-    if (!LoadCharacterTables()) return 0;
+    if (!LoadRequiredTable(g_vecClass, g_strPathClass)) return 0;
+    if (!LoadRequiredTable(g_vecFriend, g_strPathFriend)) return 0;
+    if (!LoadRequiredTable(g_vecEnemy, g_strPathEnemy)) return 0;
 
     g_Stage.Load(g_EditConfig.m_strDefaultStage.c_str());
     if (!LoadRequiredTable(g_vecMoveAITemplate, g_strPathMoveAITemplate)) return 0;
