@@ -98,8 +98,16 @@ public:
 
     // Compatibility type and element past their tables become 0.
     void FixReferences();
+    // A learning class past the class table, or a negative one, becomes 0
+    // (any class). Kept apart from the stream: the class table is checked
+    // only when the resource database loads or saves.
+    void FixClassRef();
     bool IsActionSkill() const;
 };
+
+// cSkill::FixClassRef on every skill of every skill list, list by list and
+// from position 0 (the placeholder skills included).
+void FixSkillClassRefs();
 
 // A reference into a table of `size` entries: an index at or beyond the table,
 // or a negative one, becomes `fallback`.

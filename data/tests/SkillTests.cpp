@@ -5,8 +5,10 @@
 //  - compatibility type and element past their tables: read and written as 0
 //  - shop goods naming a list or skill past the skill tables
 //  - IsActionSkill: placeholder, equipment kinds, battle flag
+//  - learning classes past the class table (negative too), placeholders included
 #include <gtest/gtest.h>
 
+#include "data/Class.h"
 #include "data/Database.h"
 #include "data/ShopSkill.h"
 #include "data/Skill.h"
@@ -171,4 +173,29 @@ TEST(Skill, ShopGoodsBeforeVersion55HoldOnlyTheSkill)
     EXPECT_EQ(6, goods.m_nSkill);
     EXPECT_EQ(2, goods.m_nValue3);
     EXPECT_EQ(3, goods.m_nValue4);
+}
+
+TEST(Skill, LearningClassAgainstTheClassTable)
+{
+    VECTOR_CLASS<cSkillList> savedLists;
+    VECTOR_CLASS<cClass> savedClasses;
+    savedLists.swap(g_vecSkillList);
+    savedClasses.swap(g_vecClass);
+
+    FixSkillClassRefs();  // no skill list: nothing to do
+
+    g_vecClass.resize(3);
+    g_vecSkillList.resize(2);
+    g_vecSkillList[0].m_vSkill[0].m_nLearnClass = 5;  // the placeholder too
+    g_vecSkillList[0].m_vSkill[1].m_nLearnClass = 2;
+    g_vecSkillList[1].m_vSkill[0].m_nLearnClass = 3;
+    g_vecSkillList[1].m_vSkill[1].m_nLearnClass = -1;
+    FixSkillClassRefs();
+    EXPECT_EQ(0, g_vecSkillList[0].m_vSkill[0].m_nLearnClass);
+    EXPECT_EQ(2, g_vecSkillList[0].m_vSkill[1].m_nLearnClass);
+    EXPECT_EQ(0, g_vecSkillList[1].m_vSkill[0].m_nLearnClass);
+    EXPECT_EQ(0, g_vecSkillList[1].m_vSkill[1].m_nLearnClass);
+
+    g_vecSkillList.swap(savedLists);
+    g_vecClass.swap(savedClasses);
 }
