@@ -1,0 +1,3 @@
+#include "editor/stage/DatabaseWindowStub.h"
+
+PROP_DATABASE *g_lpPropDatabase = nullptr;
