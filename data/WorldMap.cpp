@@ -1,5 +1,6 @@
 #include "data/WorldMap.h"
 
+#include "data/Database.h"
 #include "data/Files.h"
 #include "data/Project.h"
 #include "data/ProjectPaths.h"
@@ -192,4 +193,5 @@ void cWorldMap::Validate()
         if (e.m_nX >= m_nWidth || e.m_nY >= m_nHeight)
             m_vecEvent.erase(m_vecEvent.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    if (static_cast<uint32_t>(m_nBack) >= g_Database.m_vBack.size()) m_nBack = 1;
 }
