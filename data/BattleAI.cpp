@@ -1,6 +1,7 @@
 #include "data/BattleAI.h"
 
 #include "data/Project.h"
+#include "data/SkillList.h"
 
 namespace {
 constexpr int kVerIgnoreForTarget = 250;
@@ -31,6 +32,14 @@ void cBattleAI::SetDefault()
 void cBattleAI::FixReferences()
 {
     if (m_nAction != kActSkill && m_nAction != kActQuick) return;
+    FixSkillRef(m_nSkillList, m_nSkill);
+}
+
+void FixSkillRef(int &list, int &skill)
+{
+    if (list < 0 || static_cast<size_t>(list) >= g_vecSkillList.size()) list = 0;
+    const size_t skills = g_vecSkillList.empty() ? 0 : g_vecSkillList[static_cast<size_t>(list)].m_vSkill.size();
+    if (skill < 0 || static_cast<size_t>(skill) >= skills) skill = 0;
 }
 
 int cBattleAI::Serialize(int op, cSerial *other, HANDLE file, int version)

@@ -38,3 +38,7 @@ public:
     void FixReferences();
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
 };
+
+// A (skill list, skill) reference of an AI entry: a list outside the skill
+// tables becomes 0, then a skill outside that list becomes 0.
+void FixSkillRef(int &list, int &skill);

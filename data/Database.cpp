@@ -1,23 +1,16 @@
 #include "data/Database.h"
 
 #include "data/DataFile.h"
+#include "data/ProjectPaths.h"
 
 cDatabase g_Database;
 
 namespace {
 
 // The table files, by ResourceTable.
-// TODO(paths): take these from the project path table once it is shared.
 const char *const kTableFiles[kResourceTableCount] = {
-    "data\\database\\CompatiType.dat",
-    "data\\database\\PartyVal.dat",
-    "data\\database\\CharaAnim.dat",
-    "data\\database\\EffectAnim.dat",
-    "data\\database\\Picture.dat",
-    "data\\database\\Back.dat",
-    "data\\database\\Sound.dat",
-    "data\\database\\Bgm.dat",
-    "data\\database\\Help.dat",
+    g_strPathCompatiType, g_strPathPartyVal, g_strPathCharaAnim, g_strPathEffectAnim, g_strPathPicture,
+    g_strPathBack,        g_strPathSound,    g_strPathBgm,       g_strPathHelp,
 };
 
 // Influence entries name compatibility types by number, so the types are read

@@ -1,6 +1,8 @@
 #include "data/Land.h"
 
+#include "data/Database.h"
 #include "data/Project.h"
+#include "data/System.h"
 
 VECTOR_CLASS<cLand> g_vecLand;
 
@@ -22,6 +24,8 @@ void cLand::SetDefault()
 void cLand::FixReferences()
 {
     if (m_nMoveCost <= 0) m_nMoveCost = 1;
+    if (m_nBattleBack < 0 || static_cast<size_t>(m_nBattleBack) >= g_Database.m_vBack.size()) m_nBattleBack = 1;
+    if (m_vElementMod.size() != g_System.m_vecElem.size()) m_vElementMod.resize(g_System.m_vecElem.size(), 100);
 }
 
 int cLand::Serialize(int op, cSerial *other, HANDLE file, int version)

@@ -1,5 +1,6 @@
 #include "data/MoveAI.h"
 
+#include "data/BattleAI.h"
 #include "data/Project.h"
 
 VECTOR_CLASS<cMoveAITemplate> g_vecMoveAITemplate;
@@ -30,6 +31,7 @@ bool cMoveAI::HasCondition() const
 
 void cMoveAI::FixReferences()
 {
+    FixSkillRef(m_nSkillList, m_nSkill);
     if (m_nDestination == -1) m_nDestination = 0;
 }
 

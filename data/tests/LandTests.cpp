@@ -1,14 +1,18 @@
 // Terrain and common-variable records.
 //  - old terrain files: v65 carries a dropped string where the background now
 //    stands (background keeps 1); v93 has no element modifiers
+//  - element modifiers follow the element count on write and read
+//  - a background past its table becomes 1
 //  - movement cost 0 or negative is written and read back as 1
 //  - a round trip keeps every field; the variable names load as a table
 #include <gtest/gtest.h>
 
+#include "data/Database.h"
 #include "data/GValInfo.h"
 #include "data/Land.h"
 #include "data/Project.h"
 #include "data/Report.h"
+#include "data/System.h"
 #include "data/tests/StreamBytes.h"
 #include "tests/common/TempDir.h"
 
@@ -16,8 +20,22 @@ namespace {
 
 class LandTest : public ::testing::Test {
 protected:
-    void SetUp() override { CreateReportFile("report.txt"); }
+    void SetUp() override
+    {
+        CreateReportFile("report.txt");
+        m_backs = g_Database.m_vBack;
+        m_elems = g_System.m_vecElem;
+        g_Database.m_vBack.resize(6);
+        g_System.m_vecElem.resize(3);
+    }
+    void TearDown() override
+    {
+        g_Database.m_vBack = m_backs;
+        g_System.m_vecElem = m_elems;
+    }
     TempDir m_dir;
+    VECTOR_CLASS<cEdBack> m_backs;
+    VECTOR_CLASS<cElem> m_elems;
 };
 
 // One terrain record of an old file: the fields up to the description.
@@ -36,6 +54,7 @@ TEST_F(LandTest, OldFilesSkipTheirDroppedFields)
     struct Case { int version; int tail; int back; } cases[] = {
         {65, 0, 1},    // tail is a string: dropped
         {93, 4, 4},    // tail is the background index
+        {93, 6, 1},    // a background past the table falls back to 1
     };
     for (const Case &c : cases) {
         StreamBytes b(c.version);
@@ -55,7 +74,23 @@ TEST_F(LandTest, OldFilesSkipTheirDroppedFields)
         EXPECT_EQ("森", l.m_strName);
         EXPECT_EQ("help", l.m_strHelp);
         EXPECT_EQ(c.back, l.m_nBattleBack) << c.version;
+        EXPECT_EQ(VECTOR_CLASS<int>({100, 100, 100}), l.m_vElementMod) << "one modifier per element";
     }
+}
+
+TEST_F(LandTest, ElementModifiersFollowTheElements)
+{
+    VECTOR_CLASS<cLand> table(1);
+    EXPECT_EQ(3u, table[0].m_vElementMod.size());
+    table[0].m_vElementMod = {50, 60, 70};
+    g_System.m_vecElem.resize(4);   // an element added: a new modifier of 100
+    ASSERT_EQ(1, SaveVectorFile(table, "Land.dat"));
+    EXPECT_EQ(VECTOR_CLASS<int>({50, 60, 70, 100}), table[0].m_vElementMod);
+    g_System.m_vecElem.resize(2);   // two removed: the last modifiers go
+    VECTOR_CLASS<cLand> back;
+    ASSERT_EQ(1, LoadVectorFile(back, "Land.dat"));
+    ASSERT_EQ(1u, back.size());
+    EXPECT_EQ(VECTOR_CLASS<int>({50, 60}), back[0].m_vElementMod);
 }
 
 TEST_F(LandTest, MoveCostIsAtLeastOne)

@@ -24,9 +24,11 @@ inline void PutDouble(Bytes &b, double d)
     std::memcpy(raw, &d, 8);
     b.insert(b.end(), raw, raw + 8);
 }
+// The empty string is its length 1 alone, without the zero byte.
 inline void PutStr(Bytes &b, const std::string &s)
 {
     Put32(b, static_cast<uint32_t>(s.size() + 1));
+    if (s.empty()) return;
     b.insert(b.end(), s.begin(), s.end());
     b.push_back(0);
 }

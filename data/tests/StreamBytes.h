@@ -24,9 +24,11 @@ public:
         m_bytes.push_back(static_cast<unsigned char>((static_cast<uint16_t>(v) >> 8) & 0xFF));
         return *this;
     }
+    // Length counting the terminating zero; the empty string is the length 1 alone.
     StreamBytes &Str(const std::string &s)
     {
         I32(static_cast<int32_t>(s.size() + 1));
+        if (s.empty()) return *this;
         m_bytes.insert(m_bytes.end(), s.begin(), s.end());
         m_bytes.push_back(0);
         return *this;

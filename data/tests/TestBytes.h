@@ -36,10 +36,12 @@ public:
         b.insert(b.end(), raw, raw + 8);
         return *this;
     }
-    // The string form: length with the terminating zero, then the bytes.
+    // The string form: length with the terminating zero, then the bytes
+    // with the zero; the empty string is the length 1 alone.
     TestBytes &Str(const std::string &s)
     {
         I32(static_cast<int32_t>(s.size() + 1));
+        if (s.empty()) return *this;
         b.insert(b.end(), s.begin(), s.end());
         b.push_back(0);
         return *this;
