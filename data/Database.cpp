@@ -1,5 +1,7 @@
 #include "data/Database.h"
 
+#include "data/Skill.h"
+
 #include "data/DataFile.h"
 #include "data/ProjectPaths.h"
 
@@ -46,7 +48,7 @@ void VisitTable(cDatabase &db, int table, F &&f)
 // the resources are read or written.
 void FixSkillReferences()
 {
-    // TODO(skills): FixSkillClassRefs() once the skill lists are shared.
+    FixSkillClassRefs();
 }
 
 }  // namespace
