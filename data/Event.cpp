@@ -1,10 +1,12 @@
 #include "data/Event.h"
 
 #include "data/Database.h"
+#include "data/Friend.h"
 #include "data/Land.h"
 #include "data/Motion.h"
 #include "data/Project.h"
 #include "data/Report.h"
+#include "data/SkillList.h"
 #include "data/Stage.h"
 
 VECTOR_CLASS<cEvent> g_vecEventPlt;
@@ -72,6 +74,36 @@ void FixWarp(cEventAct &a)
     ClampValue(&a.m_vecInt.At(2), 0, g_Stage.m_nHeight - 1);
 }
 
+int Allies() { return Count(g_vecFriend.size()); }
+
+void FixAllyPlacement(cEventAct &a)
+{
+    ClampValue(&a.m_vecInt.At(0), 1, Allies() - 1);
+    ClampValue(&a.m_vecInt.At(3), 0, g_Stage.m_nWidth - 1);
+    ClampValue(&a.m_vecInt.At(4), 0, g_Stage.m_nHeight - 1);
+}
+
+void FixAlly(cEventAct &a) { ClampValue(&a.m_vecInt.At(0), 1, Allies() - 1); }
+
+// i0 a skill list, i1 a skill of it (learning, stock, merchandise).
+void FixListAndSkill(cEventAct &a)
+{
+    int &list = a.m_vecInt.At(0);
+    int &skill = a.m_vecInt.At(1);
+    if (static_cast<uint32_t>(list) >= g_vecSkillList.size()) {
+        list = 0;
+        skill = 1;
+    }
+    // An empty list table leaves list 0 pointing at nothing: no skill to test against.
+    const uint32_t skills = list < g_vecSkillList.Count() ? static_cast<uint32_t>(g_vecSkillList.At(list).m_vSkill.size()) : 0;
+    if (static_cast<uint32_t>(skill) >= skills) skill = 1;
+}
+
+void FixList(cEventAct &a)
+{
+    if (static_cast<uint32_t>(a.m_vecInt.At(0)) >= g_vecSkillList.size()) a.m_vecInt.At(0) = 0;
+}
+
 void FixStartGroup(cEventAct &a) { ClampValue(&a.m_vecInt.At(0), 1, Groups() - 1); }
 
 void FixChipChange(cEventAct &a)
@@ -91,33 +123,33 @@ void FixBgm(cEventAct &a) { ClampValue(&a.m_vecInt.At(1), 1, Count(g_Database.m_
 }  // namespace
 
 const EventActFixupFn g_EventActFixup[kEventActionKinds] = {
-    nullptr,        // 0
-    nullptr,        // 1 message
-    FixPicture,     // 2
-    nullptr,        // 3 wait
-    FixCursorMove,  // 4
-    FixWarp,        // 5
-    nullptr,        // 6
-    nullptr,        // 7
-    nullptr,        // 8 ally placement
-    FixStartGroup,  // 9
-    nullptr,        // 10
-    nullptr,        // 11
-    FixChipChange,  // 12
-    FixNothing,     // 13
-    FixSound,       // 14
-    FixBgm,         // 15
-    FixNothing,     // 16
-    nullptr,        // 17
-    nullptr,        // 18
-    nullptr,        // 19
-    nullptr,        // 20
-    nullptr,        // 21
-    nullptr,        // 22
-    nullptr,        // 23
-    nullptr,        // 24
-    nullptr,        // 25
-    nullptr,        // 26
+    nullptr,          // 0
+    nullptr,          // 1 message
+    FixPicture,       // 2
+    nullptr,          // 3 wait
+    FixCursorMove,    // 4
+    FixWarp,          // 5
+    nullptr,          // 6
+    nullptr,          // 7
+    FixAllyPlacement, // 8
+    FixStartGroup,    // 9
+    nullptr,          // 10
+    nullptr,          // 11
+    FixChipChange,    // 12
+    FixNothing,       // 13
+    FixSound,         // 14
+    FixBgm,           // 15
+    FixNothing,       // 16
+    nullptr,          // 17
+    FixListAndSkill,  // 18
+    FixListAndSkill,  // 19
+    FixListAndSkill,  // 20
+    FixList,          // 21
+    FixAlly,          // 22
+    FixAlly,          // 23
+    nullptr,          // 24
+    nullptr,          // 25
+    nullptr,          // 26
 };
 
 // ---- cEventAct ----
@@ -215,6 +247,7 @@ void cEventPage::SetDefault()
 void cEventPage::Validate()
 {
     if (static_cast<uint32_t>(m_nGroupPos) >= g_Stage.m_vecGroupPos.size()) m_nGroupPos = 0;
+    if (static_cast<uint32_t>(m_nFriend) >= g_vecFriend.size()) m_nFriend = 0;
 }
 
 int cEventPage::Serialize(int op, cSerial *other, HANDLE file, int version)

@@ -7,6 +7,7 @@
 
 #include "data/EventActionType.h"
 #include "data/Serial.h"
+#include "data/ShopSkill.h"
 #include "data/VectorSerial.h"
 
 // One action: a kind (row of g_EventActionType) and its parameters. Reading
@@ -17,10 +18,9 @@ public:
     int m_nKind;
     VECTOR_CLASS<int> m_vecInt;
     VECTOR_CLASS<std::string> m_vecStr;
-    // Merchandise of actions stored before version 55, one 32-bit skill per
-    // entry in those files: read and dropped, never reset, copied, compared
-    // or written.
-    VECTOR_CLASS<int> m_vecOldShop;
+    // Merchandise of actions stored before version 55: read and dropped,
+    // never reset, copied, compared or written.
+    VECTOR_CLASS<cShopSkill> m_vecOldShop;
 
     cEventAct() { SetDefault(); }
     void SetDefault();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Database.h"
+#include "data/Enemy.h"
 #include "data/Land.h"
 #include "data/Project.h"
 
@@ -50,6 +51,7 @@ void cPutEnemy::InitUnplaced()
 
 void cPutEnemy::Validate()
 {
+    if (static_cast<uint32_t>(m_nEnemy) >= g_vecEnemy.size()) m_nEnemy = 0;
     for (cMoveAI &ai : m_vecMoveAI) ai.FixReferences();
 }
 

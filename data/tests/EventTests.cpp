@@ -3,20 +3,24 @@
 //  - normalising: kind 1 with 30 and with 3 integers stores 26 and 1 string;
 //    kinds 0 and 24..26 store two empty vectors; a kind outside the table
 //    becomes the empty kind and is reported
-//  - fix-ups against the tables of the moment: a picture past the table
+//  - fix-ups against the tables of the moment: a picture past the table, a
+//    warp off the map, an ally table of one row, skill lists (list -1, skill
+//    past its list, no lists at all)
 //  - upgrades: version 24 kind 6 -> 10 (cut to 3 integers, then to 2), kind 3
 //    stays; version 58 message inserts, each dropping the last parameter;
 //    version 54 merchandise read and dropped
 //  - page layouts of versions 26, 27, 41, 74 and 113; a page's position group
-//    past the stage's groups reads back as 0
+//    and ally past the tables read back as 0
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "data/Database.h"
 #include "data/Event.h"
+#include "data/Friend.h"
 #include "data/Project.h"
 #include "data/Report.h"
+#include "data/SkillList.h"
 #include "data/Stage.h"
 #include "data/tests/RecordBytes.h"
 #include "data/tests/TestSupport.h"
@@ -29,15 +33,22 @@ class EventTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_friends = g_vecFriend;
+        m_lists = g_vecSkillList;
+        g_vecFriend.resize(30);
         g_Stage.SetDefault();
         CreateReportFile("report.txt");
     }
     void TearDown() override
     {
+        g_vecFriend = m_friends;
+        g_vecSkillList = m_lists;
         g_Stage.SetDefault();
         g_Database.SetDefault();
     }
     testsupport::TempFolder m_dir;
+    VECTOR_CLASS<cFriend> m_friends;
+    VECTOR_CLASS<cSkillList> m_lists;
 };
 
 // Writes an action and reads it back as the file holds it.
@@ -141,6 +152,43 @@ TEST_F(EventTest, FixUpsClampAgainstTheTablesOfTheMoment)
     cEventAct back = RoundTrip(warp);
     EXPECT_EQ(19, back.m_vecInt[1]);
     EXPECT_EQ(0, back.m_vecInt[2]);
+
+    // An ally table of one row: i0 <= 0 becomes 1, anything else 0 (one
+    // pass; with no usable ally the clamp is not stable across passes).
+    g_vecFriend.resize(1);
+    for (int i0 : {-4, 0, 1, 7}) {
+        cEventAct ally;
+        ally.m_nKind = 8;
+        ally.Normalize();
+        ally.m_vecInt[0] = i0;
+        ally.Normalize();
+        EXPECT_EQ(i0 <= 0 ? 1 : 0, ally.m_vecInt[0]) << i0;
+    }
+
+    // Skill lists: a list of -1 resets to list 0, skill 1; a skill past its
+    // list becomes 1; with no lists at all nothing is indexed.
+    g_vecSkillList.resize(2);
+    const int skills = g_vecSkillList[1].m_vSkill.Count();
+    const struct { int list, skill, wantList, wantSkill; } lists[] = {
+        {-1, 0, 0, 1}, {1, skills, 1, 1}, {1, skills - 1, 1, skills - 1}, {2, 0, 0, 1}};
+    for (const auto &c : lists) {
+        cEventAct learn;
+        learn.m_nKind = 18;
+        learn.Normalize();
+        learn.m_vecInt[0] = c.list;
+        learn.m_vecInt[1] = c.skill;
+        cEventAct r = RoundTrip(learn);
+        EXPECT_EQ(c.wantList, r.m_vecInt[0]) << c.list << "," << c.skill;
+        EXPECT_EQ(c.wantSkill, r.m_vecInt[1]) << c.list << "," << c.skill;
+    }
+    g_vecSkillList.clear();
+    cEventAct goods;
+    goods.m_nKind = 20;
+    goods.Normalize();
+    goods.m_vecInt[1] = 5;
+    goods.Normalize();
+    EXPECT_EQ(0, goods.m_vecInt[0]);
+    EXPECT_EQ(1, goods.m_vecInt[1]);
 
     // Group 0 is below the first usable group.
     cEventAct start;
@@ -254,7 +302,9 @@ TEST_F(EventTest, PageLayoutsByVersion)
         PageBytes(version).Save("page.dat");
         cEventPage p;
         Mark(p);
+        p.m_nFriend = 3;
         ASSERT_TRUE(p.Load("page.dat")) << version;
+        EXPECT_EQ(version >= 42 ? 0 : 3, p.m_nFriend) << version;
         EXPECT_EQ(1, p.m_nGraphic);
         EXPECT_EQ(3, p.m_nTurnABase) << version;
         EXPECT_EQ(version >= 27 ? 4 : -5, p.m_nTurnAEvery) << version;
@@ -273,10 +323,12 @@ TEST_F(EventTest, PageLayoutsByVersion)
 TEST_F(EventTest, PageReferencesPastTheTablesReadBackAsZero)
 {
     g_Stage.m_vecGroupPos.resize(1);
-    PageBytes(261).Save("page.dat");
+    PageBytes(41).Save("page.dat");
     cEventPage p;
+    p.m_nFriend = 30;  // one past the ally table
     ASSERT_TRUE(p.Load("page.dat"));
     EXPECT_EQ(0, p.m_nGroupPos);
+    EXPECT_EQ(0, p.m_nFriend);
 
     // A new page on a stage with one group: group 1 does not exist.
     EXPECT_EQ(0, cEventPage().m_nGroupPos);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Database.h"
+#include "data/Enemy.h"
 #include "data/Land.h"
 #include "data/Project.h"
 #include "data/Stage.h"
@@ -205,7 +206,9 @@ TEST_F(StageTest, ValidationAgainstTheOpenStageAndTables)
     c.m_nGroupPos = -1;
     c.m_nShowGroupPosNum = 2;
     s.m_vecWinCond.push_back(c);
+    g_vecEnemy.resize(3);
     cPutEnemy off;
+    off.m_nEnemy = 3;
     off.m_nX = 20;
     off.m_nY = 2;
     s.m_vecEnemy.push_back(off);
@@ -225,6 +228,8 @@ TEST_F(StageTest, ValidationAgainstTheOpenStageAndTables)
     EXPECT_EQ(0, s.m_vecWinCond[0].m_nShowGroupPosNum);
     EXPECT_EQ(-1, s.m_vecEnemy[0].m_nX);
     EXPECT_EQ(-1, s.m_vecEnemy[0].m_nY);
+    EXPECT_EQ(0, s.m_vecEnemy[0].m_nEnemy);
+    g_vecEnemy.clear();
     ASSERT_EQ(2u, g.m_vecPos.size());
     EXPECT_EQ(1, g.m_vecPos[0].x);
     EXPECT_EQ(-1, g.m_vecPos[1].x) << "negative coordinates stay";
