@@ -48,25 +48,25 @@ void cEditState::SetPen(int pen)
 void cEditState::SaveToolState(int mode)
 {
     if (mode < 0 || mode >= kPaletteModeCount) return;
-    int *slot = m_aToolSlot[mode];
-    slot[kSlotPen] = m_nPen;
-    slot[kSlotTool] = m_nTool;
-    slot[kSlotPltNum] = m_nPltNum;
-    slot[kSlotPltRow] = m_nPltRow;
-    slot[kSlotBrushW] = m_nBrushW;
-    slot[kSlotBrushH] = m_nBrushH;
+    cEditToolSlot &slot = m_aSlot[mode];
+    slot.m_nPen = m_nPen;
+    slot.m_nTool = m_nTool;
+    slot.m_nPltNum = m_nPltNum;
+    slot.m_nPltRow = m_nPltRow;
+    slot.m_nBrushW = m_nBrushW;
+    slot.m_nBrushH = m_nBrushH;
 }
 
 void cEditState::LoadToolState(int mode)
 {
     if (mode < 0 || mode >= kPaletteModeCount) return;
-    const int *slot = m_aToolSlot[mode];
-    m_nPen = slot[kSlotPen];
-    m_nTool = slot[kSlotTool];
-    m_nPltNum = slot[kSlotPltNum];
-    m_nPltRow = slot[kSlotPltRow];
-    m_nBrushW = slot[kSlotBrushW];
-    m_nBrushH = slot[kSlotBrushH];
+    const cEditToolSlot &slot = m_aSlot[mode];
+    m_nPen = slot.m_nPen;
+    m_nTool = slot.m_nTool;
+    m_nPltNum = slot.m_nPltNum;
+    m_nPltRow = slot.m_nPltRow;
+    m_nBrushW = slot.m_nBrushW;
+    m_nBrushH = slot.m_nBrushH;
 }
 
 void cEditState::SetPaletteMode(int mode) { SetStagePaletteMode(mode); }

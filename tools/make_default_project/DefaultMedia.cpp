@@ -1,0 +1,316 @@
+// Placeholder media of the default project: every sheet is a grid of cells in
+// distinct colours, each cell showing the number the data uses for it, so an
+// author sees at once which graphic a number picks. Sheets drawn with a mask
+// keep a margin of the transparent colour (black in a new project) around
+// each cell.
+#include "tools/make_default_project/DefaultProject.h"
+
+#include <png.h>
+
+#include <cmath>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+constexpr Rgb kKey = {0, 0, 0};          // a new project's transparent colour
+constexpr Rgb kInk = {24, 24, 24};       // digits: dark, but never the key
+constexpr Rgb kToolBack = {192, 192, 192};
+
+class Canvas {
+public:
+    Canvas(int w, int h, Rgb fill) : m_w(w), m_h(h), m_px(static_cast<size_t>(w) * h, fill) {}
+    int Width() const { return m_w; }
+    int Height() const { return m_h; }
+    const Rgb &At(int x, int y) const { return m_px[static_cast<size_t>(y) * m_w + x]; }
+    void Set(int x, int y, Rgb c)
+    {
+        if (x >= 0 && y >= 0 && x < m_w && y < m_h) m_px[static_cast<size_t>(y) * m_w + x] = c;
+    }
+    void Fill(int x, int y, int w, int h, Rgb c)
+    {
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i) Set(i, j, c);
+    }
+    // The number in a 3 x 5 digit font at the given scale, centred in a box.
+    void Number(int value, int x, int y, int w, int h, int scale, Rgb c)
+    {
+        static const char *const kDigits[10] = {
+            "111101101101111", "010110010010111", "111001111100111", "111001111001111",
+            "101101111001001", "111100111001111", "111100111101111", "111001001001001",
+            "111101111101111", "111101111001111"};
+        const std::string text = std::to_string(value);
+        const int n = static_cast<int>(text.size());
+        const int tw = (n * 4 - 1) * scale, th = 5 * scale;
+        const int ox = x + (w - tw) / 2, oy = y + (h - th) / 2;
+        for (int k = 0; k < n; ++k) {
+            const char *glyph = kDigits[text[k] - '0'];
+            for (int gy = 0; gy < 5; ++gy)
+                for (int gx = 0; gx < 3; ++gx)
+                    if (glyph[gy * 3 + gx] == '1')
+                        Fill(ox + (k * 4 + gx) * scale, oy + gy * scale, scale, scale, c);
+        }
+    }
+
+private:
+    int m_w, m_h;
+    std::vector<Rgb> m_px;
+};
+
+// A distinct, bright colour per number (golden-angle hue steps).
+Rgb CellColour(int n, double value = 0.92)
+{
+    const double hue = std::fmod(n * 137.508, 360.0) / 60.0;
+    const double s = 0.55, v = value;
+    const double c = v * s, xx = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1)), m = v - c;
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+    case 0: r = c; g = xx; break;
+    case 1: r = xx; g = c; break;
+    case 2: g = c; b = xx; break;
+    case 3: g = xx; b = c; break;
+    case 4: r = xx; b = c; break;
+    default: r = c; b = xx; break;
+    }
+    auto byte = [m](double t) { return static_cast<uint8_t>(std::lround((t + m) * 255)); };
+    return {byte(r), byte(g), byte(b)};
+}
+
+// One cell: its colour with a darker frame and the number; masked sheets keep
+// a margin of the transparent colour.
+void DrawCell(Canvas &c, int x, int y, int w, int h, int number, bool masked, double value = 0.92)
+{
+    const int margin = masked ? 2 : 0;
+    const Rgb fill = CellColour(number, value);
+    const Rgb frame = {static_cast<uint8_t>(fill.r / 2 + 8), static_cast<uint8_t>(fill.g / 2 + 8),
+                       static_cast<uint8_t>(fill.b / 2 + 8)};
+    c.Fill(x + margin, y + margin, w - 2 * margin, h - 2 * margin, frame);
+    c.Fill(x + margin + 1, y + margin + 1, w - 2 * margin - 2, h - 2 * margin - 2, fill);
+    const int scale = (w >= 48 && h >= 48) ? 3 : (w >= 32 && h >= 32 && number < 100) ? 2 : 1;
+    c.Number(number, x, y, w, h, scale, kInk);
+}
+
+int WritePng(const char *path, const Canvas &c)
+{
+    FILE *f = std::fopen(path, "wb");
+    if (!f) return 0;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return 0;
+    }
+    std::vector<png_byte> row(static_cast<size_t>(c.Width()) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return 0;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, c.Width(), c.Height(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < c.Height(); ++y) {
+        for (int x = 0; x < c.Width(); ++x) {
+            const Rgb &p = c.At(x, y);
+            row[x * 3] = p.r;
+            row[x * 3 + 1] = p.g;
+            row[x * 3 + 2] = p.b;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0 ? 1 : 0;
+}
+
+void PutLe(std::string &out, uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+int WriteBytes(const char *path, const std::string &bytes)
+{
+    FILE *f = std::fopen(path, "wb");
+    if (!f) return 0;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return (std::fclose(f) == 0 && ok) ? 1 : 0;
+}
+
+// A 24-bit bottom-up BMP.
+int WriteBmp(const char *path, const Canvas &c)
+{
+    const int stride = (c.Width() * 3 + 3) & ~3;
+    const uint32_t image = static_cast<uint32_t>(stride) * c.Height();
+    std::string b;
+    b += "BM";
+    PutLe(b, 54 + image, 4);
+    PutLe(b, 0, 4);
+    PutLe(b, 54, 4);
+    PutLe(b, 40, 4);
+    PutLe(b, static_cast<uint32_t>(c.Width()), 4);
+    PutLe(b, static_cast<uint32_t>(c.Height()), 4);
+    PutLe(b, 1, 2);
+    PutLe(b, 24, 2);
+    PutLe(b, 0, 4);
+    PutLe(b, image, 4);
+    PutLe(b, 2835, 4);
+    PutLe(b, 2835, 4);
+    PutLe(b, 0, 4);
+    PutLe(b, 0, 4);
+    for (int y = c.Height() - 1; y >= 0; --y) {
+        for (int x = 0; x < c.Width(); ++x) {
+            const Rgb &p = c.At(x, y);
+            b.push_back(static_cast<char>(p.b));
+            b.push_back(static_cast<char>(p.g));
+            b.push_back(static_cast<char>(p.r));
+        }
+        b.append(static_cast<size_t>(stride - c.Width() * 3), '\0');
+    }
+    return WriteBytes(path, b);
+}
+
+// A short 8-bit mono PCM tone, its pitch telling the waves apart.
+int WriteWave(const char *path, int frequency)
+{
+    constexpr int kRate = 11025;
+    constexpr int kSamples = kRate / 10;
+    std::string b;
+    b += "RIFF";
+    PutLe(b, 36 + kSamples, 4);
+    b += "WAVEfmt ";
+    PutLe(b, 16, 4);
+    PutLe(b, 1, 2);        // PCM
+    PutLe(b, 1, 2);        // mono
+    PutLe(b, kRate, 4);
+    PutLe(b, kRate, 4);    // bytes per second
+    PutLe(b, 1, 2);        // block align
+    PutLe(b, 8, 2);        // bits per sample
+    b += "data";
+    PutLe(b, kSamples, 4);
+    for (int i = 0; i < kSamples; ++i) {
+        const double fade = 1.0 - static_cast<double>(i) / kSamples;
+        const double s = std::sin(2 * 3.14159265358979 * frequency * i / kRate) * fade;
+        b.push_back(static_cast<char>(128 + static_cast<int>(s * 60)));
+    }
+    return WriteBytes(path, b);
+}
+
+// Sheets whose cells are numbered row by row, `cols` a row.
+Canvas RowSheet(int cols, int rows, int cw, int ch, bool masked)
+{
+    Canvas c(cols * cw, rows * ch, kKey);
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < cols; ++k) DrawCell(c, k * cw, r * ch, cw, ch, r * cols + k, masked);
+    return c;
+}
+
+// Character and effect sheets: one graphic a row (numbered from `first`),
+// its frames side by side, the frames told apart by brightness.
+Canvas FrameSheet(int first, int rows, int frames, int size, bool masked)
+{
+    Canvas c(frames * size, rows * size, kKey);
+    for (int r = 0; r < rows; ++r)
+        for (int f = 0; f < frames; ++f)
+            DrawCell(c, f * size, r * size, size, size, first + r, masked, 0.95 - 0.05 * f);
+    return c;
+}
+
+// Sheets in pairs of 32-pixel columns, `perColumn` graphics a column pair:
+// both cells of a pair show the graphic's number.
+Canvas PairSheet(int pairs, int perColumn, bool masked)
+{
+    Canvas c(pairs * 64, perColumn * 32, kKey);
+    for (int p = 0; p < pairs; ++p)
+        for (int r = 0; r < perColumn; ++r) {
+            const int n = p * perColumn + r;
+            DrawCell(c, p * 64, r * 32, 32, 32, n, masked, 0.95);
+            DrawCell(c, p * 64 + 32, r * 32, 32, 32, n, masked, 0.75);
+        }
+    return c;
+}
+
+struct Fail {
+    std::string *error;
+    int operator()(const std::string &path) const
+    {
+        if (error) *error = path;
+        return 0;
+    }
+};
+
+}  // namespace
+
+int WriteDefaultMedia(std::string *error)
+{
+    Fail fail{error};
+    struct Sheet {
+        const char *path;
+        Canvas canvas;
+    };
+    std::vector<Sheet> sheets;
+    sheets.push_back({"image\\MapChip.png", RowSheet(8, 32, 32, 32, false)});
+    sheets.push_back({"image\\MapChara.png", PairSheet(8, 20, true)});
+    sheets.push_back({"image\\Event.png", PairSheet(16, 32, true)});
+    sheets.push_back({"image\\WorldMapChip.png", RowSheet(8, 32, 32, 32, false)});
+    sheets.push_back({"image\\WorldEvent.png", PairSheet(1, 16, true)});
+    sheets.push_back({"image\\Symbol.png", RowSheet(16, 16, 16, 16, true)});
+    sheets.push_back({"image\\Accessory.png", RowSheet(4, 4, 32, 32, true)});
+    {
+        Canvas back(640, 480, {60, 110, 70});
+        for (int y = 0; y < 480; y += 32) back.Fill(0, y, 640, 1, {90, 140, 100});
+        for (int x = 0; x < 640; x += 32) back.Fill(x, 0, 1, 480, {90, 140, 100});
+        sheets.push_back({"image\\WorldBack.png", back});
+    }
+    for (int n = 1; n <= 8; ++n) {
+        const std::string chara = "image\\Character" + std::to_string(n);
+        if (!WritePng((chara + ".png").c_str(), FrameSheet((n - 1) * 20, 20, 8, 48, false)))
+            return fail(chara + ".png");
+        // Recolouring masks all of the transparent colour: nothing recoloured.
+        if (!WritePng((chara + "_color.png").c_str(), Canvas(8 * 48, 20 * 48, kKey)))
+            return fail(chara + "_color.png");
+        const std::string effect = "image\\Effect" + std::to_string(n) + ".png";
+        if (!WritePng(effect.c_str(), FrameSheet((n - 1) * 16, 16, 8, 64, false))) return fail(effect);
+    }
+    for (const Sheet &s : sheets)
+        if (!WritePng(s.path, s.canvas)) return fail(s.path);
+
+    struct Tool {
+        const char *path;
+        int buttons;
+    };
+    const Tool tools[] = {
+        {"e_image\\ToolBar_Palette.bmp", 3},
+        {"e_image\\ToolBar_TestPlay.bmp", 1},
+        {"e_image\\ToolBar_Pen.bmp", 4},
+        {"e_image\\ToolBar_WorldPalette.bmp", 2},
+    };
+    for (const Tool &t : tools) {
+        Canvas c(16 * t.buttons, 15, kToolBack);
+        for (int i = 0; i < t.buttons; ++i) {
+            c.Fill(i * 16 + 1, 1, 14, 13, CellColour(i + 1));
+            c.Number(i + 1, i * 16, 0, 16, 15, 2, kInk);
+        }
+        if (!WriteBmp(t.path, c)) return fail(t.path);
+    }
+
+    struct Wave {
+        const char *path;
+        int frequency;
+    };
+    const Wave waves[] = {
+        {"wave\\決定.wav", 880}, {"wave\\キャンセル.wav", 440}, {"wave\\エラー.wav", 220},
+        {"wave\\コピー.wav", 660}, {"wave\\free.wav", 550},
+    };
+    for (const Wave &w : waves)
+        if (!WriteWave(w.path, w.frequency)) return fail(w.path);
+    return 1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The default project: every file a new project starts with, written by our
+// own record writers from the records' defaults, and the placeholder media
+// (pictures, tool-bar bitmaps, preview waves) that the editor opens.
+#include <string>
+
+class cEvent;
+
+// Writes the whole project into `folder` (created when missing). Returns 1
+// when every file was written; otherwise 0 with the failing file in `error`.
+int WriteDefaultProject(const char *folder, std::string *error = nullptr);
+
+// The pieces, each in the current directory.
+// Fills the project-wide objects and tables with a new project's contents;
+// `startEvent` receives the initial event.
+void SetDefaultProjectData(cEvent &startEvent);
+// The data files, settings and palettes from the project-wide objects.
+int WriteDefaultData(const cEvent &startEvent, std::string *error);
+// "System.ini" from the system settings' key table.
+int WriteSystemIni(const char *path);
+// Pictures, tool-bar bitmaps and preview waves.
+int WriteDefaultMedia(std::string *error);
+
+// The project's folders, in creation order.
+extern const char *const kDefaultProjectFolders[];
+extern const int kDefaultProjectFolderCount;
+// Every data file the project holds, relative to its folder.
+extern const char *const kDefaultDataFiles[];
+extern const int kDefaultDataFileCount;
+// The extra palette that seeds an empty event palette.
+extern const char kDefaultEventPltPath[];

@@ -1,0 +1,196 @@
+// The generated default project.
+//  - every data file loads, in the order of the editor's project load, with
+//    no load-failure report, and holds the new project's tables (1000
+//    common variables, the default palette, the default stage)
+//  - every data file written again from what was loaded is byte-identical
+//  - "System.ini": one line per key of the system settings' key table, then
+//    "Exit"
+//  - media: every picture of the editor's picture table exists with its sheet
+//    size, the tool-bar bitmaps are 24-bit BMPs of 16 x 15 cells, the five
+//    preview waves are PCM files
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "data/Class.h"
+#include "data/Database.h"
+#include "data/EditConfig.h"
+#include "data/Enemy.h"
+#include "data/Event.h"
+#include "data/Friend.h"
+#include "data/GValInfo.h"
+#include "data/Land.h"
+#include "data/MoveAI.h"
+#include "data/Project.h"
+#include "data/ProjectPaths.h"
+#include "data/SkillList.h"
+#include "data/Stage.h"
+#include "data/System.h"
+#include "data/SystemRecords.h"
+#include "data/VectorSerial.h"
+#include "data/WorldMap.h"
+#include "data/tests/TestSupport.h"
+#include "tools/make_default_project/DefaultProject.h"
+
+using testsupport::ReadAll;
+
+namespace {
+
+class DefaultProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_EQ(1, WriteDefaultProject(".", &error)) << error;
+    }
+    testsupport::TempFolder m_dir;
+};
+
+// Forgets what the generator left in the project-wide objects, so the loads
+// below must bring everything back from the files.
+void ClearProjectObjects()
+{
+    g_vecGValInfo.clear();
+    g_Database.m_vPicture.clear();
+    g_System.m_vecIni.clear();
+    g_vecLand.clear();
+    g_vecSkillList.clear();
+    g_vecClass.clear();
+    g_vecFriend.clear();
+    g_vecEnemy.clear();
+    g_Stage.m_strName = "cleared";
+    g_vecMoveAITemplate.clear();
+    g_vecEventPlt.clear();
+    g_vecEventActPlt.clear();
+    g_WorldMap.m_strName = "cleared";
+    g_EditConfig.m_nUndoDepth = 0;
+}
+
+uint32_t Le32(const std::string &b, size_t at)
+{
+    return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
+           static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
+}
+
+uint32_t Be32(const std::string &b, size_t at)
+{
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24 | static_cast<uint8_t>(b[at + 1]) << 16 |
+           static_cast<uint8_t>(b[at + 2]) << 8 | static_cast<uint8_t>(b[at + 3]);
+}
+
+}  // namespace
+
+TEST_F(DefaultProjectTest, LoadsWithoutReportAndRewritesByteIdentically)
+{
+    std::map<std::string, std::string> written;
+    for (int i = 0; i < kDefaultDataFileCount; ++i) {
+        written[kDefaultDataFiles[i]] = ReadAll(kDefaultDataFiles[i]);
+        EXPECT_GE(written[kDefaultDataFiles[i]].size(), 4u) << kDefaultDataFiles[i];
+    }
+
+    testsupport::BoxRecorder boxes;
+    ClearProjectObjects();
+    cEvent startEvent, defaultPlt;
+    VECTOR_CLASS<cEvent> defaultPalette;
+    // The editor's project load order.
+    EXPECT_EQ(1, LoadVectorFile(g_vecGValInfo, g_strPathGValInfo));
+    EXPECT_EQ(1, g_Database.LoadResources());
+    EXPECT_EQ(1, g_System.Load(g_strPathSystem));
+    EXPECT_EQ(1, g_TestPlay.Load(g_strPathTestPlay));
+    EXPECT_EQ(1, LoadVectorFile(g_vecLand, g_strPathLand));
+    EXPECT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    EXPECT_EQ(1, LoadVectorFile(g_vecClass, g_strPathClass));
+    EXPECT_EQ(1, LoadVectorFile(g_vecFriend, g_strPathFriend));
+    EXPECT_EQ(1, LoadVectorFile(g_vecEnemy, g_strPathEnemy));
+    EXPECT_EQ(1, g_Stage.Load(g_strPathDefaultStage));
+    EXPECT_EQ(1, LoadVectorFile(g_vecMoveAITemplate, g_strPathMoveAITemplate));
+    EXPECT_EQ(1, LoadVectorFile(g_vecEventPlt, g_strPathEventPlt));
+    EXPECT_EQ(1, LoadVectorFile(defaultPalette, kDefaultEventPltPath));
+    EXPECT_EQ(1, LoadVectorFile(g_vecEventActPlt, g_strPathEventActionPlt));
+    EXPECT_EQ(1, g_WorldMap.Load(g_strPathWorldMap));
+    EXPECT_EQ(1, startEvent.Load(g_strPathStartEvent));
+    EXPECT_EQ(1, g_EditConfig.Load(g_strPathEditConfig));
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls.front().text;
+
+    EXPECT_EQ(1000u, g_vecGValInfo.size());
+    ASSERT_EQ(1u, g_vecEventPlt.size());
+    EXPECT_EQ("デフォルト", g_vecEventPlt[0].m_strName);
+    EXPECT_EQ(1u, defaultPalette.size());
+    EXPECT_EQ(7u, g_System.m_vecIni.size());
+    EXPECT_EQ(cStage().m_strName, g_Stage.m_strName);
+    EXPECT_EQ(cWorldMap().m_strName, g_WorldMap.m_strName);
+    EXPECT_EQ(3, g_EditConfig.m_nUndoDepth);
+    EXPECT_EQ(std::string(g_strPathDefaultStage), g_EditConfig.m_strDefaultStage);
+
+    // Written again from what was loaded, every file keeps its bytes.
+    for (const auto &file : written) DeleteFileA(file.first.c_str());
+    std::string error;
+    ASSERT_EQ(1, WriteDefaultData(startEvent, &error)) << error;
+    for (const auto &file : written) EXPECT_TRUE(ReadAll(file.first.c_str()) == file.second) << file.first;
+}
+
+TEST_F(DefaultProjectTest, SystemIniListsTheKeyTableThenExit)
+{
+    EXPECT_EQ("WindowMode=2\r\nColor=0\r\nVSync=2\r\nFrameRate=60\r\nShowFps=2\r\nEnglish=0\r\n"
+              "Midi_DirectMusic=1\r\nExit\r\n",
+              ReadAll("System.ini"));
+}
+
+TEST_F(DefaultProjectTest, Media)
+{
+    struct Picture { const char *path; uint32_t w, h; };
+    std::vector<Picture> pictures = {
+        {"image\\MapChip.png", 256, 1024}, {"image\\MapChara.png", 512, 640},
+        {"image\\Event.png", 1024, 1024}, {"image\\WorldMapChip.png", 256, 1024},
+        {"image\\WorldEvent.png", 64, 512}, {"image\\Symbol.png", 256, 256},
+        {"image\\Accessory.png", 128, 128}, {"image\\WorldBack.png", 640, 480}};
+    static const char *const kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    std::vector<std::string> names;
+    for (const char *n : kNumbers) {
+        names.push_back(std::string("image\\Character") + n + ".png");
+        names.push_back(std::string("image\\Character") + n + "_color.png");
+        names.push_back(std::string("image\\Effect") + n + ".png");
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        const bool effect = i % 3 == 2;
+        pictures.push_back({names[i].c_str(), effect ? 512u : 384u, effect ? 1024u : 960u});
+    }
+    for (const Picture &p : pictures) {
+        SCOPED_TRACE(p.path);
+        const std::string b = ReadAll(p.path);
+        ASSERT_GT(b.size(), 24u);
+        EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), b.substr(0, 8));
+        EXPECT_EQ(p.w, Be32(b, 16));
+        EXPECT_EQ(p.h, Be32(b, 20));
+    }
+
+    struct Tool { const char *path; uint32_t buttons; };
+    const Tool tools[] = {{"e_image\\ToolBar_Palette.bmp", 3}, {"e_image\\ToolBar_TestPlay.bmp", 1},
+                          {"e_image\\ToolBar_Pen.bmp", 4}, {"e_image\\ToolBar_WorldPalette.bmp", 2}};
+    for (const Tool &t : tools) {
+        SCOPED_TRACE(t.path);
+        const std::string b = ReadAll(t.path);
+        ASSERT_GT(b.size(), 54u);
+        EXPECT_EQ("BM", b.substr(0, 2));
+        EXPECT_EQ(b.size(), Le32(b, 2));
+        EXPECT_EQ(16 * t.buttons, Le32(b, 18));
+        EXPECT_EQ(15u, Le32(b, 22));
+        EXPECT_EQ(24u, Le32(b, 28) & 0xFFFF);
+        // The picture a tool bar loads from the file.
+        HBITMAP bmp = static_cast<HBITMAP>(LoadImageA(nullptr, t.path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+        EXPECT_NE(nullptr, bmp);
+        if (bmp) DeleteObject(bmp);
+    }
+
+    for (const char *w : {"wave\\決定.wav", "wave\\キャンセル.wav", "wave\\エラー.wav", "wave\\コピー.wav", "wave\\free.wav"}) {
+        SCOPED_TRACE(w);
+        const std::string b = ReadAll(w);
+        ASSERT_GT(b.size(), 44u);
+        EXPECT_EQ("RIFF", b.substr(0, 4));
+        EXPECT_EQ("WAVEfmt ", b.substr(8, 8));
+        EXPECT_EQ(1u, Le32(b, 20) & 0xFFFF);  // PCM
+        EXPECT_EQ(b.size() - 8, Le32(b, 4));
+    }
+}
