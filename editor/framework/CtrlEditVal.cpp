@@ -42,6 +42,15 @@ void SubclassEditVal(CTRL_CLASS *ctrl)
         SetWindowLongPtrA(ctrl->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditValSubclassProc)));
 }
 
+void UnsubclassEditVal(CTRL_CLASS *ctrl)
+{
+    if (!ctrl || !ctrl->m_hWnd || !ctrl->m_lpfnOldProc || !IsWindow(ctrl->m_hWnd)) return;
+    if (GetPropA(ctrl->m_hWnd, kEditValProp) != ctrl) return;
+    SetWindowLongPtrA(ctrl->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ctrl->m_lpfnOldProc));
+    RemovePropA(ctrl->m_hWnd, kEditValProp);
+    ctrl->m_lpfnOldProc = nullptr;
+}
+
 LRESULT CALLBACK EditValSubclassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     auto *ctrl = static_cast<CTRL_CLASS *>(GetPropA(hWnd, kEditValProp));

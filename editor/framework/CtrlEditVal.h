@@ -24,6 +24,9 @@ void SubclassEditVal(CTRL_CLASS *ctrl);
 // Sends the keys that text stands for (full-width digits, minus and point)
 // to the edit as WM_CHAR; other characters are dropped.
 void SendFullWidthNumber(HWND hEdit, const char *text);
+// Puts the edit's own procedure back when ctrl is the wrapper its window
+// still names (a wrapper that goes before its window must not be called).
+void UnsubclassEditVal(CTRL_CLASS *ctrl);
 // A 32-bit range for the up-down control, whatever the field's type.
 int EditValToInt32(double value);
 
@@ -71,6 +74,9 @@ public:
     CTRL_EDITVAL_INIT<T> m_init;
 
     CTRL_EDITVAL_CLASS() : CTRL_EDIT_CLASS(kCtrlEditVal) {}
+    CTRL_EDITVAL_CLASS(const CTRL_EDITVAL_CLASS &) = default;
+    CTRL_EDITVAL_CLASS &operator=(const CTRL_EDITVAL_CLASS &) = default;
+    ~CTRL_EDITVAL_CLASS() override { UnsubclassEditVal(this); }
 
     using CTRL_CLASS::Attach;
     void Attach(DLG_CLASS *dlg, const CTRL_EDITVAL_INIT<T> &init)

@@ -20,6 +20,14 @@ LRESULT CALLBACK CtrlScrollSubclassProc(HWND hWnd, UINT msg, WPARAM wParam, LPAR
     return CallWindowProcA(old, hWnd, msg, wParam, lParam);
 }
 
+CTRL_SCROLL_CLASS::~CTRL_SCROLL_CLASS()
+{
+    if (!m_hWnd || !m_lpfnOldProc || !IsWindow(m_hWnd)) return;
+    if (GetPropA(m_hWnd, kScrollProp) != this) return;
+    SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_lpfnOldProc));
+    RemovePropA(m_hWnd, kScrollProp);
+}
+
 HWND CTRL_SCROLL_CLASS::TargetWindow() const
 {
     return m_phOwner ? *m_phOwner : m_hWnd;

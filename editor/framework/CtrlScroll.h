@@ -22,6 +22,11 @@ public:
     CTRL_SCROLL_INIT m_init;
 
     CTRL_SCROLL_CLASS() : CTRL_CLASS(kCtrlScroll) {}
+    CTRL_SCROLL_CLASS(const CTRL_SCROLL_CLASS &) = default;
+    CTRL_SCROLL_CLASS &operator=(const CTRL_SCROLL_CLASS &) = default;
+    // Puts the bar's own procedure back while the window still names this
+    // wrapper, so a window that outlives it never calls into freed memory.
+    ~CTRL_SCROLL_CLASS() override;
 
     using CTRL_CLASS::Attach;
     void Attach(DLG_CLASS *dlg, const CTRL_SCROLL_INIT &init);
