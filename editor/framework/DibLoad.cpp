@@ -15,12 +15,9 @@
 #include <cstring>
 #include <vector>
 
+#include "data/ColourKey.h"
 #include "data/Files.h"
 #include "data/Report.h"
-
-// TEMPORARY: declared here until data/ColourKey.h is on main.
-void SetKeyColour(const unsigned char colour[4]);
-const unsigned char *KeyColour();
 
 namespace {
 

@@ -24,11 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "data/ColourKey.h"
 #include "data/Report.h"
 #include "editor/framework/Dib.h"
 #include "tests/common/TempDir.h"
-
-void SetKeyColour(const unsigned char colour[4]);
 
 namespace {
 

@@ -1,0 +1,143 @@
+#pragma once
+// A character: level, the nine parameters with their growth, class, senses
+// per skill category, the skills it holds in slots and in its reserve, the
+// skills still to learn, and the state the game keeps while it is on a map.
+// Allies (data/Friend.h) and enemies (data/Enemy.h) derive from it.
+//
+// The rules that both programs compute on characters (growth, applying a
+// class, generating growth tables and learn lists, skill slots, learning,
+// recomputing the values in use) are members here; they live in
+// CharaGrowth.cpp and CharaSkills.cpp.
+#include <string>
+
+#include "data/Serial.h"
+#include "data/AcqSkill.h"
+#include "data/Containers.h"
+#include "data/VectorSerial.h"
+
+class cSlot;
+
+// The nine parameters, in the order every array of nine follows.
+enum CharaParam {
+    kParamHP = 0,
+    kParamSP,
+    kParamAttack,
+    kParamDefence,
+    kParamMagic,
+    kParamResist,
+    kParamTechnique,
+    kParamReaction,
+    kParamAgility,
+    kParamCount
+};
+
+// One parameter of a character.
+class cParam : public cSerial {
+public:
+    int m_nParam;    // which parameter, 0 to 8
+    int m_nValue;    // value at the current level (HP, SP: the maximum)
+    int m_nCurrent;  // value in use: current HP/SP, else the value with equipment
+
+    cParam() { Init(); }
+    int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+};
+
+using SenseTable = VECTOR_CLASS<VECTOR_CLASS<int>>;      // [skill list][category]
+using AcqSkillTable = VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>>;  // [skill list][entry]
+
+class cChara : public cSerial {
+public:
+    int m_nIndex;              // own position in the ally or enemy table
+    int m_bRandomName;         // "ランダムで名前を決定"
+    int m_nRandomNameList;
+    int m_bEnemy;
+    int m_nGameState;          // kept for the game at its stream position
+    int m_nClass;              // 0 = no class
+    int m_nLevel;
+    int m_nMaxLevel;           // from the class
+    int m_nExp;                // toward the next level; 100 make a level
+    int m_nParamInit[kParamCount];     // "初期値": own value at level 1, 0 = the class's
+    int m_nParamFinal[kParamCount];    // "最終値": own value at the limit, 0 = no growth
+    int m_nParamBase[kParamCount];     // effective level-1 value
+    int m_nParamTop[kParamCount];      // effective value at the limit
+    int m_nGrowRest[kParamCount];      // growth carried in hundredths
+    int m_nGrowRestInit[kParamCount];  // starting remainders, to replay the same growth
+    int m_bGrows[kParamCount];
+    int m_bRandomGrowth;       // "ランダム能力値成長"
+    int m_bRandomSense;        // "ランダムセンス上昇"
+    int m_bRandomSkill;        // "ランダムスキル習得"
+    int m_nGrowthTiming;       // "成長時期" -10 early .. 10 late
+    int m_nSenseVersion;       // data version in which the sense tables were derived
+    cParam m_Param[kParamCount];
+    // Map state of the game, stored at fixed 32-bit positions.
+    int m_nMapWork0;
+    int m_nMapWork1, m_nMapWork2, m_nMapWork3;
+    int m_nMapWork4, m_nMapWork5, m_nMapX, m_nMapY;
+    int m_nMapWork6;
+    int m_nMapWork7;
+    int m_nMapWork8, m_nMapWork9;
+    int m_nMapWork10, m_nMapWork11, m_nMapWork12;
+    int m_nCompatiType;
+    int m_bFixedExp, m_nFixedExp;        // "獲得EXを固定"
+    int m_nRewardVar, m_nRewardAmount;   // "撃破時の獲得金"
+    // The last (skill list, slot entry) chosen in the map skill, battle skill
+    // and battle quick commands.
+    int m_nMapSkillList, m_nMapSkillEntry;
+    int m_nBattleSkillList, m_nBattleSkillEntry;
+    int m_nQuickList, m_nQuickEntry;
+    std::string m_strName;
+    std::string m_strHelp;
+    VECTOR_CLASS<int> m_vGrowth[kParamCount];        // hundredths from level n to n + 1
+    VECTOR_CLASS<int> m_vGrowthRandom[kParamCount];  // random part; entry 0 changes level 1
+    SenseTable m_vSense;
+    SenseTable m_vSenseBase;
+    SenseTable m_vSenseRandom;
+    AcqSkillTable m_vSlotSkill;
+    AcqSkillTable m_vReserveSkill;       // "リザーブ"
+    VECTOR_CLASS<cLearnSkill> m_vLearn;
+
+    cChara()
+    {
+        Init();
+        cChara::SetDefault();
+    }
+    // Class 1, level 1, reward variable 1, parameters numbered, the sense,
+    // slot, reserve and learn tables empty. The rest is left as it is.
+    virtual void SetDefault();
+    int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+
+    // Repairs references against the class, skill-list and resource tables
+    // and sizes the growth, sense and slot tables; nothing when there are no
+    // classes. Run after reading and before writing.
+    void FixReferences();
+
+    // --- parameters and levels (CharaGrowth.cpp) ---
+    void InitGrowthRest(bool fixed, bool replay);
+    void GrowToLevel(bool fixed);
+    void SetLevel(int level, int extraExp, bool fixed, bool replay);
+    void ApplyClass(bool paramsOnly);
+    void ResetToLevel1();
+    void RecalcStats();
+    // Generates growth tables, senses and learn list from source, a copy of
+    // this character to which the class was applied.
+    void ComputeGameValues(bool randomGrowth, int scout, bool middle, bool keep, const cChara &source);
+
+    // --- skills (CharaSkills.cpp) ---
+    bool HasSense(int list, int category, int need) const;
+    bool MeetsSkillCondition(int list, int skill, bool checkSense) const;
+    bool CanLearnSkill(int list, const cSlot &slot, int skill, bool checkSense, bool checkDup) const;
+    bool CanLearnSkillInSlot(int list, int entry, int skill, bool checkSense, bool checkDup) const;
+    bool CanLearnSkillByCond(int list, const cSlot &slot, int category, int need) const;
+    bool HoldsSkill(int list, int skill) const;
+    bool LearnSkill(int list, int skill, bool checkDup);
+    void LearnLevelSkills(int level);
+    void ClearInvalidSlotSkill();
+    void BuildSkillSlots(bool clear);
+
+    // Parameter range of the system settings: 0 .. its maximum.
+    static int ParamMax(int param);
+};
+
+// Resets every entry (and its slot); each slot then accepts any category and
+// shows all symbols.
+void ResetAcqSkillVector(VECTOR_CLASS<cAcqSkill> &entries);

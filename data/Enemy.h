@@ -1,0 +1,26 @@
+#pragma once
+// An enemy of data\database\Enemy.dat, with its movement and battle AI.
+#include "data/BattleAI.h"
+#include "data/Chara.h"
+#include "data/MoveAI.h"
+
+class cEnemy : public cChara {
+public:
+    int m_nEnemyWork;        // kept for the game at its stream position
+    int m_nFightRule;        // row of g_strFightRule: offered for training
+    VECTOR_CLASS<cMoveAI> m_vMoveAI;
+    VECTOR_CLASS<cBattleAI> m_vBattleAI;
+
+    cEnemy() { cEnemy::SetDefault(); }
+    void SetDefault() override;
+    void FixReferences();
+    // Manual battle commands: a new enemy attacks by default.
+    void AddDefaultBattleAI();
+    // Scales the parameters that follow the class (all with force) by the
+    // enemy percentages of the system settings.
+    void ApplyStatPercents(const int percents[kParamCount], bool force);
+
+    int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+    void Read(HANDLE file) override;
+    int Write(HANDLE file) override;
+};

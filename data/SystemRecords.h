@@ -1,0 +1,81 @@
+#pragma once
+// The element records of the system settings: menu commands, elements,
+// parameter display records, keys of the settings file "System.ini" and an
+// unused background record that older files still carry.
+#include <string>
+
+#include "data/Serial.h"
+
+constexpr int kVerParamMax = 9;  // parameter records gained their upper limit
+
+// A menu command; a disabled one is left out of the game's menu.
+class cCmd : public cSerial {
+public:
+    std::string m_strName;
+    int m_bEnable;
+
+    cCmd()
+    {
+        Init();
+        m_bEnable = 1;
+    }
+    int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+};
+
+// An element (attribute): its number and a one-character symbol.
+class cElem : public cSerial {
+public:
+    int m_nNo;
+    std::string m_strName;
+
+    cElem() { Init(); }
+    int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+};
+
+// How the game shows one parameter, and the parameter's upper limit.
+class cParamInfo : public cSerial {
+public:
+    std::string m_strName;
+    int m_bShow;    // shown on the status screens
+    int m_nDigits;  // display width; follows from m_nMax
+    int m_nMax;
+
+    cParamInfo()
+    {
+        Init();
+        m_bShow = 1;
+        m_nDigits = 3;
+        m_nMax = 999;
+    }
+    int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+};
+
+// A key of "System.ini". The readers of the settings file identify a key by
+// its position in the table; m_nValue is their default.
+class cIni : public cSerial {
+public:
+    int m_nKind;  // 0: an integer key (the only kind in use)
+    std::string m_strKey;
+    int m_nValue;
+    std::string m_strText;
+
+    cIni() { Init(); }
+    int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+    void Set(const char *key, int value)
+    {
+        m_strKey = key;
+        m_nKind = 0;
+        m_nValue = value;
+    }
+};
+
+// Stored and copied so that files keep their shape; nothing reads it.
+class cEdBack_Unused : public cSerial {
+public:
+    int m_nValue;
+    double m_dValue1;
+    double m_dValue2;
+
+    cEdBack_Unused() { Init(); }
+    int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+};
