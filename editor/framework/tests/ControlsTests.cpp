@@ -25,6 +25,11 @@
 //  - picture: size 0 keeps the template's size; a given size resizes the
 //    control and the back buffer
 //  - label text; EnableCtrlById on a numeric edit also disables its spin
+//  - skill choosers: the skill combo is refilled with the chosen list's
+//    skills ("001 category-name"); a skill selection at or past the new
+//    list's skill count goes back to the first skill before the refill
+//  - previews: the empty record plays nothing and says nothing; a file that
+//    cannot be played says "読み込み失敗！"; a found record plays
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -32,13 +37,17 @@
 
 #include <string>
 
+#include "data/Report.h"
+#include "data/SkillList.h"
 #include "editor/framework/ChoiceControls.h"
+#include "editor/framework/ComboPreview.h"
 #include "editor/framework/CtrlButton.h"
 #include "editor/framework/CtrlEditStr.h"
 #include "editor/framework/CtrlEditVal.h"
 #include "editor/framework/CtrlPicture.h"
 #include "editor/framework/CtrlScroll.h"
 #include "editor/framework/Dialog.h"
+#include "editor/framework/SkillNameLists.h"
 #include "editor/framework/WindowList.h"
 #include "editor/framework/tests/controls_tests_resource.h"
 
@@ -463,6 +472,100 @@ TEST_F(Controls, PictureSizes)
 
     dlg->labels.At(0).SetText("新しい");
     EXPECT_EQ("新しい", Text(IDC_CT_LABEL));
+}
+
+cSkillList MakeList(const char *name, std::initializer_list<std::pair<int, const char *>> skills)
+{
+    cSkillList list;
+    list.m_strName = name;
+    list.m_vCateg.clear();
+    for (const char *c : {"攻撃", "補助"}) {
+        cCateg categ;
+        categ.m_strName = c;
+        list.m_vCateg.push_back(categ);
+    }
+    list.m_vSkill.clear();
+    list.m_vSkill.push_back(cSkill());  // the placeholder
+    for (const auto &s : skills) {
+        cSkill skill;
+        skill.m_nCategory = s.first;
+        skill.m_strName = s.second;
+        list.m_vSkill.push_back(skill);
+    }
+    return list;
+}
+
+TEST_F(Controls, SkillChoosers)
+{
+    g_vecSkillList.clear();
+    g_vecSkillList.push_back(MakeList("剣技", {{0, "斬る"}, {1, "守る"}, {0, "突く"}}));
+    g_vecSkillList.push_back(MakeList("魔法", {{1, "癒す"}, {5, "謎"}}));
+    CTRL_COMBO_CLASS<int> &lists = dlg->combos.At(0);
+    CTRL_COMBO_CLASS<int> &skills = dlg->combos.At(1);
+    skills.m_pValueTable = nullptr;
+    skills.m_nOffset = 1;  // row 0 is skill 1
+
+    VECTOR_CLASS<std::string> out;
+    lists.SetCurSel(0);
+    FillSkillCombo(out, dlg, dlg->combos, IDC_CT_COMBO, IDC_CT_COMBO_TABLE);
+    ASSERT_EQ(3, out.Count());
+    EXPECT_EQ("001 攻撃-斬る", out[0]);
+    EXPECT_EQ("002 補助-守る", out[1]);
+    EXPECT_EQ(3, skills.GetCount());
+
+    skills.SetCurSel(2);  // skill 3 of a list of three
+    lists.SetCurSel(1);   // a list of two skills: 2 is past it
+    FillSkillCombo(out, dlg, dlg->combos, IDC_CT_COMBO, IDC_CT_COMBO_TABLE);
+    ASSERT_EQ(2, out.Count());
+    EXPECT_EQ("002 -謎", out[1]);  // a category past the list's has no name
+    EXPECT_EQ(0, skills.GetCurSel());
+
+    VECTOR_CLASS<std::string> names;
+    FillSkillListAndSkills(names, out, 0, dlg, dlg->combos, IDC_CT_COMBO_TABLE);
+    ASSERT_EQ(2, names.Count());
+    EXPECT_EQ("01 剣技", names[0]);
+    EXPECT_EQ("02 魔法", names[1]);
+    EXPECT_EQ(3, out.Count());
+    FillSkillListAndSkills(names, out, 7, dlg, dlg->combos, IDC_CT_COMBO_TABLE);
+    EXPECT_EQ(0, out.Count());  // no such list
+    g_vecSkillList.clear();
+}
+
+int g_nBoxes = 0;
+std::string g_strBox;
+int CountBox(HWND, const char *text, const char *, UINT)
+{
+    ++g_nBoxes;
+    g_strBox = text;
+    return IDOK;
+}
+
+TEST_F(Controls, Previews)
+{
+    MessageBoxFn previous = SetMessageBoxFn(CountBox);
+    g_nBoxes = 0;
+    g_Database.m_vSound.At(1).m_strFile = "preview.txt";  // no player for it
+    MCI_CLASS mci;
+    BGM_CLASS bgm;
+    CTRL_COMBO_CLASS<int> &combo = dlg->combos.At(0);
+
+    combo.SetCurSel(0);
+    EXPECT_EQ(0, PlayMciFromCombo(mci, nullptr, dlg->combos, IDC_CT_COMBO));
+    EXPECT_EQ(0, PlayBgmFromCombo(bgm, dlg->combos, IDC_CT_COMBO));
+    EXPECT_EQ(0, g_nBoxes);
+
+    combo.SetCurSel(1);
+    EXPECT_EQ(0, PlayMciFromCombo(mci, nullptr, dlg->combos, IDC_CT_COMBO));
+    EXPECT_EQ(1, g_nBoxes);
+    EXPECT_EQ("読み込み失敗！", g_strBox);
+    mci.m_bEnable = 0;  // previews switched off: the record counts as played
+    EXPECT_EQ(1, PlayMciFromCombo(mci, nullptr, dlg->combos, IDC_CT_COMBO));
+
+    combo.SetCurSel(2);  // past the two records of the table
+    EXPECT_EQ(0, PlayMciFromCombo(mci, nullptr, dlg->combos, IDC_CT_COMBO));
+    EXPECT_EQ(1, g_nBoxes);
+    g_Database.SetDefault();
+    SetMessageBoxFn(previous);
 }
 
 }  // namespace
