@@ -1,7 +1,8 @@
 // Movement-AI and battle-AI records.
 //  - movement-AI upgrades by file version: target rows renumbered below 48
 //    and below 50 (5 -> 7 from v47), the condition switch derived up to v112
-//    and kept from v113, destination -1 becomes 0
+//    and kept from v113, destination -1 or past the stage's groups becomes 0
+//  - skill references: battle AI only for skill and quick actions
 //  - the run state is not streamed but copied; defaults of both records
 //  - battle AI: v249 lacks the ignore flag; conditions round-trip
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include "data/BattleAI.h"
 #include "data/MoveAI.h"
 #include "data/Report.h"
+#include "data/SkillList.h"
+#include "data/Stage.h"
 #include "data/tests/StreamBytes.h"
 #include "tests/common/TempDir.h"
 
@@ -16,8 +19,22 @@ namespace {
 
 class AIRecordTest : public ::testing::Test {
 protected:
-    void SetUp() override { CreateReportFile("report.txt"); }
+    void SetUp() override
+    {
+        CreateReportFile("report.txt");
+        m_groups = g_Stage.m_vecGroupPos;
+        m_lists = g_vecSkillList;
+        g_Stage.m_vecGroupPos.resize(3);
+        g_vecSkillList.assign(2, cSkillList());   // two skills each
+    }
+    void TearDown() override
+    {
+        g_Stage.m_vecGroupPos = m_groups;
+        g_vecSkillList = m_lists;
+    }
     TempDir m_dir;
+    VECTOR_CLASS<cGroupPos> m_groups;
+    VECTOR_CLASS<cSkillList> m_lists;
 };
 
 struct OldMoveAI {
@@ -67,6 +84,8 @@ TEST_F(AIRecordTest, MoveAIUpgradesByVersion)
         {112, {0, 0, 0, 0}, 0, 0, 0},
         {113, {0, 0, 0, 1}, 0, 0, 0},   // the stored switch is kept
         {113, {0, -1, 1, 0}, 0, 1, 0},  // destination -1
+        {113, {0, 2, 0, 0}, 0, 0, 2},   // the last of three position groups
+        {113, {0, 3, 0, 0}, 0, 0, 0},   // past them
         {261, {10, 0, 0, 0}, 10, 0, 0},
     };
     for (const Case &c : cases) {
@@ -148,4 +167,36 @@ TEST_F(AIRecordTest, BattleAIStreams)
     ASSERT_EQ(1, LoadVectorFile(back, "bai.dat"));
     ASSERT_EQ(1u, back.size());
     EXPECT_EQ(1, back[0].Compare(table[0]));
+}
+
+TEST_F(AIRecordTest, SkillReferencesOfAIEntries)
+{
+    // Battle AI: an attack keeps whatever it names; skill and quick actions
+    // fall back to list 0, then skill 0.
+    struct Case { int action, list, skill, listAfter, skillAfter; } cases[] = {
+        {0, 5, 9, 5, 9},
+        {1, 5, 1, 0, 1},
+        {2, 1, 2, 1, 0},
+        {1, 1, 1, 1, 1},
+        {2, -1, -1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        cBattleAI ai;
+        ai.m_nAction = c.action;
+        ai.m_nSkillList = c.list;
+        ai.m_nSkill = c.skill;
+        ai.FixReferences();
+        EXPECT_EQ(c.listAfter, ai.m_nSkillList) << c.action << " " << c.list;
+        EXPECT_EQ(c.skillAfter, ai.m_nSkill) << c.action << " " << c.list;
+    }
+    cMoveAI move;
+    move.m_nSkillList = 2;
+    move.m_nSkill = 1;
+    move.FixReferences();
+    EXPECT_EQ(0, move.m_nSkillList);
+    EXPECT_EQ(1, move.m_nSkill);
+    g_vecSkillList.clear();
+    move.m_nSkill = 1;
+    move.FixReferences();
+    EXPECT_EQ(0, move.m_nSkill) << "no skill lists at all";
 }
