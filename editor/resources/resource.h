@@ -1,4 +1,6 @@
-// Resource ids of the editor (shared by every .rc file of editor/resources).
+// Ids of the editor's dialog templates, menus and controls, shared by every
+// resource script in this folder and the code that opens them. A template's
+// or control's number is what the dialog code names; ids are never reused.
 #pragma once
 
 #define IDI_EDITOR 30000        // the program's icon
@@ -8,3 +10,11 @@
 // The main stage window's own scroll bars; every dialog's own bars use them.
 #define IDC_SCROLL_H 1196
 #define IDC_SCROLL_V 1197
+
+// Input dialogs (input_dialogs.rc)
+#define IDD_INPUT 122
+#define IDD_INPUT_STR 164
+#define IDC_INPUT_OK 1006
+#define IDC_INPUT_CANCEL 1007
+#define IDC_INPUT_EDIT 1077
+#define IDC_INPUT_SPIN 1078
