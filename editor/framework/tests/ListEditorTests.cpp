@@ -407,7 +407,8 @@ TEST_F(ListFixture, KeysSendTheirCommandsAndOnlyTheFocusedListActs)
     SetForegroundWindow(d.m_hWnd);
     SetFocus(d.list.m_hWnd);
     Pump();
-    if (GetFocus() == d.list.m_hWnd) {
+    ASSERT_EQ(GetFocus(), d.list.m_hWnd);
+    {
         EXPECT_EQ(d.list.OnKeyCommand(ID_LIST_KEY_COPY), 1);
         EXPECT_EQ(d.list.m_vecCopy.Count(), 1);
         EXPECT_EQ(d.list.OnMenuCommand(ID_LIST_MENU_PASTE), 1);
