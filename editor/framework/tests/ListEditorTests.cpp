@@ -17,6 +17,10 @@
 //    it and moves on; a refused insert gives 1 without opening
 //  - keys: Ctrl+I and Delete each send two commands with the default ids;
 //    the key command runs only while the list has the focus
+//  - with a source: edits stay in the working copy until UpdateData, which
+//    writes nothing while the dialog is locked; UpdateCtrl re-reads the
+//    source and, with the current row gone, makes row n - 1 current, which
+//    with offset 1 is the extra row
 //  - the accelerator tables and popup menus of the resources load
 #include <gtest/gtest.h>
 
@@ -61,6 +65,7 @@ ListDlg *g_pListDlg = nullptr;
 
 class ListDlg : public DLG_CLASS {
 public:
+    VECTOR_CLASS<Rec> src;
     VECTOR_CLASS<Rec> work;
     Rec edit{-99};
     CTRL_LIST_CLASS<Rec> list;
@@ -415,6 +420,42 @@ TEST_F(ListFixture, KeysSendTheirCommandsAndOnlyTheFocusedListActs)
         EXPECT_EQ(d.Values(), (std::vector<int>{1, 1, 2}));
         EXPECT_EQ(d.list.OnMenuCommand(ID_LIST_KEY_PASTE), 0);  // not a menu id
     }
+}
+
+TEST_F(ListFixture, SourceChangesOnlyThroughUpdateData)
+{
+    dlg = new ListDlg(&windows, 0);
+    g_pListDlg = dlg;
+    ListDlg &d = *dlg;
+    for (int v : {0, 1, 2}) d.src.push_back(Rec(v));
+    d.init.pSrcVector = &d.src;
+    d.init.nFirstIndex = 1;
+    d.init.bExtraRow = 1;
+    d.Create(0, 0);
+    Pump();
+    EXPECT_EQ(d.Values(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(d.Rows(), 3);
+    d.Select({}, 1);
+    EXPECT_EQ(d.list.Delete(-1, 0), 1);
+    EXPECT_EQ(d.Values(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(d.src.Count(), 3);
+    d.m_bLock = 1;
+    EXPECT_EQ(d.list.UpdateData(), 0);
+    EXPECT_EQ(d.src.Count(), 3);
+    d.m_bLock = 0;
+    EXPECT_EQ(d.list.UpdateData(), 1);
+    EXPECT_EQ(d.src.Count(), 2);
+
+    // The source loses the current row's element: row n - 1 becomes current.
+    d.src.push_back(Rec(2));
+    d.list.UpdateCtrl();
+    d.Select({}, 1);
+    EXPECT_EQ(d.list.GetSelIndex(), 2);
+    d.src.pop_back();
+    d.list.UpdateCtrl();
+    EXPECT_EQ(d.Values(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(d.list.m_nCaret, 1);
+    EXPECT_EQ(d.list.IsExtraRow(1), 1);
 }
 
 TEST_F(ListFixture, ResourcesOfTheListsLoad)
