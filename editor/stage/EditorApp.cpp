@@ -22,7 +22,7 @@
 #include "editor/resources/resource.h"
 #include "editor/stage/DatabaseWindowStub.h"
 #include "editor/stage/EditHistory.h"
-#include "editor/stage/MainDlgPlaceholder.h"
+#include "editor/stage/StageMainDlg.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/ViewMain.h"
 
