@@ -517,6 +517,18 @@ void DLG_MAIN::Redraw()
     OnPaint();
 }
 
+void DLG_MAIN::AfterDatabaseEdit()
+{
+    if (g_EditState.m_bStageOpen) g_Stage.Validate();
+    if (m_lpWindowList) {
+        m_lpWindowList->ShowAll(1);
+        m_lpWindowList->EnableAll(1);
+    }
+    if (!g_EditState.m_bStageOpen) return;
+    if (m_lpChip) m_lpChip->UpdateScrollRange();
+    Redraw();
+}
+
 void DLG_MAIN::PushUndo()
 {
     cEditState &s = g_EditState;

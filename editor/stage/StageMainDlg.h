@@ -59,6 +59,9 @@ public:
     void RefreshUndoButtons() { UpdateUndoButtons(); UpdateUndoMenu(); }
     void UpdateTitle();
     void Redraw();
+    // The database window has closed: the stage is checked against the
+    // changed tables and every window comes back.
+    void AfterDatabaseEdit();
 
     // The cursor cell from a point of the drawing area: a point outside is
     // clamped into the area and the map; inside, a cell past the map
