@@ -6,6 +6,11 @@
 #define IDI_EDITOR 30000        // the program's icon
 #define IDR_MENU_APP 104        // menu of the application window class
 #define IDD_MAIN 134            // main stage window
+#define IDR_MENU_MAIN 104       // its menu (the same menu as the application window's)
+#define IDR_MENU_POPUP 165      // its event popup menu on the map
+#define IDR_ACCEL_MAIN 132      // its accelerators
+#define IDD_CHIP 103            // map-chip palette
+#define IDC_MAIN_AREA 1075      // drawing area of the stage window and the palettes
 
 // The main stage window's own scroll bars; every dialog's own bars use them.
 #define IDC_SCROLL_H 1196
