@@ -24,6 +24,7 @@
 #include "editor/stage/EditHistory.h"
 #include "editor/stage/MainDlgPlaceholder.h"
 #include "editor/stage/ProjectLoad.h"
+#include "editor/stage/TestPlay.h"
 #include "editor/stage/ViewMain.h"
 
 int bTestPlay = 0;
@@ -182,6 +183,7 @@ int RunEditorLoop()
 void ExitEditor()
 {
     timeEndPeriod(1);
+    ReleaseTestPlayProcess();
     if (g_bEditorInitialised) {
         g_EditConfig.m_strLastStage = g_EditState.m_strStagePath;
         g_EditConfig.m_nPaletteMode = g_EditState.m_nPaletteMode;

@@ -6,6 +6,7 @@
 #include "editor/stage/EditHistory.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/MainDlgPlaceholder.h"
+#include "editor/stage/TestPlay.h"
 
 const char g_szEditorWndClass[] = "QuillmoorStudio2_Editor";
 const char g_szEditorTitle[] = "クィルムーア2";
@@ -156,6 +157,9 @@ LRESULT VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_USER:
         RebuildMainDlg(static_cast<int>(wParam));
+        return 0;
+    case kMsgTestPlayEnded:
+        TestPlayProcessEnded(wParam);
         return 0;
     default:
         break;
