@@ -84,3 +84,19 @@ int CTRL_CLASS::IsLocked() const
 {
     return m_lpParentDlg && m_lpParentDlg->m_bLock;
 }
+
+int ScrollTargetPos(WPARAM wParam, const SCROLLINFO &si)
+{
+    int pos = si.nPos;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: pos -= 1; break;
+    case SB_LINEDOWN: pos += 1; break;
+    case SB_PAGEUP: pos -= static_cast<int>(si.nPage); break;
+    case SB_PAGEDOWN: pos += static_cast<int>(si.nPage); break;
+    case SB_THUMBTRACK: pos = si.nTrackPos; break;
+    case SB_TOP: pos = si.nMin; break;
+    case SB_BOTTOM: pos = si.nMax; break;
+    default: break;  // SB_THUMBPOSITION, SB_ENDSCROLL
+    }
+    return pos;
+}

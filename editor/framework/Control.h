@@ -91,3 +91,7 @@ public:
 
     explicit CTRL_EDIT_CLASS(int32_t kind) : CTRL_CLASS(kind) {}
 };
+
+// Where a scroll-bar notification (WM_HSCROLL/WM_VSCROLL code in wParam)
+// moves a bar described by si; SB_THUMBPOSITION and SB_ENDSCROLL keep it.
+int ScrollTargetPos(WPARAM wParam, const SCROLLINFO &si);

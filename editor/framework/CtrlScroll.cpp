@@ -140,17 +140,7 @@ int CTRL_SCROLL_CLASS::TakeScroll(WPARAM wParam, LPARAM lParam)
     si.fMask = SIF_ALL;
     GetScrollInfo(m_hWnd, SB_CTL, &si);
     const int before = si.nPos;
-    int pos = before;
-    switch (LOWORD(wParam)) {
-    case SB_LINEUP: pos -= 1; break;
-    case SB_LINEDOWN: pos += 1; break;
-    case SB_PAGEUP: pos -= static_cast<int>(si.nPage); break;
-    case SB_PAGEDOWN: pos += static_cast<int>(si.nPage); break;
-    case SB_THUMBTRACK: pos = si.nTrackPos; break;
-    case SB_TOP: pos = si.nMin; break;
-    case SB_BOTTOM: pos = si.nMax; break;
-    default: break;  // SB_THUMBPOSITION, SB_ENDSCROLL
-    }
+    int pos = ScrollTargetPos(wParam, si);
     si.fMask = SIF_POS;
     si.nPos = pos;
     SetScrollInfo(m_hWnd, SB_CTL, &si, TRUE);

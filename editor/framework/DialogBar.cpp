@@ -52,17 +52,7 @@ int DLG_BAR_CLASS::TakeScroll(WPARAM wParam, LPARAM lParam)
     si.fMask = SIF_ALL;
     if (!GetScrollInfo(m_hWnd, SB_CTL, &si)) return 0;
     const int before = si.nPos;
-    int pos = before;
-    switch (LOWORD(wParam)) {
-    case SB_LINEUP: pos -= 1; break;
-    case SB_LINEDOWN: pos += 1; break;
-    case SB_PAGEUP: pos -= static_cast<int>(si.nPage); break;
-    case SB_PAGEDOWN: pos += static_cast<int>(si.nPage); break;
-    case SB_THUMBTRACK: pos = si.nTrackPos; break;
-    case SB_TOP: pos = si.nMin; break;
-    case SB_BOTTOM: pos = si.nMax; break;
-    default: break;
-    }
+    int pos = ScrollTargetPos(wParam, si);
     SetPos(pos);
     return GetPos() != before;
 }

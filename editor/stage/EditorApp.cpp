@@ -22,6 +22,7 @@
 #include "editor/resources/resource.h"
 #include "editor/stage/DatabaseWindowStub.h"
 #include "editor/stage/EditHistory.h"
+#include "data/SkillCsv.h"
 #include "editor/stage/MainDlgPlaceholder.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/TestPlay.h"
@@ -94,6 +95,7 @@ bool InitEditor(HINSTANCE hInstance)
     if (!CopyDefaultData(nullptr)) return false;
     CreateProjectFolders();
     LoadRandomNameLists(g_vecRandomNameList);
+    InitSkillCsvColumns(g_vecSkillCsvColumn);
 
     LoadEditConfig();
 
