@@ -196,7 +196,7 @@ int StartTestPlay(const TEST_PLAY_HOST &host)
     ReleaseTestPlayProcess();
     SHELLEXECUTEINFOA info = {};
     info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;  // our own message reports a failure
     info.hwnd = host.hOwner;
     info.lpVerb = "open";
     info.lpFile = path;

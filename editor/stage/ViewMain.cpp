@@ -112,6 +112,7 @@ void VIEW_MAIN::OnCopyData(HWND, const COPYDATASTRUCT *data)
     if (!data || data->dwData != 0) return;
     // The game has ended: the stage window takes over again.
     if (m_lpMainDlg && m_lpMainDlg->m_hWnd) SetForegroundWindow(m_lpMainDlg->m_hWnd);
+    ECSP("bTestPlay = FALSE;");
     bTestPlay = 0;
 }
 

@@ -7,7 +7,8 @@
 //    first "GAME" of the folder listing wins; a file named .exe that is no
 //    program is skipped; no program at all finds nothing
 //  - stored path: an existing file is found; a missing one gives the
-//    not-found message and starts nothing
+//    not-found message and starts nothing; a file the shell cannot start
+//    gives its own message and enables the stage window again
 //  - a second start within the quiet time is silent, one 5 s later shows the
 //    double-start message; releasing the game clears the mark through the
 //    process wait although the game never notifies
@@ -47,6 +48,7 @@ struct SaveCalls {
     int result = 1;
     int count = 0;
     int refreshes = 0;
+    int enables = 0;
 };
 int SaveStageStub(void *context, int)
 {
@@ -55,6 +57,7 @@ int SaveStageStub(void *context, int)
     return calls->result;
 }
 void RefreshStub(void *context) { ++static_cast<SaveCalls *>(context)->refreshes; }
+void EnableStub(void *context, int bEnable) { static_cast<SaveCalls *>(context)->enables += bEnable; }
 
 class TestPlayTest : public ::testing::Test {
 protected:
@@ -77,6 +80,7 @@ protected:
         hostInfo_.hOwner = host_;
         hostInfo_.saveStage = &SaveStageStub;
         hostInfo_.refreshUndo = &RefreshStub;
+        hostInfo_.enableAll = &EnableStub;
         hostInfo_.context = &saves_;
     }
     void TearDown() override
@@ -174,6 +178,17 @@ TEST_F(TestPlayTest, StoredPath)
     EXPECT_EQ(StartTestPlay(hostInfo_), 0);
     ASSERT_EQ(boxes_.calls.size(), 1u);
     EXPECT_EQ(boxes_.calls[0].text, "ゲームプログラムが見つかりません！");
+    EXPECT_EQ(bTestPlay, 0);
+
+    // A file that exists but is no program: the shell cannot start it.
+    ASSERT_TRUE(testsupport::WriteAll("broken.exe", "not a program"));
+    g_TestPlay.m_strGamePath = "broken.exe";
+    EXPECT_EQ(StartTestPlay(hostInfo_), 0);
+    ASSERT_EQ(boxes_.calls.size(), 2u);
+    EXPECT_EQ(boxes_.calls[1].text, "ゲームプログラムが呼び出せません！");
+    EXPECT_EQ(boxes_.calls[1].caption, "エラー");
+    EXPECT_EQ(boxes_.calls[1].owner, host_);
+    EXPECT_EQ(saves_.enables, 1);
     EXPECT_EQ(bTestPlay, 0);
 }
 
