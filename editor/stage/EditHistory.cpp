@@ -4,7 +4,7 @@
 #include "data/EditState.h"
 #include "data/Project.h"
 #include "data/SystemReport.h"
-#include "editor/stage/MainDlgPlaceholder.h"
+#include "editor/stage/StageMainDlg.h"
 
 namespace {
 AvailMemoryFn g_availMemoryFn = nullptr;

@@ -23,7 +23,7 @@
 #include "editor/stage/DatabaseWindowStub.h"
 #include "editor/stage/EditHistory.h"
 #include "data/SkillCsv.h"
-#include "editor/stage/MainDlgPlaceholder.h"
+#include "editor/stage/StageMainDlg.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/ViewMain.h"

@@ -5,7 +5,7 @@
 #include "data/Report.h"
 #include "editor/stage/EditHistory.h"
 #include "editor/stage/EditorApp.h"
-#include "editor/stage/MainDlgPlaceholder.h"
+#include "editor/stage/StageMainDlg.h"
 #include "editor/stage/TestPlay.h"
 
 const char g_szEditorWndClass[] = "QuillmoorStudio2_Editor";

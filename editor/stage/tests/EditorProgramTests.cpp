@@ -7,12 +7,19 @@
 //  - closing the main stage window ends the program and writes
 //    "e_data\\EditConfig.dat" and "data\\GValInfo.dat"
 //  - a folder without "data\\" and "default\\" ends at once without a window
+//  - on the generated default project: the stage window and the map-chip
+//    palette open; a chip picked in the palette and a click posted to the
+//    stage window change that cell's pixels on screen and no other; the
+//    title names the stage; the screen is kept as an artifact
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "data/tests/TestSupport.h"
 #include "editor/stage/tests/ProjectFixture.h"
+#include "tools/make_default_project/DefaultProject.h"
 
 namespace {
 
@@ -33,7 +40,8 @@ BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
     GetWindowTextA(hWnd, text, sizeof text);
     GetClassNameA(hWnd, cls, sizeof cls);
     if (want.className && lstrcmpA(cls, want.className) != 0) return TRUE;
-    if (want.title && lstrcmpA(text, want.title) != 0) return TRUE;
+    // Titles match by their start: the stage window adds the stage path.
+    if (want.title && strncmp(text, want.title, strlen(want.title)) != 0) return TRUE;
     want.found = hWnd;
     return FALSE;
 }
@@ -104,7 +112,7 @@ TEST(EditorProgram, StartsSecondStartAndCloses)
     ASSERT_TRUE(first.Start());
     HWND app = first.WaitWindow("QuillmoorStudio2_Editor", "クィルムーア2");
     ASSERT_TRUE(app) << "no application window";
-    HWND stage = first.WaitWindow("#32770", "ステージ");
+    HWND stage = first.WaitWindow("#32770", "クィルムーア2");
     ASSERT_TRUE(stage) << "no main stage window";
     EXPECT_LE(first.errorBoxes, 1);
     RECT rc;
@@ -146,6 +154,136 @@ TEST(EditorProgram, NoDataAndNoDefaultEndsWithoutWindow)
     EXPECT_EQ(code, 0u);
     EXPECT_TRUE(testsupport::Exists("Report_Editor.txt"));
     EXPECT_FALSE(testsupport::Exists("e_data"));
+}
+
+// Height of a window's tool bar child (its client area starts below it).
+int ToolBarBottom(HWND wnd, int id)
+{
+    HWND bar = GetDlgItem(wnd, id);
+    if (!bar) return 0;
+    RECT r;
+    GetWindowRect(bar, &r);
+    POINT p = {r.left, r.bottom};
+    ScreenToClient(wnd, &p);
+    return p.y;
+}
+
+// A 32 x 32 block of the screen at a client point of a window, as bytes.
+std::string GrabCell(HWND wnd, int x, int y)
+{
+    POINT p = {x, y};
+    ClientToScreen(wnd, &p);
+    HDC screen = GetDC(nullptr);
+    std::string out;
+    for (int j = 0; j < 32; j += 4)
+        for (int i = 0; i < 32; i += 4) {
+            const COLORREF c = GetPixel(screen, p.x + i, p.y + j);
+            out.append(reinterpret_cast<const char *>(&c), sizeof c);
+        }
+    ReleaseDC(nullptr, screen);
+    return out;
+}
+
+// The whole screen as a 24-bit BMP file.
+void SaveScreen(const std::string &path)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void *bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+    fh.bfSize = fh.bfOffBits + stride * h;
+    if (FILE *f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(&fh, sizeof fh, 1, f);
+        std::fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+        std::fwrite(bits, stride, h, f);
+        std::fclose(f);
+    }
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+}
+
+TEST(EditorProgram, PenClickPaintsDefaultStage)
+{
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
+    // The editor opens the project's default stage as the last one.
+    {
+        cEditConfig config;
+        ASSERT_TRUE(config.Load(g_strPathEditConfig));
+        ASSERT_FALSE(config.m_strDefaultStage.empty());
+        config.m_strLastStage = config.m_strDefaultStage;
+        config.m_nPaletteMode = 0;
+        ASSERT_TRUE(config.Save(g_strPathEditConfig));
+        // Terrain 1 gets a picture of its own, so painting it shows.
+        VECTOR_CLASS<cLand> lands;
+        ASSERT_TRUE(LoadVectorFile(lands, g_strPathLand));
+        ASSERT_GE(lands.Count(), 2);
+        lands[1].m_nGraphic = 1;
+        ASSERT_TRUE(SaveVectorFile(lands, g_strPathLand));
+    }
+
+    Editor editor;
+    ASSERT_TRUE(editor.Start());
+    HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
+    ASSERT_TRUE(stage) << "no main stage window";
+    HWND chip = editor.WaitWindow("#32770", "マップチップパレット");
+    ASSERT_TRUE(chip) << "no map-chip palette";
+    Sleep(500);
+
+    // Chip 1 (second column of the first row) becomes the brush.
+    const int chipTop = ToolBarBottom(chip, 137);
+    PostMessageA(chip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, chipTop + 10));
+    PostMessageA(chip, WM_LBUTTONUP, 0, MAKELPARAM(40, chipTop + 10));
+    Sleep(300);
+
+    // A click on cell (2, 1) of the stage; the mouse is moved to (6, 4)
+    // before and after so that the cursor frame stays off the cells looked at.
+    const int top = ToolBarBottom(stage, 107);
+    const LPARAM away = MAKELPARAM(6 * 32 + 10, top + 4 * 32 + 10);
+    PostMessageA(stage, WM_MOUSEMOVE, 0, away);
+    Sleep(500);
+    const std::string before = GrabCell(stage, 64, top + 32);
+    const std::string besideBefore = GrabCell(stage, 128, top + 32);
+    PostMessageA(stage, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64 + 10, top + 32 + 10));
+    PostMessageA(stage, WM_LBUTTONUP, 0, MAKELPARAM(64 + 10, top + 32 + 10));
+    PostMessageA(stage, WM_MOUSEMOVE, 0, away);
+    Sleep(800);
+    const std::string after = GrabCell(stage, 64, top + 32);
+    const std::string besideAfter = GrabCell(stage, 128, top + 32);
+    EXPECT_EQ(before, besideBefore) << "the default stage is not one chip";
+    EXPECT_NE(before, after) << "the clicked cell did not change";
+    EXPECT_EQ(besideBefore, besideAfter) << "a cell beside it changed too";
+
+    // The title names the open stage.
+    char title[300] = {};
+    GetWindowTextA(stage, title, sizeof title);
+    EXPECT_EQ(std::string(title).find("クィルムーア2  "), 0u) << title;
+
+    const char *build = getenv("QM_BUILD_DIR");
+    std::string folder = build ? build : ".";
+    if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;  // a Unix path of the build
+    SaveScreen(folder + "\\stage_window.bmp");
+
+    PostMessageA(stage, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    EXPECT_TRUE(editor.WaitExit(20000, &code));
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// The main stage window: a resizable modeless dialog whose drawing area
+// shows the open stage in 32-pixel cells, with a tool bar, a status bar and
+// two scroll bars. It owns the palette window of the current mode and turns
+// the mouse on its drawing area into edits of the open stage through the
+// pens (StageMainTools.cpp; the cell arithmetic is in StageTools).
+#include <windows.h>
+
+#include "data/Event.h"
+#include "editor/framework/CtrlPicture.h"
+#include "editor/framework/Dialog.h"
+
+class DLG_MAIN;
+class DLG_CHIP;
+struct CURSOR_MEMORY;
+extern DLG_MAIN *g_lpMainDlg;  // the live main stage window; null while none exists
+
+class DLG_MAIN : public DLG_CLASS {
+public:
+    HMENU m_hPopupRoot = nullptr;  // menu 165
+    HMENU m_hPopup = nullptr;      // its first sub-menu (event commands on the map)
+    VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;  // the drawing area, item 1075
+    DLG_CHIP *m_lpChip = nullptr;  // the palette of mode 0 (the others arrive with their editors)
+    using ToolFn = void (DLG_MAIN::*)(UINT msg);
+    ToolFn m_aTool[4];
+    int m_nScrollX = 0, m_nScrollY = 0;  // map cell at the drawing area's top-left corner
+    int m_bMinimised = 0;   // hidden by its own minimise; the restore shows it again
+    int m_bInitialEvent = 0;  // the event settings edit the initial event
+    cEvent m_EventTemplate;   // what the pen places in event mode
+    WND_CLASS *m_lpOwner;
+
+    DLG_MAIN(HWND hParent, WND_CLASS *owner, WindowList *windowList);
+    ~DLG_MAIN() override;
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint();
+
+    // Palettes: 0 without a stage or when that palette is already open.
+    int OpenChipPalette();
+    int OpenEnemyPalette();
+    int OpenEventPalette();
+    // The palette of the current mode, the menu checks and the buttons.
+    void OnPaletteModeChanged();
+
+    void ShowAll();
+    void HideAll();
+    void EnableAll(int flag);
+    void Minimise();
+    void RestoreWindows(int flag);
+
+    void UpdateMenuStates();
+    void UpdateToolbarStates();
+    void UpdatePaletteMenuChecks();
+    void UpdatePaletteButtons();
+    void UpdateUndoButtons();
+    void UpdateUndoMenu();
+    void RefreshUndoButtons() { UpdateUndoButtons(); UpdateUndoMenu(); }
+    void UpdateTitle();
+    void Redraw();
+    // The database window has closed: the stage is checked against the
+    // changed tables and every window comes back.
+    void AfterDatabaseEdit();
+
+    // The cursor cell from a point of the drawing area: a point outside is
+    // clamped into the area and the map; inside, a cell past the map
+    // leaves the cursor as it was.
+    void CellFromPoint(CURSOR_MEMORY *cursor, POINT pt);
+
+    // Mouse wiring and the pens (StageMainTools.cpp).
+    void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    void ToolPen(UINT msg);
+    void ToolLine(UINT msg);
+    void ToolRect(UINT msg);
+    void ToolFill(UINT msg);
+    void PickBrush(UINT msg);
+    void EditEnemyAtCursor();
+    // Runs the event settings on the target event; true on OK.
+    bool RunEventDialog();
+
+    // Snapshot of the open stage before an edit; empties the redo side.
+    static void PushUndo();
+
+    // The drawing area's size in pixels.
+    int AreaW() const { return m_nDrawW; }
+    int AreaH() const { return m_nDrawH; }
+
+private:
+    int m_bLeftHeld = 0;  // the left button as the last mouse message reported it
+    void DrawCursorFrames(DIB_CLASS &dib);
+    void DrawLinePreview(DIB_CLASS &dib);
+    void DrawRectPreview(DIB_CLASS &dib);
+    void ResizeArea();
+};
+
+// Window title: "クィルムーア2" and the stage path ("%s  %s"), or the name alone.
+void FormatMainTitle(char *out, size_t size, const char *path);
+
+// One row of the main stage window's command table; the handlers arrive
+// with the menu commands.
+struct MainCommand {
+    int id;
+    void (*handler)(DLG_MAIN &dlg);
+};
+extern const MainCommand *g_pMainCommands;
+extern int g_nMainCommands;
