@@ -24,6 +24,23 @@
 #define IDC_INPUT_EDIT 1077
 #define IDC_INPUT_SPIN 1078
 
+// Test-play settings (testplay.rc)
+#define IDD_TESTPLAY 232
+#define IDC_TESTPLAY_OK 1006
+#define IDC_TESTPLAY_CANCEL 1007
+#define IDC_TESTPLAY_DRAW 1075         // the drawing item every dialog template carries, hidden here
+#define IDC_TESTPLAY_BROWSE 1371
+#define IDC_TESTPLAY_PATH 1372
+#define IDC_TESTPLAY_AUTO 1373
+#define IDC_TESTPLAY_NOGROWTH 1374
+#define IDC_TESTPLAY_NOSENSE 1375
+#define IDC_TESTPLAY_LEARN 1627
+#define IDC_TESTPLAY_TRAINING 1628
+#define IDC_TESTPLAY_SKILL 1659
+
+// Graphic chooser (select_graphic.rc)
+#define IDD_SELECTGRAPHIC 213
+#define IDC_SELECTGRAPHIC_PICTURE 1075
 // List editor (list_editor.rc): accelerator tables and popup menus of the
 // editable lists. Three families of command ids, so that one dialog can hold
 // a record list and an element list of each family side by side. The

@@ -25,6 +25,7 @@
 #include "data/SkillCsv.h"
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/ProjectLoad.h"
+#include "editor/stage/TestPlay.h"
 #include "editor/stage/ViewMain.h"
 
 int bTestPlay = 0;
@@ -184,6 +185,7 @@ int RunEditorLoop()
 void ExitEditor()
 {
     timeEndPeriod(1);
+    ReleaseTestPlayProcess();
     if (g_bEditorInitialised) {
         g_EditConfig.m_strLastStage = g_EditState.m_strStagePath;
         g_EditConfig.m_nPaletteMode = g_EditState.m_nPaletteMode;

@@ -6,6 +6,7 @@
 #include "editor/stage/EditHistory.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/StageMainDlg.h"
+#include "editor/stage/TestPlay.h"
 
 const char g_szEditorWndClass[] = "QuillmoorStudio2_Editor";
 const char g_szEditorTitle[] = "クィルムーア2";
@@ -111,6 +112,7 @@ void VIEW_MAIN::OnCopyData(HWND, const COPYDATASTRUCT *data)
     if (!data || data->dwData != 0) return;
     // The game has ended: the stage window takes over again.
     if (m_lpMainDlg && m_lpMainDlg->m_hWnd) SetForegroundWindow(m_lpMainDlg->m_hWnd);
+    ECSP("bTestPlay = FALSE;");
     bTestPlay = 0;
 }
 
@@ -156,6 +158,9 @@ LRESULT VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_USER:
         RebuildMainDlg(static_cast<int>(wParam));
+        return 0;
+    case kMsgTestPlayEnded:
+        TestPlayProcessEnded(wParam);
         return 0;
     default:
         break;

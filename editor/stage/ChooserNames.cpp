@@ -1,0 +1,39 @@
+#include "editor/stage/ChooserNames.h"
+
+#include "data/Enemy.h"
+#include "data/GValInfo.h"
+#include "data/SkillList.h"
+#include "editor/framework/NameLists.h"
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table)
+{
+    // An empty table gives no rows rather than a negative size.
+    FillNumberedNamesFrom(rows, table, nullptr, 1, 1, 3, 0);
+}
+
+void MakeEnemyNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table)
+{
+    MakeNameList(rows, table, "未設定", 0, 1, 3, 0);
+}
+
+void MakeSkillListNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList> &table)
+{
+    MakeNameList(rows, table, nullptr, 0, 1, 2, 1);
+}
+
+void MakeGValNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table)
+{
+    MakeNameList(rows, table);
+}

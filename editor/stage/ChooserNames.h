@@ -1,0 +1,30 @@
+#pragma once
+// The rows of the stage editor's record choosers: enemies, skill lists and
+// common variables, each row "number name" (or a leading "none" row). Row r
+// of a list stands for record start + r; the combo adds its own offset.
+#include <string>
+
+#include "data/Containers.h"
+
+class cEnemy;
+class cSkillList;
+class cGValInfo;
+
+// Rows for records start..last: firstText alone for record start when
+// given, otherwise "%s %s" with the number (base + index, at least digits
+// digits) and the name when bNumbered, else the name alone. A start past
+// the end gives no rows.
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+// The common variables from variable 1: "001 name"; variable 0 has no row.
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table);
+
+// The three uses of the stage editor's dialogs.
+// Placed-enemy dialog: "未設定" for enemy 0, then "001 name".
+void MakeEnemyNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table);
+// Movement-AI dialog: skill lists numbered from "01".
+void MakeSkillListNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList> &table);
+// Movement-AI dialog: common variables from "001".
+void MakeGValNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table);
