@@ -105,10 +105,15 @@ std::vector<ToolCell> RectCells(const cStage &stage, int ax, int ay, int cx, int
     return cells;
 }
 
-int PaintLine(cStage &stage, const cEditState &state, int landCount, int x0, int y0, int x1, int y1)
+namespace {
+
+// Writes the brush's chip into every listed cell that is on the map and
+// holds a usable chip; returns how many cells were written.
+template <class Cells>
+int PaintCells(cStage &stage, const cEditState &state, int landCount, const Cells &cells)
 {
     int written = 0;
-    for (const ToolCell &cell : LineCells(x0, y0, x1, y1, BrushW(state))) {
+    for (const ToolCell &cell : cells) {
         if (!OnMap(stage, cell.x, cell.y)) continue;
         const int chip = BrushChip(state, cell.row, cell.col);
         if (!IsUsableChip(chip, landCount)) continue;
@@ -118,17 +123,16 @@ int PaintLine(cStage &stage, const cEditState &state, int landCount, int x0, int
     return written;
 }
 
+}  // namespace
+
+int PaintLine(cStage &stage, const cEditState &state, int landCount, int x0, int y0, int x1, int y1)
+{
+    return PaintCells(stage, state, landCount, LineCells(x0, y0, x1, y1, BrushW(state)));
+}
+
 int PaintRect(cStage &stage, const cEditState &state, int landCount, int ax, int ay, int cx, int cy)
 {
-    int written = 0;
-    for (const ToolCell &cell : RectCells(stage, ax, ay, cx, cy, BrushW(state), BrushH(state))) {
-        if (!OnMap(stage, cell.x, cell.y)) continue;
-        const int chip = BrushChip(state, cell.row, cell.col);
-        if (!IsUsableChip(chip, landCount)) continue;
-        ChipAt(stage, cell.x, cell.y) = chip;
-        ++written;
-    }
-    return written;
+    return PaintCells(stage, state, landCount, RectCells(stage, ax, ay, cx, cy, BrushW(state), BrushH(state)));
 }
 
 int Fill(cStage &stage, const cEditState &state, int x, int y)
