@@ -1,6 +1,7 @@
 #pragma once
-// The database window as the idle step sees it, until the database editor
-// brings the real one: it is never open here, and has no skill sheet.
+// The database window as the stage editor sees it, until the database
+// editor brings the real one: opening it ends the edit at once, and the idle
+// step finds it closed.
 class PROP_DBSKILL {
 public:
     void OnIdle(int) {}
@@ -14,3 +15,9 @@ public:
 };
 
 extern PROP_DATABASE *g_lpPropDatabase;  // null while the database window is closed
+
+class DLG_MAIN;
+// The database command after the other windows were hidden and disabled:
+// the window that now edits the database, or null when it has already
+// closed (the main stage window then got its AfterDatabaseEdit).
+PROP_DATABASE *OpenDatabaseWindow(DLG_MAIN &dlg);

@@ -22,11 +22,6 @@
 
 DLG_MAIN *g_lpMainDlg = nullptr;
 
-// The menu and tool-bar commands are carried out by the table's handlers;
-// a command without a row does nothing here.
-const MainCommand *g_pMainCommands = nullptr;
-int g_nMainCommands = 0;
-
 namespace {
 
 constexpr int kAreaW = 640, kAreaH = 480;
@@ -157,10 +152,10 @@ void DLG_MAIN::OnCommand(WPARAM wParam, LPARAM lParam)
     DLG_CLASS::OnCommand(wParam, lParam);
     const int id = LOWORD(wParam);
     for (int i = 0; i < g_nMainCommands; ++i) {
-        if (g_pMainCommands[i].id == id && g_pMainCommands[i].handler) {
-            g_pMainCommands[i].handler(*this);
-            break;
-        }
+        const MainCommand &row = g_pMainCommands[i];
+        if (row.id != id) continue;
+        if (row.handler && (!row.bNeedsStage || g_EditState.m_bStageOpen)) row.handler(*this);
+        break;
     }
     EndCommand();
 }
@@ -223,8 +218,7 @@ LRESULT DLG_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     }
     case WM_CLOSE:
-        // Saving on close belongs to the commands; without them the window
-        // closes at once and the program ends.
+        if (!ConfirmSave()) return 1;
         if (m_lpOwner && m_lpOwner->m_hWnd) DestroyWindow(m_lpOwner->m_hWnd);
         return 1;
     case WM_KEYDOWN:

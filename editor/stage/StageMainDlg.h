@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "data/Event.h"
+#include "editor/framework/CtrlList.h"
 #include "editor/framework/CtrlPicture.h"
 #include "editor/framework/Dialog.h"
 
@@ -82,6 +83,28 @@ public:
     // Snapshot of the open stage before an edit; empties the redo side.
     static void PushUndo();
 
+    // Commands (StageCommands.cpp).
+    // Closing the editor: asks to save a changed stage and event palette.
+    // 1 when the editor may close; 0 on cancel, and when a save the user
+    // asked for was cancelled or failed (the changes stay in the editor).
+    int ConfirmSave();
+    // Asks for a stage file and makes it the open stage: 1 when one was
+    // loaded; a file that cannot be read leaves the open stage as it was.
+    int OpenStage();
+    // Mode 1 writes to the stage's path when it has one; otherwise (and for
+    // mode 0) asks for a file. 1 when the stage was written.
+    int SaveStage(int mode);
+    // Asks for the stage a new stage starts from; 1 when it was stored.
+    int SelectDefaultStage();
+    // Puts a copy of the event into the copy buffer of a vector-bound list.
+    static void CopyEventToPalette(CTRL_LIST_CLASS<cEvent> *list, const cEvent &event);
+    // The event palette's list, or null while no event palette is open.
+    CTRL_LIST_CLASS<cEvent> *EventPaletteList() { return nullptr; }
+    // Saves and starts the game program for a test play.
+    int StartTestPlay();
+    // The application window (the owner of this window).
+    HWND AppWindow() const { return m_lpOwner ? m_lpOwner->m_hWnd : nullptr; }
+
     // The drawing area's size in pixels.
     int AreaW() const { return m_nDrawW; }
     int AreaH() const { return m_nDrawH; }
@@ -97,11 +120,15 @@ private:
 // Window title: "クィルムーア2" and the stage path ("%s  %s"), or the name alone.
 void FormatMainTitle(char *out, size_t size, const char *path);
 
-// One row of the main stage window's command table; the handlers arrive
-// with the menu commands.
+// One row of the main stage window's command table.
 struct MainCommand {
     int id;
+    int bNeedsStage;  // the command does nothing while no stage is open
     void (*handler)(DLG_MAIN &dlg);
 };
 extern const MainCommand *g_pMainCommands;
 extern int g_nMainCommands;
+
+// The file-dialog filter of stage files: "StageFile ( *.ext )", a zero byte,
+// "*.ext" and the closing zero. The length written with both zeros.
+int MakeStageFilter(char *out, int size, const char *ext);

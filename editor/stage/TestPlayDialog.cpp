@@ -122,7 +122,7 @@ LRESULT DLG_TESTPLAY::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return result ? 1 : 0;
 }
 
-INT_PTR ShowTestPlayDialog(DLG_CLASS *parent, WindowList *windowList)
+INT_PTR ShowTestPlayDialog(DLG_CLASS *parent, WindowList *windowList, int options)
 {
     SafeDelete(g_lpDlgTestPlay);
     g_lpDlgTestPlay = new (std::nothrow) DLG_TESTPLAY(parent, windowList, &g_TestPlay);
@@ -130,7 +130,7 @@ INT_PTR ShowTestPlayDialog(DLG_CLASS *parent, WindowList *windowList)
         OutOfMemoryBox();
         return 0;
     }
-    const INT_PTR result = g_lpDlgTestPlay->DoModal(0);
+    const INT_PTR result = g_lpDlgTestPlay->DoModal(options);
     SafeDelete(g_lpDlgTestPlay);
     return result;
 }

@@ -33,5 +33,6 @@ extern DLG_TESTPLAY *g_lpDlgTestPlay;
 // Where OK writes the settings.
 extern const char g_szTestPlayFile[];  // "e_data\\Testplay.dat"
 
-// Opens the dialog over g_TestPlay; the modal result (IDOK or 0).
-INT_PTR ShowTestPlayDialog(DLG_CLASS *parent, WindowList *windowList);
+// Opens the dialog over g_TestPlay with the DoModal options; the modal
+// result (IDOK or 0).
+INT_PTR ShowTestPlayDialog(DLG_CLASS *parent, WindowList *windowList, int options = 0);

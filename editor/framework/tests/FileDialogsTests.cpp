@@ -21,6 +21,7 @@
 
 #include "data/Report.h"
 #include "editor/framework/FileDialogs.h"
+#include "editor/framework/tests/FileDialogDriver.h"
 
 namespace {
 
@@ -87,43 +88,11 @@ TEST(FileDialogs, ConfirmQuit)
     SetMessageBoxFn(previous);
 }
 
-BOOL CALLBACK CloseOthers(HWND hWnd, LPARAM keep)
-{
-    if (hWnd != reinterpret_cast<HWND>(keep)) PostMessageA(hWnd, WM_COMMAND, IDOK, 0);
-    return TRUE;
-}
-
 // Finds the dialog with the given title, types name into its file name
 // field (empty: cancel) and presses OK.
 void Answer(const char *title, std::string name, std::atomic<int> *found)
 {
-    for (int i = 0; i < 200; ++i) {
-        HWND dlg = FindWindowA("#32770", title);
-        if (dlg && IsWindowVisible(dlg)) {
-            found->store(1);
-            if (name.empty()) {
-                PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
-                return;
-            }
-            HWND edit = GetDlgItem(dlg, 0x47c);  // the name combo
-            if (!edit) edit = GetDlgItem(dlg, 0x480);
-            SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-            PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDOK)));
-            // A refused name leaves the dialog open behind a message box:
-            // close both so the test ends with a failure, not a hang.
-            for (int k = 0; k < 60 && IsWindow(dlg); ++k) Sleep(50);
-            while (IsWindow(dlg)) {
-                found->store(2);
-                EnumThreadWindows(GetWindowThreadProcessId(dlg, nullptr), CloseOthers,
-                                  reinterpret_cast<LPARAM>(dlg));
-                PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
-                Sleep(100);
-            }
-            return;
-        }
-        Sleep(50);
-    }
+    filedialogdriver::Answer(title, name, found);
 }
 
 class FileDialogFolder : public ::testing::Test {
