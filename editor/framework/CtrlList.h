@@ -186,7 +186,7 @@ public:
         if (HasVector() && m_pSrcVector && m_pSrcVector != m_pWorkVector) *m_pWorkVector = *m_pSrcVector;
         if (m_pEditRecord) {
             const int n = ElementCount();
-            const int index = GetSelIndex();
+            const int index = GetDataPos();
             // The row numbered n - 1 (the offset not taken off): on a list
             // with hidden elements this is the extra row or no row.
             if (index == -1 || index >= n) {
@@ -258,6 +258,9 @@ public:
         return CopyInto(m_vecCopy);
     }
 
+    // Whether a paste has anything to insert.
+    int CanPaste() const { return m_vecCopy.Count() > 0 ? 1 : 0; }
+
     // The same selection into the caller's vector; the copy buffer and the
     // last-operation code stay.
     int CopySelectedTo(VECTOR_CLASS<T> &dest) { return CopyInto(dest); }
@@ -322,7 +325,7 @@ public:
     int OpenActDialog(DLG_CLASS **holder, int dialogId, WindowList *windowList, int mode, int flag)
     {
         const int row = GetListSelIndex();
-        if (row == -1 || IsExtraRow(row) || GetSelIndex() == -1) return 0;
+        if (row == -1 || IsExtraRow(row) || GetDataPos() == -1) return 0;
         EditDialogFn fn = EditDialogOpener();
         return fn ? fn(*this, holder, dialogId, windowList, mode, flag) : 0;
     }

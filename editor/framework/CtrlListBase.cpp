@@ -107,7 +107,7 @@ int CTRL_LIST_BASE::GetListSelIndex() const
     return -1;
 }
 
-int CTRL_LIST_BASE::GetSelIndex() const
+int CTRL_LIST_BASE::GetDataPos() const
 {
     const int row = GetListSelIndex();
     if (row == -1 || IsExtraRow(row)) return -1;
@@ -285,8 +285,10 @@ void CTRL_LIST_BASE::SetMenuCommands(const uint16_t ids[kListOpCount])
     for (int i = 0; i < kListOpCount; ++i) m_wMenuCmd[i] = ids[i];
 }
 
-void CTRL_LIST_BASE::SetPopupMenu(int menuId, const uint16_t ids[kListOpCount])
+void CTRL_LIST_BASE::LoadPopupMenu(int menuId, uint16_t cut, uint16_t copy, uint16_t paste, uint16_t newId,
+                                   uint16_t insert, uint16_t clear, uint16_t del)
 {
+    const uint16_t ids[kListOpCount] = {cut, copy, paste, newId, insert, clear, del};
     HINSTANCE instance = m_lpParentDlg && m_lpParentDlg->m_hInstance ? m_lpParentDlg->m_hInstance
                                                                      : GetModuleHandleA(nullptr);
     HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(menuId));

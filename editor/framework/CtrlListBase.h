@@ -87,8 +87,12 @@ public:
     void SetCurSel(int row, int bLoad);
     void ClearSelection(int row, int bLoad);
     int IsExtraRow(int row) const;
+    // List-box row of the current selection (the caret row of a multiple
+    // selection when it is selected), -1 for none.
     int GetListSelIndex() const;
-    int GetSelIndex() const;
+    // Element index of the selected row: row + m_nFirstIndex; -1 when no row
+    // or the extra row is selected.
+    int GetDataPos() const;
     int GetListCount() const;
     int GetDataCount() const;
     static int CountSelected(const VECTOR_CLASS<int> &flags);
@@ -99,7 +103,11 @@ public:
     // Commands.
     void SetKeyCommands(const uint16_t ids[kListOpCount]);
     void SetMenuCommands(const uint16_t ids[kListOpCount]);
-    void SetPopupMenu(int menuId, const uint16_t ids[kListOpCount]);
+    // Loads menu resource menuId of the dialog's module, keeps its first
+    // sub-menu as the list's popup menu and sets the popup's seven command
+    // ids (0: the item is not offered).
+    void LoadPopupMenu(int menuId, uint16_t cut, uint16_t copy, uint16_t paste, uint16_t newId, uint16_t insert,
+                       uint16_t clear, uint16_t del);
     int OnKeyCommand(WPARAM command);
     int OnMenuCommand(WPARAM command);
 

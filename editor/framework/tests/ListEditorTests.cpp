@@ -21,6 +21,9 @@
 //    writes nothing while the dialog is locked; UpdateCtrl re-reads the
 //    source and, with the current row gone, makes row n - 1 current, which
 //    with offset 1 is the extra row
+//  - the data position: none selected, the extra row, a data row with offset
+//    1, a multiple selection whose caret row is not selected; the paste
+//    buffer is empty before a copy and filled after it
 //  - the accelerator tables and popup menus of the resources load
 #include <gtest/gtest.h>
 
@@ -187,7 +190,7 @@ TEST_F(ListFixture, RowNumbersAreAsWideAsTheDataRowCount)
     d.list.RefillList();
     EXPECT_EQ(d.Rows(), 2);
     EXPECT_EQ(d.Row(0), "1 101");
-    EXPECT_EQ(d.list.GetSelIndex(), 1);
+    EXPECT_EQ(d.list.GetDataPos(), 1);
     EXPECT_EQ(d.edit.nValue, 101);
 }
 
@@ -199,7 +202,7 @@ TEST_F(ListFixture, EmptyListWithoutMinimumOrExtraRowHasNoCurrentRow)
     EXPECT_EQ(SendMessageA(d.list.m_hWnd, LB_GETCURSEL, 0, 0), LB_ERR);
     d.list.RestoreSelection();
     EXPECT_EQ(d.list.m_nCaret, -1);
-    EXPECT_EQ(d.list.GetSelIndex(), -1);
+    EXPECT_EQ(d.list.GetDataPos(), -1);
 }
 
 TEST_F(ListFixture, RightClickSelectsOnlyARowAndKeepsAMultipleSelection)
@@ -353,7 +356,7 @@ int TestOpener(CTRL_LIST_CLASS<Rec> &list, DLG_CLASS **, int, WindowList *, int,
 {
     ++g_nOpenerCalls;
     // The opener edits the new row, as the action chooser does.
-    if (g_nOpenerResult) list.m_pWorkVector->At(list.GetSelIndex()).nValue = 42;
+    if (g_nOpenerResult) list.m_pWorkVector->At(list.GetDataPos()).nValue = 42;
     return g_nOpenerResult;
 }
 
@@ -450,7 +453,7 @@ TEST_F(ListFixture, SourceChangesOnlyThroughUpdateData)
     d.src.push_back(Rec(2));
     d.list.UpdateCtrl();
     d.Select({}, 1);
-    EXPECT_EQ(d.list.GetSelIndex(), 2);
+    EXPECT_EQ(d.list.GetDataPos(), 2);
     d.src.pop_back();
     d.list.UpdateCtrl();
     EXPECT_EQ(d.Values(), (std::vector<int>{0, 1}));
@@ -458,17 +461,53 @@ TEST_F(ListFixture, SourceChangesOnlyThroughUpdateData)
     EXPECT_EQ(d.list.IsExtraRow(1), 1);
 }
 
+TEST_F(ListFixture, DataPositionAndPasteBuffer)
+{
+    // Offset 1 with an extra row: rows 0..2 show elements 1..3, row 3 is extra.
+    ListDlg &d = Open(0, {100, 101, 102, 103}, 1, 0, 999, 1);
+    ASSERT_EQ(d.Rows(), 4);
+    struct Case {
+        const char *name;
+        int row;
+        int pos;
+    };
+    const Case cases[] = {
+        {"nothing selected", -1, -1}, {"first data row", 0, 1}, {"last data row", 2, 3}, {"extra row", 3, -1}};
+    for (const Case &c : cases) {
+        SendMessageA(d.list.m_hWnd, LB_SETCURSEL, static_cast<WPARAM>(c.row), 0);
+        EXPECT_EQ(d.list.GetDataPos(), c.pos) << c.name;
+    }
+
+    EXPECT_EQ(d.list.CanPaste(), 0);
+    d.Select({}, 1);
+    ASSERT_EQ(d.list.Copy(), 1);
+    EXPECT_EQ(d.list.CanPaste(), 1);
+    TearDown();
+    dlg = nullptr;
+
+    // A multiple selection counts its caret row only while that row is
+    // selected (Ctrl+arrow moves the caret alone).
+    ListDlg &m = Open(1, {10, 11, 12});
+    m.Select({0}, 0);
+    EXPECT_EQ(m.list.GetDataPos(), 0);
+    SendMessageA(m.list.m_hWnd, LB_SETCARETINDEX, 1, 0);
+    EXPECT_EQ(m.list.GetDataPos(), -1);
+    m.Select({1, 2}, 1);
+    EXPECT_EQ(m.list.GetDataPos(), 1);
+}
+
 TEST_F(ListFixture, ResourcesOfTheListsLoad)
 {
     ListDlg &d = Open(0, {1});
-    const uint16_t ids[kListOpCount] = {ID_LIST_MENU_CUT, ID_LIST_MENU_COPY, ID_LIST_MENU_PASTE, 0,
-                                        ID_LIST_MENU_INSERT, 0, ID_LIST_MENU_DELETE};
-    d.list.SetPopupMenu(IDR_MENU_ELEMENT_LIST, ids);
+    d.list.LoadPopupMenu(IDR_MENU_ELEMENT_LIST, ID_LIST_MENU_CUT, ID_LIST_MENU_COPY, ID_LIST_MENU_PASTE, 0,
+                         ID_LIST_MENU_INSERT, 0, ID_LIST_MENU_DELETE);
     ASSERT_NE(d.list.m_hMenu, nullptr);
     EXPECT_EQ(GetMenuItemCount(d.list.m_hMenu), 7);
     EXPECT_EQ(GetMenuItemID(d.list.m_hMenu, 0), static_cast<UINT>(ID_LIST_MENU_CUT));
     EXPECT_EQ(GetMenuItemID(d.list.m_hMenu, 6), static_cast<UINT>(ID_LIST_MENU_DELETE));
     EXPECT_EQ(d.list.m_wMenuCmd[kListOpNew], 0);
+    EXPECT_EQ(d.list.m_wMenuCmd[kListOpInsert], ID_LIST_MENU_INSERT);
+    EXPECT_EQ(d.list.m_wMenuCmd[kListOpClear], 0);
     const int tables[] = {IDR_ACCEL_ELEMENT_LIST, IDR_ACCEL_RECORD_LIST, IDR_ACCEL_ELEMENT_LIST2,
                           IDR_ACCEL_RECORD_LIST2, IDR_ACCEL_ELEMENT_LIST3, IDR_ACCEL_RECORD_LIST3};
     const int sizes[] = {11, 11, 10, 10, 10, 10};

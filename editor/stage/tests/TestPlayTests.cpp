@@ -10,14 +10,20 @@
 //    not-found message and starts nothing; a file the shell cannot start
 //    gives its own message and enables the stage window again
 //  - a second start within the quiet time is silent, one 5 s later shows the
-//    double-start message; releasing the game clears the mark through the
-//    process wait although the game never notifies
+//    double-start message; releasing a game that never notifies (the
+//    editor's application window listening) clears the mark through the
+//    process wait
+//  - notifications to the application window: the game's "window exists"
+//    (dwData 1) keeps the mark, its end (dwData 0) clears it while the game
+//    still runs, before its process ends; OnCopyData by a table: 1 and other
+//    values ignored, 0 clears, no data ignored, the message result is 0
 //  - an open stage never saved refuses; a stage save that fails refuses; an
 //    event palette that cannot be written refuses; a good start saves the
 //    palette, clears the change flags and the history
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/EditConfig.h"
 #include "data/EditState.h"
@@ -27,6 +33,7 @@
 #include "data/tests/TestSupport.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/TestPlay.h"
+#include "editor/stage/ViewMain.h"
 
 namespace {
 
@@ -42,6 +49,34 @@ LRESULT CALLBACK HostProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+// What the application window saw of each WM_COPYDATA: the values the game
+// passed and the mark right after the editor handled it.
+struct CopyDataNote {
+    ULONG_PTR dwData;
+    DWORD cbData;
+    int32_t value;
+    DWORD senderPid;  // process of the window in wParam, 0 for none
+    int markAfter;
+};
+std::vector<CopyDataNote> g_notes;
+WNDPROC g_appProc = nullptr;
+
+LRESULT CALLBACK RecordingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CallWindowProcA(g_appProc, hWnd, msg, wParam, lParam);
+    if (msg == WM_COPYDATA) {
+        const COPYDATASTRUCT *data = reinterpret_cast<const COPYDATASTRUCT *>(lParam);
+        CopyDataNote note = {};
+        note.dwData = data ? data->dwData : ~ULONG_PTR(0);
+        note.cbData = data ? data->cbData : 0;
+        if (data && data->cbData == 4 && data->lpData) note.value = *static_cast<const int32_t *>(data->lpData);
+        if (wParam) GetWindowThreadProcessId(reinterpret_cast<HWND>(wParam), &note.senderPid);
+        note.markAfter = bTestPlay;
+        g_notes.push_back(note);
+    }
+    return result;
 }
 
 struct SaveCalls {
@@ -93,8 +128,45 @@ protected:
         WaitForEnd();
         ReleaseTestPlayProcess();
         bTestPlay = 0;
+        if (silent_) CloseHandle(silent_);
+        if (app_) {
+            DestroyWindow(app_);
+            // The application window ends the program when destroyed: take
+            // back its quit message so later tests' loops keep running.
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+            }
+        }
         DestroyWindow(host_);
         SetClockFn(previousClock_);
+    }
+    // The editor's own application window, found by the game by its class
+    // and title; it becomes the owner of the starts. Its procedure is wrapped
+    // to note each WM_COPYDATA.
+    void OpenAppWindow()
+    {
+        RegisterEditorClass(GetModuleHandleA(nullptr));  // kept registered for later tests
+        app_ = CreateWindowExA(0, g_szEditorWndClass, g_szEditorTitle, 0, 9999, 9999, 100, 100, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(app_, nullptr);
+        g_ViewMain.CreateAppWindow(app_);
+        g_notes.clear();
+        g_appProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(app_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingProc)));
+        hostInfo_.hOwner = app_;
+    }
+    // The next game started never notifies, like one that crashed.
+    void Silent() { silent_ = CreateEventA(nullptr, TRUE, FALSE, "QmFixtureGameSilent"); }
+    // Pumps messages until the given number of notifications has arrived
+    // (at most 10 s).
+    bool WaitForNotes(size_t count)
+    {
+        for (int i = 0; i < 1000 && g_notes.size() < count; ++i) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            if (g_notes.size() < count) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        return g_notes.size() >= count;
     }
     void Copy(const char *from, const char *to) { ASSERT_TRUE(CopyFileA(from, to, FALSE)) << to; }
     void Hold() { hold_ = CreateEventA(nullptr, TRUE, FALSE, "QmFixtureGameHold"); }
@@ -113,6 +185,8 @@ protected:
     BoxRecorder boxes_;
     HWND host_ = nullptr;
     HANDLE hold_ = nullptr;
+    HANDLE silent_ = nullptr;
+    HWND app_ = nullptr;
     SaveCalls saves_;
     TEST_PLAY_HOST hostInfo_;
     ClockFn previousClock_ = nullptr;
@@ -195,6 +269,8 @@ TEST_F(TestPlayTest, StoredPath)
 TEST_F(TestPlayTest, SecondStartAndAGameThatNeverNotifies)
 {
     Copy(QM_FIXTURE_GAME_UPPER, "game.exe");
+    OpenAppWindow();
+    Silent();
     Hold();
     ASSERT_EQ(StartTestPlay(hostInfo_), 1);
     EXPECT_TRUE(boxes_.calls.empty());
@@ -215,9 +291,73 @@ TEST_F(TestPlayTest, SecondStartAndAGameThatNeverNotifies)
     // releases the editor.
     SetEvent(hold_);
     EXPECT_TRUE(WaitForEnd());
+    EXPECT_TRUE(g_notes.empty());
     g_now += 10;
     EXPECT_EQ(StartTestPlay(hostInfo_), 1);  // a new start, no message
     EXPECT_EQ(boxes_.calls.size(), 1u);
+}
+
+TEST_F(TestPlayTest, GameNotifiesStartAndEnd)
+{
+    Copy(QM_FIXTURE_GAME_UPPER, "game.exe");
+    OpenAppWindow();
+    Hold();
+    ASSERT_EQ(StartTestPlay(hostInfo_), 1);
+    ASSERT_TRUE(WaitForNotes(1));
+    EXPECT_EQ(g_notes[0].dwData, 1u);
+    EXPECT_EQ(g_notes[0].cbData, 4u);
+    EXPECT_EQ(g_notes[0].value, 1);
+    EXPECT_NE(g_notes[0].senderPid, 0u);  // the game's own window
+    EXPECT_NE(g_notes[0].senderPid, GetCurrentProcessId());
+    EXPECT_EQ(g_notes[0].markAfter, 1);
+    EXPECT_EQ(bTestPlay, 1);
+
+    // The game ends: the editor is released by the notification itself, while
+    // the game still waits in its send, so before its process can end.
+    SetEvent(hold_);
+    ASSERT_TRUE(WaitForNotes(2));
+    EXPECT_EQ(g_notes[1].dwData, 0u);
+    EXPECT_EQ(g_notes[1].value, 0);
+    EXPECT_EQ(g_notes[1].senderPid, g_notes[0].senderPid);
+    EXPECT_EQ(g_notes[1].markAfter, 0);
+    EXPECT_EQ(bTestPlay, 0);
+    EXPECT_EQ(g_notes.size(), 2u);
+}
+
+TEST_F(TestPlayTest, CopyDataHandler)
+{
+    OpenAppWindow();
+    int32_t value = 0;
+    COPYDATASTRUCT data = {};
+    data.cbData = sizeof value;
+    data.lpData = &value;
+    struct Case {
+        const char *name;
+        bool withData;
+        ULONG_PTR dwData;
+        int markAfter;
+    };
+    const Case cases[] = {
+        {"window exists", true, 1, 1},
+        {"unknown value", true, 2, 1},
+        {"no data", false, 0, 1},
+        {"ended", true, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        data.dwData = c.dwData;
+        value = static_cast<int32_t>(c.dwData);
+        bTestPlay = 1;
+        g_ViewMain.OnCopyData(nullptr, c.withData ? &data : nullptr);
+        EXPECT_EQ(bTestPlay, c.markAfter);
+        // The same through the window, from this process.
+        bTestPlay = 1;
+        EXPECT_EQ(SendMessageA(app_, WM_COPYDATA, reinterpret_cast<WPARAM>(host_),
+                               reinterpret_cast<LPARAM>(c.withData ? &data : nullptr)),
+                  0);
+        EXPECT_EQ(bTestPlay, c.markAfter);
+    }
+    bTestPlay = 0;
 }
 
 TEST_F(TestPlayTest, OpenStageSaves)
