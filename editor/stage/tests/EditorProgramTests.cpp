@@ -10,13 +10,15 @@
 //  - on the generated default project: the stage window and the map-chip
 //    palette open; a chip picked in the palette and a click posted to the
 //    stage window change that cell's pixels on screen and no other; the
-//    title names the stage; the screen is kept as an artifact
+//    title names the stage; Ctrl+S typed on the keyboard writes the painted
+//    cell into the stage file; the screen is kept as an artifact
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "data/Project.h"
 #include "data/tests/TestSupport.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "tools/make_default_project/DefaultProject.h"
@@ -275,6 +277,32 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     char title[300] = {};
     GetWindowTextA(stage, title, sizeof title);
     EXPECT_EQ(std::string(title).find("クィルムーア2  "), 0u) << title;
+
+    // Ctrl+S from the keyboard writes the painted cell into the stage file.
+    {
+        SetForegroundWindow(stage);
+        Sleep(300);
+        INPUT keys[4] = {};
+        for (INPUT &k : keys) k.type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = VK_CONTROL;
+        keys[1].ki.wVk = 'S';
+        keys[2].ki.wVk = 'S';
+        keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+        keys[3].ki.wVk = VK_CONTROL;
+        keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+        ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
+        cEditConfig config;
+        ASSERT_TRUE(config.Load(g_strPathEditConfig));
+        ASSERT_TRUE(LoadVectorFile(g_vecLand, g_strPathLand));  // the stage checks its chips against it
+        int chip = -1;
+        for (int i = 0; i < 50 && chip != 1; ++i) {
+            Sleep(100);
+            cStage saved;
+            if (saved.Load(config.m_strDefaultStage.c_str()) && saved.Cell(2, 1)) chip = *saved.Cell(2, 1);
+        }
+        EXPECT_EQ(chip, 1) << "the stage file does not hold the painted chip";
+        g_vecLand.clear();
+    }
 
     const char *build = getenv("QM_BUILD_DIR");
     std::string folder = build ? build : ".";
