@@ -8,7 +8,7 @@
 #define IDD_MAIN 134            // main stage window
 #define IDR_MENU_MAIN 104       // its menu (the same menu as the application window's)
 #define IDR_MENU_POPUP 165      // its event popup menu on the map
-#define IDR_ACCEL_MAIN 132      // its accelerators
+#define IDR_ACCEL_MAIN 132      // its accelerators: the record lists' table (list_editor.rc)
 #define IDD_CHIP 103            // map-chip palette
 #define IDC_MAIN_AREA 1075      // drawing area of the stage window and the palettes
 
@@ -120,3 +120,11 @@
 #define ID_LIST3_WND_CTRL_S 40097
 #define ID_LIST3_WND_CTRL_Y 40102
 #define ID_LIST3_WND_CTRL_Z 40103
+
+// Each family of windows keeps its ids in a file of its own.
+#include "enemy_ids.h"
+#include "stage_settings_ids.h"
+#include "worldmap_ids.h"
+#include "worldmap_dialogs_ids.h"
+#include "database_ids.h"
+#include "event_ids.h"

@@ -1,0 +1,2 @@
+// Ids of the database dialogs and their controls.
+#pragma once

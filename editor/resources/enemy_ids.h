@@ -1,0 +1,2 @@
+// Ids of the enemy dialogs and their controls.
+#pragma once

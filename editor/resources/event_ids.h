@@ -1,0 +1,2 @@
+// Ids of the event dialogs and their controls.
+#pragma once

@@ -1,0 +1,2 @@
+// Ids of the stage settings dialogs and their controls.
+#pragma once

@@ -1,0 +1,2 @@
+// Ids of the worldmap dialogs dialogs and their controls.
+#pragma once

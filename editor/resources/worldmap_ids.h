@@ -1,0 +1,2 @@
+// Ids of the worldmap dialogs and their controls.
+#pragma once
