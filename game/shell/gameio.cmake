@@ -3,11 +3,13 @@
 # that the engine library of this folder can leave them out.
 set(QM_GAMEIO_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(QM_GAMEIO_SOURCES
-  ${QM_GAMEIO_DIR}/GameSettings.cpp)
+  ${QM_GAMEIO_DIR}/GameSettings.cpp
+  ${QM_GAMEIO_DIR}/Input.cpp)
 add_library(qm_gameio STATIC ${QM_GAMEIO_SOURCES})
 target_link_libraries(qm_gameio PUBLIC qm_data qm_music qm_flags winmm)
 
 qm_add_tests(gameio_tests WINDOW
   SOURCES
     ${QM_GAMEIO_DIR}/tests/gameio/GameSettingsTests.cpp
+    ${QM_GAMEIO_DIR}/tests/gameio/InputTests.cpp
   LIBS qm_gameio)
