@@ -2,7 +2,7 @@
 
 IDirectSound *g_lpDirectSound = nullptr;
 IDirectSoundBuffer *g_lpPrimaryBuffer = nullptr;
-std::vector<SE_DATA> g_vecSoundEffects;
+VECTOR_CLASS<SE_DATA> g_vecSoundEffects;
 
 void SE_DATA::Release()
 {

@@ -1,11 +1,14 @@
 #pragma once
 // The DirectSound sound-effect table of the game and its release. The editor
 // links the same release and calls it at shutdown, where no device exists.
+// Loading and playing belong to the game alone (game/shell/GameSound.cpp).
 #include <windows.h>
 #include <dsound.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "data/Containers.h"
 
 struct SE_DATA {
     char m_szFileName[MAX_PATH];
@@ -16,10 +19,16 @@ struct SE_DATA {
     int32_t m_nNext;  // the buffer that plays next
 
     void Release();
+
+    // The game's side (game/shell/GameSound.cpp).
+    bool Load(const char *path, int count, int volume);
+    void Play(DWORD flags);
+    int GetVolume(int index) const;
+    int SetVolume(int index, int volume, int bRelative);
 };
 
 extern IDirectSound *g_lpDirectSound;
 extern IDirectSoundBuffer *g_lpPrimaryBuffer;
-extern std::vector<SE_DATA> g_vecSoundEffects;
+extern VECTOR_CLASS<SE_DATA> g_vecSoundEffects;
 
 void ReleaseSoundEffects();
