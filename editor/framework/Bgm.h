@@ -31,7 +31,7 @@ struct IVoxPlayer {
     virtual int WINAPI Stop() = 0;                      // 2
     virtual int WINAPI Reset() = 0;                     // 3: before every load
     virtual int WINAPI SetLoop(int count) = 0;          // 4
-    virtual int WINAPI Unused5() = 0;
+    virtual int WINAPI SetPosition(float seconds) = 0;  // 5: the game's resume rewinds
     virtual int WINAPI SetVolume(float volume) = 0;     // 6: 0.0 to 1.0
     virtual int WINAPI Unused7() = 0;
     virtual int WINAPI Unused8() = 0;
@@ -49,6 +49,9 @@ public:
     void Stop();
     void SetVolume(int channel, int volume);
     void Release();
+    // The game's resume (game/shell/BgmResume.cpp): m 0 from the start, 1
+    // from where the player stopped, other values load the channel silent.
+    void Resume(int index, int m, int bLoop);
 
     IVoxPlayer **m_lpPlayer = nullptr;
     int m_nCount = 0;
@@ -63,6 +66,17 @@ constexpr int kGgs4Missing = 15;
 constexpr int kGgs4DirectMusic = -1100;
 constexpr int kGgs4MidiMapper = -1;
 constexpr int kGgs4StatusSize = 20;
+// What the library's player status holds of use here.
+struct GGS4_STATUS {
+    int32_t nState;     // kGgs4Playing while a piece plays
+    int32_t nTempo;
+    int32_t nTick;
+    int32_t nPosition;  // the seek position "GGS4Play" takes
+    int32_t nLoopCount;
+};
+static_assert(sizeof(GGS4_STATUS) == kGgs4StatusSize, "status block of the library");
+constexpr int32_t kGgs4Playing = 1;
+constexpr int kGgs4ResumeFadeIn = 1000;  // milliseconds
 
 class Ggs4 {
 public:
@@ -77,13 +91,21 @@ public:
     int Load();
     int Open(int bDirectMusic);
     int Play(int channel, const char *name, int bLoop, int volume);
+    // A playing piece is remembered (item, position, volume) for the game's
+    // resume, then paused (bPause) or stopped.
     void Stop(int bPause);
+    // The game's resume (game/shell/BgmResume.cpp): the remembered piece
+    // fades in where it stopped; anything else plays from the start.
+    void Resume(int id, int bResume, int bLoop);
     void Unload();
     // Volume 0..100 to the library's master volume -127..0.
     static int MasterVolume(int volume);
 
     int m_nCurrentItem = -1;
     int m_nMasterVolume = 0;
+    int m_nSavedItem = -1;
+    int m_nSavedPosition = 0;
+    int m_nSavedVolume = 0;
 
 private:
     HMODULE m_hModule = nullptr;
@@ -117,6 +139,9 @@ public:
     int SetChannelCount(int n);
     int SetFile(int slot, const char *path, int volume);
     int Play(int channel, int slot, int bLoop, int bPauseMidi, int bForce);
+    // The game's resume of a channel's music where it stopped
+    // (game/shell/BgmResume.cpp).
+    void Resume(int channel, int slot, int bLoop, int bKeep, int bForce, int mode);
     void Stop();
     void Release();
 

@@ -99,9 +99,14 @@ int Ggs4::Play(int channel, const char *name, int bLoop, int volume)
 
 void Ggs4::Stop(int bPause)
 {
-    unsigned char status[kGgs4StatusSize] = {};
+    GGS4_STATUS status = {};
     if (auto getStatus = EntryPoint<GetPlayerStatusFn>(m_lpfn[GetPlayerStatus]))
-        getStatus(status, kGgs4StatusSize);
+        getStatus(&status, kGgs4StatusSize);
+    if (status.nState == kGgs4Playing) {
+        m_nSavedItem = m_nCurrentItem;
+        m_nSavedPosition = status.nPosition;
+        m_nSavedVolume = m_nMasterVolume;
+    }
     if (bPause) {
         if (auto pause = EntryPoint<PauseFn>(m_lpfn[Pause]))
             pause();
@@ -123,4 +128,5 @@ void Ggs4::Unload()
     for (FARPROC &p : m_lpfn)
         p = nullptr;
     m_nCurrentItem = -1;
+    m_nSavedItem = -1;
 }

@@ -5,6 +5,8 @@
 // calls stay visible after the manager unloads the library.
 //   QM_STANDIN_GGS_OPEN  result of GGS4OpenDevice (default 0, success)
 //   QM_STANDIN_GGS_ADD   result of GGS4AddListFromFileA (default 0)
+//   QM_STANDIN_GGS_POSITION  when set, the player status reports playing at
+//                        this position (otherwise stopped)
 // The Ogg player's load succeeds when the named file exists.
 #include <windows.h>
 
@@ -61,7 +63,7 @@ struct VoxPlayer {
     virtual int WINAPI Stop() { Log("Stop"); return 1; }
     virtual int WINAPI Reset() { Log("Reset"); return 1; }
     virtual int WINAPI SetLoop(int count) { Log("SetLoop %d", count); return 1; }
-    virtual int WINAPI Unused5() { Log("Unused5"); return 0; }
+    virtual int WINAPI SetPosition(float seconds) { Log("SetPosition %.2f", double(seconds)); return 1; }
     virtual int WINAPI SetVolume(float volume) { Log("SetVolume %.2f", double(volume)); return 1; }
     virtual int WINAPI Unused7() { Log("Unused7"); return 0; }
     virtual int WINAPI Unused8() { Log("Unused8"); return 0; }
@@ -114,6 +116,12 @@ __declspec(dllexport) int WINAPI GGS4GetPlayerStatus(void *status, int size)
     Log("GGS4GetPlayerStatus %d", size);
     if (status && size > 0)
         std::memset(status, 0, size_t(size));
+    int position = EnvInt("QM_STANDIN_GGS_POSITION", -1);
+    if (status && size >= 16 && position >= 0) {
+        int *fields = static_cast<int *>(status);
+        fields[0] = 1;  // playing
+        fields[3] = position;
+    }
     return 0;
 }
 __declspec(dllexport) int WINAPI GGS4AddListFromFileW(const wchar_t *, int, int) { Log("GGS4AddListFromFileW"); return 0; }
