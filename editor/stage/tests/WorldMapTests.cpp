@@ -223,6 +223,20 @@ TEST_F(WorldMapTest, PaintingChipsWithTheMouse)
     EXPECT_EQ(Chip(lastX, lastY), 7);
     EXPECT_EQ(Chip(lastX - 1, lastY), 0);
 
+    // A right-drag from (2, 1) to (1, 0) copies that rectangle into the brush.
+    *g_WorldMap.Cell(1, 0) = 5;
+    SendMessageA(World().m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, CellPoint(2, 1));
+    EXPECT_EQ(h.m_nTool, 1);
+    EXPECT_EQ(h.m_nPltNum, -1);
+    SendMessageA(World().m_hWnd, WM_RBUTTONUP, 0, CellPoint(1, 0));
+    EXPECT_EQ(h.m_nTool, 0);
+    EXPECT_EQ(h.m_nBrushW, 2);
+    EXPECT_EQ(h.m_nBrushH, 2);
+    Click(10, 10);
+    EXPECT_EQ(Chip(10, 10), 5);
+    EXPECT_EQ(Chip(11, 11), 3);
+    EXPECT_EQ(Chip(10, 11), 0);
+
     // Chip 10 lies past the table of ten: picked, but the pen paints nothing.
     PickChip(10);
     EXPECT_EQ(h.m_nPltNum, 10);
@@ -255,6 +269,21 @@ TEST_F(WorldMapTest, HistoryKeepsThreeSnapshots)
     Click(9, 9);
     EXPECT_FALSE(g_WorldMapEdit.CanRedo());
     EXPECT_EQ(SendMessageA(World().m_hToolBar, TB_ISBUTTONENABLED, 40061, 0), 0);
+
+    // Clearing every chip is undone like any change; the settings dialog's
+    // cancel keeps the history and brings the windows back.
+    {
+        BoxRecorder boxes(IDYES);
+        Command(40066);
+        EXPECT_EQ(boxes.calls.size(), 1u);
+    }
+    EXPECT_EQ(Chip(9, 9), 0);
+    Command(40056);
+    EXPECT_TRUE(IsWindowVisible(World().m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(World().m_hWnd));
+    ASSERT_TRUE(g_WorldMapEdit.CanUndo());
+    Command(40060);
+    EXPECT_EQ(Chip(9, 9), 9);
 
     // Without memory for a snapshot the whole history goes.
     SetAvailMemoryFn(&NoMemory);
