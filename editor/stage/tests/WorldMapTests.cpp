@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "data/Cursor.h"
 #include "data/EditConfig.h"
@@ -64,6 +65,23 @@ void Pump(DWORD ms)
 }
 
 DWORD NoMemory() { return 0; }
+
+// Answers the number input titled "データ数" from a second thread with text.
+std::thread AnswerCount(const char *text)
+{
+    return std::thread([text]() {
+        for (int i = 0; i < 400; ++i) {
+            HWND dlg = FindWindowA(nullptr, "データ数");
+            if (dlg && IsWindowVisible(dlg)) {
+                SetDlgItemTextA(dlg, IDC_INPUT_EDIT, text);
+                PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_INPUT_OK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_INPUT_OK)));
+                return;
+            }
+            Sleep(25);
+        }
+    });
+}
 
 class WorldMapTest : public ::testing::Test {
 protected:
@@ -178,6 +196,10 @@ TEST_F(WorldMapTest, OpeningHidesTheStageWindowsAndClosingBringsThemBack)
     ASSERT_TRUE(g_lpWorldChipDlg);
     EXPECT_TRUE(IsWindowVisible(g_lpWorldChipDlg->m_hWnd));
     EXPECT_EQ(g_WorldMapEdit.m_nPaletteMode, 0);
+
+    // The palette's close box does nothing.
+    SendMessageA(g_lpWorldChipDlg->m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindowVisible(g_lpWorldChipDlg->m_hWnd));
 
     // The window cannot be minimised.
     SendMessageA(World().m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -424,9 +446,20 @@ TEST_F(WorldMapTest, PaletteModesAndTemplateList)
     ASSERT_EQ(g_WorldMap.m_vecPaletteEvent.size(), 3u);
     EXPECT_EQ(g_WorldMap.m_vecPaletteEvent[2].m_strName, "tmpl2");
 
+    // "ﾃﾞｰﾀ数" 5 on three templates appends two defaults; 1 keeps the first.
+    std::thread answer = AnswerCount("5");
+    SendMessageA(palette.m_hWnd, WM_COMMAND, IDC_WORLDPLT_COUNT, 0);
+    answer.join();
+    ASSERT_EQ(g_WorldMap.m_vecPaletteEvent.size(), 5u);
+    EXPECT_EQ(g_WorldMap.m_vecPaletteEvent[2].m_strName, "tmpl2");
+    EXPECT_EQ(g_WorldMap.m_vecPaletteEvent[4].m_vecPage.size(), 1u);
+    answer = AnswerCount("1");
+    SendMessageA(palette.m_hWnd, WM_COMMAND, IDC_WORLDPLT_COUNT, 0);
+    answer.join();
+    ASSERT_EQ(g_WorldMap.m_vecPaletteEvent.size(), 1u);
+    EXPECT_EQ(g_WorldMap.m_vecPaletteEvent[0].m_strName, "tmpl0");
+
     // The last template cannot be deleted.
-    g_WorldMap.m_vecPaletteEvent.resize(1);
-    palette.Refill();
     SelectTemplate(0);
     SendMessageA(palette.m_hWnd, WM_COMMAND, IDC_WORLDPLT_DELETE, 0);
     EXPECT_EQ(g_WorldMap.m_vecPaletteEvent.size(), 1u);
