@@ -43,6 +43,32 @@ public:
     void Reset();
     // The same against a given world map; null means none loaded.
     void ResetFor(const cWorldMap *world);
+
+    // Behaviour that needs the world-map window (editor/stage/WorldMapHistory.cpp).
+    // The pen number := tool; pen 0 also ends a brush pick.
+    void SetToolValue(int tool);
+    void SaveToolState(int mode);
+    void LoadToolState(int mode);
+    // Modes 0 and 1 only: the old mode's tool state is kept, the new one's
+    // loaded, and the world-map window shows the mode's palette.
+    void SetPaletteMode(int mode);
+    void NextPaletteMode();
+    // One snapshot of the chip layer and the placed events on the given
+    // side, at most three kept. When the estimate does not fit into the
+    // available memory the whole history is emptied and 0 returned.
+    int Push(LIST_CLASS<VECTOR_CLASS<int>> &chipList, LIST_CLASS<VECTOR_CLASS<cWorldEvent>> &eventList,
+             const VECTOR_CLASS<int> &chips, const VECTOR_CLASS<cWorldEvent> &events);
+    // Restores the newest snapshot of one side, the current state going to
+    // the other; 1 when the map was changed.
+    int Undo(VECTOR_CLASS<int> &chips, VECTOR_CLASS<cWorldEvent> &events);
+    int Redo(VECTOR_CLASS<int> &chips, VECTOR_CLASS<cWorldEvent> &events);
+    void Clear();
+    bool CanUndo() const { return !m_listUndoChip.empty() && !m_listUndoEvent.empty(); }
+    bool CanRedo() const { return !m_listRedoChip.empty() && !m_listRedoEvent.empty(); }
+
+    static constexpr int kHistoryDepth = 3;
+    // Bytes a snapshot is taken to need: 4 a cell, 64 an event, 24 a page.
+    static unsigned EstimateSnapshotSize(const VECTOR_CLASS<int> &chips, const VECTOR_CLASS<cWorldEvent> &events);
 };
 
 extern cWorldMapEditHistory g_WorldMapEdit;

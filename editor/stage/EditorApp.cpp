@@ -27,6 +27,7 @@
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/ViewMain.h"
+#include "editor/stage/WorldMapDlg.h"
 
 int bTestPlay = 0;
 int g_bAppActive = 0;
@@ -156,6 +157,7 @@ int EditorIdle()
     if (g_bFocusRequest) {
         g_bFocusRequest = 0;
         if (g_nFocusTarget == 0 && g_lpMainDlg && g_lpMainDlg->m_hWnd) SetFocus(g_lpMainDlg->m_hWnd);
+        if (g_nFocusTarget == 2 && g_lpWorldMapDlg && g_lpWorldMapDlg->m_hWnd) SetFocus(g_lpWorldMapDlg->m_hWnd);
     }
     g_WindowList.OnIdle();
     if (g_lpPropDatabase) {

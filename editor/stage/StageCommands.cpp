@@ -22,6 +22,7 @@
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/TestPlayDialog.h"
+#include "editor/stage/WorldMapDlg.h"
 
 namespace {
 
@@ -284,8 +285,10 @@ void CmdEventDelete(DLG_MAIN &)
     PopPopupCell();
 }
 
-// Stage settings (40115), position groups (40116) and the world map (40119)
-// have no row yet: their windows are not part of the editor so far.
+void CmdWorldMap(DLG_MAIN &dlg) { OpenWorldMapWindow(&dlg, dlg.m_lpWindowList, &dlg.m_lpWorldMap); }
+
+// Stage settings (40115) and position groups (40116) have no row yet: their
+// windows are not part of the editor so far.
 const MainCommand kMainCommands[] = {
     {40017, 0, CmdNew},
     {40018, 0, CmdOpen},
@@ -321,6 +324,7 @@ const MainCommand kMainCommands[] = {
     {40025, 1, CmdEventPaste},
     {40028, 1, CmdEventNew},
     {40029, 1, CmdEventDelete},
+    {40119, 0, CmdWorldMap},
 };
 
 // The path made relative to the project folder; on another drive the box

@@ -19,6 +19,7 @@
 #include "editor/stage/EditorPictures.h"
 #include "editor/stage/StageDraw.h"
 #include "editor/stage/StageTools.h"
+#include "editor/stage/WorldMapDlg.h"
 
 DLG_MAIN *g_lpMainDlg = nullptr;
 
@@ -87,6 +88,7 @@ DLG_MAIN::DLG_MAIN(HWND hParent, WND_CLASS *owner, WindowList *windowList)
 DLG_MAIN::~DLG_MAIN()
 {
     SafeDelete(m_lpChip);
+    SafeDelete(m_lpWorldMap);
     if (m_hPopupRoot) DestroyMenu(m_hPopupRoot);
     if (g_lpMainDlg == this) g_lpMainDlg = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/TestPlay.h"
+#include "editor/stage/WorldMapDlg.h"
 
 const char g_szEditorWndClass[] = "QuillmoorStudio2_Editor";
 const char g_szEditorTitle[] = "クィルムーア2";
@@ -104,7 +105,13 @@ void VIEW_MAIN::OnRestore()
             dlg->m_bMinimised = 0;
         }
     }
-    // Focus target 2 (the world-map window) joins here with that window.
+    if (g_nFocusTarget == 2) {
+        DLG_WORLDMAP *world = g_lpWorldMapDlg;
+        if (world && world->m_bInit && world->m_bHiddenInactive) {
+            world->ShowAll();
+            world->m_bHiddenInactive = 0;
+        }
+    }
 }
 
 void VIEW_MAIN::OnCopyData(HWND, const COPYDATASTRUCT *data)
@@ -140,6 +147,10 @@ LRESULT VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 // Another program became active while the editor was
                 // minimised: keep its windows hidden.
                 m_lpMainDlg->HideAll();
+                ShowWindow(hWnd, SW_MINIMIZE);
+            } else if (g_nFocusTarget == 2 && g_lpWorldMapDlg && g_lpWorldMapDlg->m_bInit &&
+                       g_lpWorldMapDlg->m_bHiddenInactive) {
+                g_lpWorldMapDlg->HideAll();
                 ShowWindow(hWnd, SW_MINIMIZE);
             }
         }

@@ -1,0 +1,77 @@
+#pragma once
+// The world-map window: a resizable modeless dialog in which the project's
+// one world map is drawn in 32-pixel cells, world chips painted with the pen
+// and world events placed, moved and edited. While it is open the stage
+// editor's windows are hidden and disabled. It owns the palette of the
+// current palette mode (world chips or world-event templates).
+#include <windows.h>
+
+#include "data/WorldMap.h"
+#include "editor/framework/CtrlPicture.h"
+#include "editor/framework/Dialog.h"
+
+class DLG_WORLDMAP;
+class DLG_WORLDCHIP;
+class DLG_WORLDEVENT;
+extern DLG_WORLDMAP *g_lpWorldMapDlg;  // the live world-map window; null while none exists
+
+class DLG_WORLDMAP : public DLG_CLASS {
+public:
+    DLG_WORLDCHIP *m_lpChip = nullptr;    // open palette of mode 0, or null
+    DLG_WORLDEVENT *m_lpEvent = nullptr;  // open palette of mode 1, or null
+    using ToolFn = void (DLG_WORLDMAP::*)(UINT msg);
+    ToolFn m_aTool[1];                    // by g_WorldMapEdit.m_nPen; the pen is the only tool
+    int m_nScrollX = 0, m_nScrollY = 0;   // map cell at the drawing area's top-left corner
+    int m_bHiddenInactive = 0;            // hidden by the application window while inactive
+    cWorldEvent m_WorkEvent;              // the event being made by the pen or "新規作成"
+    HMENU m_hPopupRoot = nullptr;         // menu 163
+    HMENU m_hPopup = nullptr;             // its first sub-menu
+    VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;  // the drawing area
+
+    DLG_WORLDMAP(DLG_CLASS *parent, WindowList *windowList);
+    ~DLG_WORLDMAP() override;
+
+    void OnIdle() override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void Draw() override;
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
+    void ShowAll();
+    void HideAll();
+    void EnableAll(int flag);
+    // A snapshot of the chip layer and the placed events before a change;
+    // empties the redo side.
+    void PushHistory();
+    int OpenChipPalette();
+    int OpenEventPalette();
+    void RefreshPalette();
+    void UpdatePaletteMarks();
+    void UpdateUndoButtons();
+    void UpdateUndoMenu();
+    // Writes the world map; 1 written, 0 when the file cannot be created.
+    int Save();
+    // Asks about unsaved changes: 0 keeps the window open.
+    int AskSave();
+
+    // The cursor cell from a point of the drawing area (clamped into it).
+    void MouseToCell(POINT pt);
+    void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    void Pen(UINT msg);
+    void RightDrag(UINT msg);
+    // Runs the event dialog on target; 1 on OK.
+    int EditEvent(cWorldEvent *target);
+
+    int AreaW() const { return m_nDrawW; }
+    int AreaH() const { return m_nDrawH; }
+
+private:
+    int m_bLeftHeld = 0;  // the left button as the last mouse message reported it
+    void ResizeArea();
+    void SetScrollRanges();
+    void PopupCommand(int id);
+};
+
+// The main stage window's command 40119: opens the world map in place of the
+// stage editor's windows. *owner holds the window (a previous one is deleted).
+void OpenWorldMapWindow(DLG_CLASS *parent, WindowList *windowList, DLG_WORLDMAP **owner);
