@@ -20,6 +20,8 @@ class DeviceTest : public EngineTest {};
 
 TEST_F(DeviceTest, StartUpCreatesTheEngineSurfaces)
 {
+    DDUnInit();
+    ASSERT_TRUE(StartEngine(hwnd_, table_));
     ASSERT_NE(nullptr, g_DD.lpDevice);
     ASSERT_NE(nullptr, g_DD.lpDevInfo);
     EXPECT_EQ(1, g_DD.bInitialised);

@@ -130,30 +130,63 @@ inline bool StartEngine(HWND hwnd, SURFACE_DATA *table, int depth = 32)
     return true;
 }
 
+// One window and one device serve every test of a suite (a device start
+// takes seconds under wine); each test gets a fresh folder and report file
+// and must leave no surface behind but the engine's own two.
 class EngineTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        s_hwnd = OpenGameWindow();
+        for (SURFACE_DATA &sd : s_table) sd.Clear();
+    }
+    static void TearDownTestSuite()
+    {
+        DDUnInit();
+        if (s_hwnd) DestroyWindow(s_hwnd);
+        s_hwnd = nullptr;
+    }
     void SetUp() override
     {
         CreateReportFile("report.txt");
-        for (SURFACE_DATA &sd : table_) sd.Clear();
-        hwnd_ = OpenGameWindow();
+        hwnd_ = s_hwnd;
         ASSERT_NE(nullptr, hwnd_) << "no X display?";
         g_hMainWnd = hwnd_;
-        ASSERT_TRUE(StartEngine(hwnd_, table_)) << Report();
+        if (!g_DD.bInitialised) {
+            ASSERT_TRUE(StartEngine(hwnd_, table_)) << Report();
+        }
+        // Undo what a test may have changed in the device record.
+        DEVICE_INFO &info = *g_DD.lpDevInfo;
+        info.bPow2 = (info.caps.TextureCaps & D3DPTEXTURECAPS_POW2) ? 1 : 0;
+        info.bSquareOnly = (info.caps.TextureCaps & D3DPTEXTURECAPS_SQUAREONLY) ? 1 : 0;
+        DDSetTransmit(255, 0, 255);
+        DDResetModulateColor();
+        DDResetTextureStages();
     }
     void TearDown() override
     {
-        DDUnInit();
+        for (SURFACE_DATA &sd : s_table) {
+            DDReleaseSurface(&sd);
+            sd.Clear();
+        }
+        DDEndScene();
+        if (g_DD.bInitialised) {
+            EXPECT_EQ(2u, g_DD.surfaceList.size()) << "a surface was left in the list";
+        }
+        EXPECT_EQ(0, g_DrawQueue.bOn);
+        EXPECT_EQ(0, g_FillQueue.bOn);
         g_hMainWnd = nullptr;
-        if (hwnd_) DestroyWindow(hwnd_);
         g_szReportFile[0] = 0;
     }
     std::string Report() const { return testsupport::ReadAll("report.txt"); }
 
+    static inline HWND s_hwnd = nullptr;
+    static inline SURFACE_DATA s_table[kSystemImageCount] = {};
+
     testsupport::TempFolder folder_;
     testsupport::BoxRecorder boxes_;
     testsupport::CloseRecorder closes_;
-    SURFACE_DATA table_[kSystemImageCount];
+    SURFACE_DATA (&table_)[kSystemImageCount] = s_table;
     HWND hwnd_ = nullptr;
 };
 
