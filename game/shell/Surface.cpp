@@ -40,12 +40,11 @@ int NextPow2(int v)
     return p;
 }
 
-bool CreateVertexBuffer(DT_DATA *dt)
+HRESULT CreateVertexBuffer(DT_DATA *dt)
 {
-    if (dt->lpVertexBuffer) return true;
-    return SUCCEEDED(g_DD.lpDevice->CreateVertexBuffer(kQuadBytes, D3DUSAGE_WRITEONLY, kQuadFvf,
-                                                       D3DPOOL_MANAGED, &dt->lpVertexBuffer,
-                                                       nullptr));
+    if (dt->lpVertexBuffer) return D3D_OK;
+    return g_DD.lpDevice->CreateVertexBuffer(kQuadBytes, D3DUSAGE_WRITEONLY, kQuadFvf,
+                                             D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
 }
 
 void RemoveFromList(int32_t number)
@@ -175,12 +174,12 @@ void ShowTextureErrorAndClose()
     CloseMainWindow(CloseReaction::PostCloseMessage);
 }
 
-// Starts a record for (re)creation. False when its vertex buffer cannot be made.
-bool BeginRecord(SURFACE_DATA *sd, const char *type, const char *fileName, int colourKey,
+// Starts a record for (re)creation. A failure is that of its vertex buffer.
+HRESULT BeginRecord(SURFACE_DATA *sd, const char *type, const char *fileName, int colourKey,
                  int textureMemory, int alias, int restore)
 {
     if (!sd->lpDT) sd->lpDT = new DT_DATA;
-    if (restore) return true;
+    if (restore) return D3D_OK;
     DT_DATA *dt = sd->lpDT;
     CopyName(sd->szType, type);
     CopyName(sd->szFileName, fileName);
@@ -191,7 +190,7 @@ bool BeginRecord(SURFACE_DATA *sd, const char *type, const char *fileName, int c
     dt->nBitsPerPixel = 32;
     dt->bColorKey = colourKey == 1 ? 1 : 0;
     dt->bRenderTarget = 0;
-    if (alias) return true;
+    if (alias) return D3D_OK;
     dt->nTextureNumber = g_DD.lpDevInfo->nNextTextureNumber++;
     return CreateVertexBuffer(dt);
 }
@@ -240,7 +239,7 @@ bool DDCreateSurface(SURFACE_DATA *sd, int width, int height, int colourKey, int
                      int textureMemory, int alias, int restore)
 {
     if (!sd || !g_DD.lpDevice || !g_DD.lpDevInfo) return false;
-    if (!BeginRecord(sd, "OffScreen", "E", colourKey, textureMemory, alias, restore)) {
+    if (FAILED(BeginRecord(sd, "OffScreen", "E", colourKey, textureMemory, alias, restore))) {
         WriteReportEc("CreateVertexBuffer Err");
         return false;
     }
@@ -313,10 +312,11 @@ int DDCreateSurfaceFromFile(SURFACE_DATA *sd, const char *fileName, int colourKe
     if (!fileName) fileName = "";
     // The name may be the record's own: keep a copy before the record changes.
     const std::string name = fileName;
-    if (!BeginRecord(sd, "OffScreenFromFile", name.c_str(), colourKey, textureMemory, alias,
-                     restore)) {
-        WriteReportEc("CreateVertexBuffer Err %x", 0);
-        return DD_LOADIMAGE_ERR;
+    const HRESULT started =
+        BeginRecord(sd, "OffScreenFromFile", name.c_str(), colourKey, textureMemory, alias, restore);
+    if (FAILED(started)) {
+        WriteReportEc("CreateVertexBuffer Err %lx", static_cast<unsigned long>(started));
+        return static_cast<int>(started);
     }
     DT_DATA *dt = sd->lpDT;
     if (name.empty()) return DD_LOADIMAGE_ERR;

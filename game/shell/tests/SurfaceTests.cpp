@@ -3,6 +3,7 @@
 //    it is alone; the colour key makes exactly the transparent colour clear.
 //  - Bad files: missing (result 8, "LoadImage Err" with "png(bmp)"), a
 //    non-PNG named .png, a non-bitmap, an empty name.
+//  - A file with a mirror cell width is stored with every cell mirrored.
 //  - Texture size: power-of-two rounding keeps the picture's size.
 //  - Blank surfaces: render targets cleared to the key colour, listed;
 //    release unlists them; an alias's release leaves its target intact.
@@ -177,6 +178,26 @@ TEST_F(SurfaceTest, ReleasingAnAliasKeepsTheTextureItDrawsWith)
     EXPECT_TRUE(Listed(&first));
     EXPECT_EQ(0xFF445566u, PixelAt(&first, 10, 10));
     DDReleaseSurface(&first);
+}
+
+TEST_F(SurfaceTest, MirrorWidthOnAFileMirrorsEveryCellInPlace)
+{
+    Picture sheet(96, 48, 0x0000FF);
+    sheet.Fill(0, 0, 24, 48, 0xFF0000);   // cell 0: red left half
+    sheet.Fill(48, 0, 12, 48, 0x00FF00);  // cell 1: green left quarter
+    ASSERT_TRUE(WritePng("sheet.png", sheet));
+    SURFACE_DATA sd;
+    sd.Clear();
+    const size_t listed = g_DD.surfaceList.size();
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sd, "sheet.png", 1, 32, 0, 0, 0, 0, 48, 0, 0));
+    EXPECT_EQ(listed + 1, g_DD.surfaceList.size());  // the temporary copy is gone again
+    EXPECT_EQ(0xFF0000FFu, PixelAt(&sd, 0, 5));
+    EXPECT_EQ(0xFFFF0000u, PixelAt(&sd, 47, 5));
+    EXPECT_EQ(0xFF0000FFu, PixelAt(&sd, 48, 5));
+    EXPECT_EQ(0xFF00FF00u, PixelAt(&sd, 95, 47));
+    EXPECT_EQ(0xFF0000FFu, PixelAt(&sd, 83, 47));
+    EXPECT_EQ(0xFF00FF00u, PixelAt(&sd, 84, 47));
+    DDReleaseSurface(&sd);
 }
 
 TEST_F(SurfaceTest, SystemImageTableRowsAreConsistent)
