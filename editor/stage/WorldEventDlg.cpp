@@ -244,8 +244,14 @@ void DLG_WORLDEVENT_SET::UpdateEnables()
         CTRL_EDITVAL_CLASS<int> *stageNo = EditVal(IDC_WORLDEVENT_STAGENO);
         if (!stageNo) return;
         stageNo->Enable(0);
-        m_HeldPage.m_nStageNo = 0;
-        stageNo->ResetValue(0);
+        BOOL shown = FALSE;
+        const UINT number = GetDlgItemInt(m_hWnd, IDC_WORLDEVENT_STAGENO, &shown, TRUE);
+        // Rewritten only when it is not 0 yet: every rewrite is a change
+        // notification that stores the page again.
+        if (m_HeldPage.m_nStageNo != 0 || !shown || number != 0) {
+            m_HeldPage.m_nStageNo = 0;
+            stageNo->ResetValue(0);
+        }
         EnableCtrlById(m_vecEditStr, IDC_WORLDEVENT_STAGENAME, 0);
         EnableCtrlById(m_vecEditStr, IDC_WORLDEVENT_STAGEFILE, 0);
         EnableCtrlById(m_vecCheck, IDC_WORLDEVENT_VARIATION, 0);

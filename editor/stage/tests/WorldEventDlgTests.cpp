@@ -10,6 +10,10 @@
 //    switches the condition value and comparison off
 //  - the variation-variable list starts at variable 1
 //  - page limits: no insert past 99 pages, the last page is never deleted
+//  - copy and paste from the page list's popup menu move whole pages
+//  - renaming a common variable refreshes both variable lists and writes
+//    the names at once, also when the dialog is cancelled afterwards; with
+//    no variable chosen the button only beeps
 //  - the preview takes the icon from column 0 for a numbered stage and from
 //    column 1 for stage number 0
 #include <gtest/gtest.h>
@@ -25,6 +29,7 @@
 #include "data/WorldMap.h"
 #include "data/WorldMapEditState.h"
 #include "data/tests/TestSupport.h"
+#include "tests/common/TempDir.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EditorPictures.h"
 #include "editor/stage/WorldEventDlg.h"
@@ -336,6 +341,78 @@ TEST_F(WorldEventDialog, PreviewColumnFollowsTheStageNumber)
     EXPECT_EQ(graphics.load(), 3);
     EXPECT_EQ(numbered.load(), RGB(255, 0, 0));
     EXPECT_EQ(unnumbered.load(), RGB(0, 255, 0));
+}
+
+TEST_F(WorldEventDialog, PopupCopyAndPasteMoveWholePages)
+{
+    std::atomic<int> rows{0};
+    EXPECT_EQ(Run([&](HWND dlg) {
+                  HWND list = GetDlgItem(dlg, IDC_WORLDEVENT_PAGES);
+                  SendMessageA(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
+                  SelectRows(dlg, {0});
+                  SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(ID_LIST_MENU_COPY, 0), 0);
+                  SelectRows(dlg, {1});
+                  SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(ID_LIST_MENU_PASTE, 0), 0);
+                  rows = ListCount(dlg);
+                  Click(dlg, IDC_WORLDEVENT_OK);
+              }),
+              IDOK);
+    EXPECT_EQ(rows.load(), 4);
+    ASSERT_EQ(Target().m_vecPage.Count(), 3);
+    EXPECT_EQ(Target().m_vecPage[1].m_nStageNo, 5);
+    EXPECT_EQ(Target().m_vecPage[2].m_nKind, 1);
+}
+
+BOOL CALLBACK FindOtherDialog(HWND hWnd, LPARAM lParam)
+{
+    HWND *io = reinterpret_cast<HWND *>(lParam);
+    char name[16] = {};
+    GetClassNameA(hWnd, name, sizeof name);
+    if (hWnd != io[0] && IsWindowVisible(hWnd) && lstrcmpA(name, "#32770") == 0) {
+        io[1] = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST_F(WorldEventDialog, RenamedVariableIsSavedEvenWhenCancelled)
+{
+    TempDir dir;
+    CreateDirectoryA("data", nullptr);
+    testsupport::BoxRecorder boxes;
+    const DWORD owner = self;
+    std::string condRow, varRow;
+    std::atomic<int> savedBeforeOk{-1};
+    EXPECT_EQ(Run([&](HWND dlg) {
+                  ChooseRow(dlg, IDC_WORLDEVENT_CONDVAR, 0);
+                  Click(dlg, IDC_WORLDEVENT_CONDVAR_NAME);  // nothing to rename: a beep
+                  savedBeforeOk = testsupport::Exists("data\\GValInfo.dat") ? 1 : 0;
+                  ChooseRow(dlg, IDC_WORLDEVENT_CONDVAR, 2);
+                  PostMessageA(GetDlgItem(dlg, IDC_WORLDEVENT_CONDVAR_NAME), BM_CLICK, 0, 0);
+                  HWND found[2] = {dlg, nullptr};
+                  for (int i = 0; i < 400 && !found[1]; ++i) {
+                      Sleep(25);
+                      EnumThreadWindows(owner, &FindOtherDialog, reinterpret_cast<LPARAM>(found));
+                  }
+                  if (found[1]) {
+                      SetDlgItemTextA(found[1], IDC_INPUT_EDIT, "新しい名前");
+                      SendMessageA(GetDlgItem(found[1], IDC_INPUT_OK), BM_CLICK, 0, 0);
+                      for (int i = 0; i < 400 && IsWindow(found[1]); ++i) Sleep(25);
+                  }
+                  char text[64] = "";
+                  SendDlgItemMessageA(dlg, IDC_WORLDEVENT_CONDVAR, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text));
+                  condRow = text;
+                  SendDlgItemMessageA(dlg, IDC_WORLDEVENT_VARVAR, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
+                  varRow = text;
+                  Click(dlg, IDC_WORLDEVENT_CANCEL);
+              }),
+              0);
+    EXPECT_EQ(savedBeforeOk.load(), 0);
+    EXPECT_EQ(condRow, "002 新しい名前");
+    EXPECT_EQ(varRow, "002 新しい名前");
+    EXPECT_EQ(g_vecGValInfo[2].m_strName, "新しい名前");
+    EXPECT_TRUE(testsupport::Exists("data\\GValInfo.dat"));
+    EXPECT_EQ(Target().m_vecPage[0].m_nCommonVar, 0);  // the page itself was cancelled
 }
 
 }  // namespace
