@@ -16,9 +16,9 @@
 //    nothing
 //  - position groups: a stage without groups gets two, shown as one row,
 //    even when cancelled; clicking cells (twice, a doubled cell, outside the
-//    map), name and a centre past the map; the count dialog; cancelling the
-//    group view keeps the group; clear resets the group and keeps the count;
-//    command 40116 drops cells outside the map
+//    map), name and a centre past the map; the count dialog; a click in the
+//    scrolled view; cancelling the group view keeps the group; clear resets
+//    the group and keeps the count; command 40116 drops cells outside the map
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -485,6 +485,7 @@ TEST_F(StageSettingsTest, EditingAGroupThroughTheCommand)
 
 TEST_F(StageSettingsTest, CancelledGroupViewAndClear)
 {
+    g_Stage.Resize(40, 30);  // wider than the view: the view scrolls
     g_Stage.m_vecGroupPos.resize(3);
     g_Stage.m_vecGroupPos[1].m_strName = "北";
     g_Stage.m_vecGroupPos[1].m_vecPos.assign(1, POINT{5, 5});
@@ -497,7 +498,11 @@ TEST_F(StageSettingsTest, CancelledGroupViewAndClear)
         PostClick(dlg, IDC_GROUPPOS_EDIT);
         HWND set = WaitDialog(self_, kGroupTitle);
         ASSERT_TRUE(set);
-        SendMessageA(set, WM_LBUTTONDOWN, MK_LBUTTON, cellPoint(5, 5));
+        // One column to the right: view column 4 is map column 5.
+        SendMessageA(set, WM_HSCROLL, SB_LINERIGHT, reinterpret_cast<LPARAM>(GetDlgItem(set, IDC_SCROLL_H)));
+        EXPECT_EQ(g_lpDlgGroupPosSet->m_nFirstX, 1);
+        SendMessageA(set, WM_LBUTTONDOWN, MK_LBUTTON, cellPoint(4, 5));
+        EXPECT_TRUE(g_lpDlgGroupPosSet->m_vecCells.empty());
         SetText(set, IDC_GPSET_NAME, "西");
         Click(set, IDC_GPSET_CANCEL);
         WaitGone(set);
