@@ -2,7 +2,9 @@
 
 #include "data/Enemy.h"
 #include "data/GValInfo.h"
+#include "data/Media.h"
 #include "data/SkillList.h"
+#include "data/Stage.h"
 #include "editor/framework/NameLists.h"
 
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table, const char *firstText,
@@ -12,6 +14,18 @@ void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &t
 }
 
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGroupPos> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdBgm> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base)
 {
     FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
@@ -36,4 +50,17 @@ void MakeSkillListNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<c
 void MakeGValNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table)
 {
     MakeNameList(rows, table);
+}
+
+void MakeGroupPosNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGroupPos> &table, int bNoneRow)
+{
+    if (bNoneRow)
+        MakeNameList(rows, table, "表示しない", 0, 1, 2, 0);
+    else
+        MakeNameList(rows, table, nullptr, 1, 1, 2, 0);
+}
+
+void MakeBgmNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdBgm> &table)
+{
+    MakeNameList(rows, table, "なし", 0, 1, 3, 0);
 }

@@ -9,6 +9,8 @@
 class cEnemy;
 class cSkillList;
 class cGValInfo;
+class cGroupPos;
+class cEdBgm;
 
 // Rows for records start..last: firstText alone for record start when
 // given, otherwise "%s %s" with the number (base + index, at least digits
@@ -17,6 +19,10 @@ class cGValInfo;
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base);
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGroupPos> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdBgm> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base);
 // The common variables from variable 1: "001 name"; variable 0 has no row.
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table);
@@ -28,3 +34,8 @@ void MakeEnemyNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnem
 void MakeSkillListNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList> &table);
 // Movement-AI dialog: common variables from "001".
 void MakeGValNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table);
+// Stage settings and end conditions: position groups from group 1 ("01
+// name"), or with "表示しない" for group 0 when bNoneRow.
+void MakeGroupPosNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGroupPos> &table, int bNoneRow);
+// Stage settings: "なし" for music 0, then "001 name".
+void MakeBgmNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdBgm> &table);

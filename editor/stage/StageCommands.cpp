@@ -17,9 +17,12 @@
 #include "editor/framework/WindowList.h"
 #include "editor/stage/DatabaseWindowStub.h"
 #include "editor/stage/EditHistory.h"
+#include "editor/stage/ChipPalette.h"
 #include "editor/stage/EditorApp.h"
+#include "editor/stage/GroupPosDlg.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageMainDlg.h"
+#include "editor/stage/StageSettingsDlg.h"
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/TestPlayDialog.h"
 #include "editor/stage/WorldMapDlg.h"
@@ -208,6 +211,29 @@ void CmdTestPlay(DLG_MAIN &dlg) { dlg.StartTestPlay(); }
 
 void CmdTestPlaySettings(DLG_MAIN &dlg) { ShowTestPlayDialog(&dlg, dlg.m_lpWindowList, kDlgDisableOthers); }
 
+// A new map size reaches the view, the palette's range and the history,
+// whose snapshots have the old size.
+void CmdStageSettings(DLG_MAIN &dlg)
+{
+    if (ShowStageSettingsDialog(&dlg, dlg.m_lpWindowList, kDlgDisableOthers) != IDOK) return;
+    g_Stage.Validate();
+    RECT client = {};
+    GetClientRect(dlg.m_hWnd, &client);
+    SendMessageA(dlg.m_hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    if (dlg.m_lpChip) dlg.m_lpChip->UpdateScrollRange();
+    dlg.Redraw();
+    g_EditState.ClearHistory();
+    dlg.RefreshUndoButtons();
+    g_EditState.m_bStageChanged = 1;
+}
+
+void CmdGroupPos(DLG_MAIN &dlg)
+{
+    if (ShowGroupPosDialog(&dlg, dlg.m_lpWindowList, kDlgDisableOthers) != IDOK) return;
+    g_Stage.Validate();
+    g_EditState.m_bStageChanged = 1;
+}
+
 void CmdEventEdit(DLG_MAIN &dlg)
 {
     dlg.m_bInitialEvent = 0;
@@ -287,8 +313,6 @@ void CmdEventDelete(DLG_MAIN &)
 
 void CmdWorldMap(DLG_MAIN &dlg) { OpenWorldMapWindow(&dlg, dlg.m_lpWindowList, &dlg.m_lpWorldMap); }
 
-// Stage settings (40115) and position groups (40116) have no row yet: their
-// windows are not part of the editor so far.
 const MainCommand kMainCommands[] = {
     {40017, 0, CmdNew},
     {40018, 0, CmdOpen},
@@ -318,6 +342,8 @@ const MainCommand kMainCommands[] = {
     {40049, 0, CmdTestPlay},
     {40108, 0, CmdTestPlay},
     {40136, 0, CmdTestPlaySettings},
+    {40115, 1, CmdStageSettings},
+    {40116, 1, CmdGroupPos},
     {40059, 1, CmdEventEdit},
     {40027, 1, CmdEventCut},
     {40024, 1, CmdEventCopy},
