@@ -13,6 +13,7 @@
 
 class DLG_MAIN;
 class DLG_CHIP;
+class DLG_ENEMY;
 struct CURSOR_MEMORY;
 extern DLG_MAIN *g_lpMainDlg;  // the live main stage window; null while none exists
 
@@ -22,6 +23,7 @@ public:
     HMENU m_hPopup = nullptr;      // its first sub-menu (event commands on the map)
     VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;  // the drawing area, item 1075
     DLG_CHIP *m_lpChip = nullptr;  // the palette of mode 0 (the others arrive with their editors)
+    DLG_ENEMY *m_lpEnemy = nullptr;  // the palette of mode 1
     using ToolFn = void (DLG_MAIN::*)(UINT msg);
     ToolFn m_aTool[4];
     int m_nScrollX = 0, m_nScrollY = 0;  // map cell at the drawing area's top-left corner
