@@ -38,7 +38,6 @@
 #include "editor/stage/MoveAITemplateDlg.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/tests/DialogWait.h"
-#include "editor/stage/tests/ProjectFixture.h"
 #include "tests/common/TempDir.h"
 
 namespace {
@@ -70,14 +69,19 @@ protected:
 
     void SetUp() override
     {
-        BoxRecorder boxes;
-        projfix::WriteProject();
-        ASSERT_EQ(LoadProject(), 1);
+        // Only the tables the dialogs read; the template file goes to data\.
+        CreateDirectoryA("data", nullptr);
+        g_vecGValInfo.clear();
+        g_vecGValInfo.resize(kGValInfoCount);
+        g_vecGValInfo[1].m_strName = "one";
+        g_Stage.SetDefault();
+        g_vecEnemy.clear();
         g_vecEnemy.resize(3);
         g_vecEnemy[1].m_strName = "Goblin";
         g_vecEnemy[2].m_strName = "Orc";
         // Skill list 0: heal skills at 2, 4 and 5; list 1: one heal skill at 3.
         const int kinds0[] = {0, 1, 2, 1, 2, 2};
+        g_vecSkillList.clear();
         g_vecSkillList.resize(2);
         g_vecSkillList[0].m_vSkill.resize(6);
         for (int i = 0; i < 6; ++i) {
