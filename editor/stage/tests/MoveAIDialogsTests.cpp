@@ -12,7 +12,8 @@
 //  - entry dialog: target 10 enables the destination; groups with 5 cells
 //    and group 0 are not offered; the heal-skill row follows a change of
 //    skill list (third stays third, or first); no heal skill stores 0;
-//    unticked "条件あり" disables the conditions but OK keeps their values
+//    unticked "条件あり" disables the conditions but OK keeps their values;
+//    "_" renames the chosen common variable at once, and Cancel keeps the name
 //  - template dialog: new mode starts on the new template and a typed name
 //    shows in its row; up on the first and down on the last only select;
 //    a swap, then OK writes the table; deleting every template writes a
@@ -466,6 +467,33 @@ TEST_F(MoveAIDialogsTest, HealSkillRowsFollowTheSkillList)
         dw::ClickNow(dlg, IDC_ENEMY_AI_OK);
     });
     EXPECT_EQ(entry.m_nSkill, 0);
+}
+
+TEST_F(MoveAIDialogsTest, RenamedVariableOutlivesCancel)
+{
+    cMoveAI entry = Entry(0, 0);
+    entry.m_bHasCond = 1;
+    entry.m_bCondVar = 1;
+    entry.m_nCondVar = 2;
+    std::string rowBefore, rowAfter;
+    int selAfter = -1;
+    const INT_PTR result = RunMoveAI(&entry, [&](HWND dlg) {
+        rowBefore = dw::ComboRow(dlg, IDC_ENEMY_AI_VAR_NUM, 1);
+        dw::Click(dlg, IDC_ENEMY_AI_VAR_NAME);
+        if (HWND input = dw::Wait(thread_, "変数名の入力")) {
+            SetDlgItemTextA(input, IDC_INPUT_EDIT, "hp");
+            dw::Click(input, IDC_INPUT_OK);
+            dw::WaitGone(input);
+        }
+        rowAfter = dw::ComboRow(dlg, IDC_ENEMY_AI_VAR_NUM, 1);
+        selAfter = dw::ComboSel(dlg, IDC_ENEMY_AI_VAR_NUM);
+        dw::ClickNow(dlg, IDC_ENEMY_AI_CANCEL);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(rowBefore, "002 ");
+    EXPECT_EQ(rowAfter, "002 hp");
+    EXPECT_EQ(selAfter, 1);
+    EXPECT_EQ(g_vecGValInfo[2].m_strName, "hp");
 }
 
 TEST(MoveAIRowTextTest, Texts)
