@@ -130,3 +130,8 @@ int SaveEventPalette(VECTOR_CLASS<cEvent> &palette, const char *path)
 {
     return SaveVectorFile(palette, path);
 }
+
+int SaveMoveAITemplateFile(VECTOR_CLASS<cMoveAITemplate> &table, const char *path)
+{
+    return SaveVectorFile(table, path);
+}

@@ -7,6 +7,7 @@
 
 class cEvent;
 class cGValInfo;
+class cMoveAITemplate;
 
 // The number of common variables the editor always keeps.
 constexpr int kGValInfoCount = 1000;
@@ -27,3 +28,4 @@ int LoadDefaultStage();
 // created (the failed save names the file).
 int SaveGValInfoFile(VECTOR_CLASS<cGValInfo> &table, const char *path);
 int SaveEventPalette(VECTOR_CLASS<cEvent> &palette, const char *path);
+int SaveMoveAITemplateFile(VECTOR_CLASS<cMoveAITemplate> &table, const char *path);

@@ -14,6 +14,7 @@
 #include "editor/framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChipPalette.h"
+#include "editor/stage/EnemyPalette.h"
 #include "editor/stage/EditHistory.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/EditorPictures.h"
@@ -89,6 +90,7 @@ DLG_MAIN::~DLG_MAIN()
 {
     SafeDelete(m_lpChip);
     SafeDelete(m_lpWorldMap);
+    SafeDelete(m_lpEnemy);
     if (m_hPopupRoot) DestroyMenu(m_hPopupRoot);
     if (g_lpMainDlg == this) g_lpMainDlg = nullptr;
 }
@@ -375,25 +377,31 @@ int DLG_MAIN::OpenChipPalette()
 {
     if (!g_EditState.m_bStageOpen || m_lpChip) return 0;
     SafeDelete(m_lpChip);
+    SafeDelete(m_lpEnemy);
     DLG_CHIP *chip = new DLG_CHIP(this, m_lpWindowList);
     m_lpChip = chip;
     chip->Create(0, 1);
     return 1;
 }
 
-// The enemy and event palettes come with their editors; switching to their
-// modes closes the chip palette.
 int DLG_MAIN::OpenEnemyPalette()
 {
-    if (!g_EditState.m_bStageOpen) return 0;
+    if (!g_EditState.m_bStageOpen || m_lpEnemy) return 0;
     SafeDelete(m_lpChip);
+    SafeDelete(m_lpEnemy);
+    DLG_ENEMY *enemy = new DLG_ENEMY(this, m_lpWindowList);
+    m_lpEnemy = enemy;
+    enemy->Create(0, 1);
     return 1;
 }
 
+// The event palette comes with its editor; switching to its mode closes
+// the other palettes.
 int DLG_MAIN::OpenEventPalette()
 {
     if (!g_EditState.m_bStageOpen) return 0;
     SafeDelete(m_lpChip);
+    SafeDelete(m_lpEnemy);
     return 1;
 }
 
@@ -413,18 +421,21 @@ void DLG_MAIN::ShowAll()
 {
     Show(1);
     if (g_EditState.m_bStageOpen && m_lpChip) m_lpChip->Show(1);
+    if (g_EditState.m_bStageOpen && m_lpEnemy) m_lpEnemy->Show(1);
 }
 
 void DLG_MAIN::HideAll()
 {
     Show(0);
     if (m_lpChip) m_lpChip->Show(0);
+    if (m_lpEnemy) m_lpEnemy->Show(0);
 }
 
 void DLG_MAIN::EnableAll(int flag)
 {
     SetNoActivate(flag);
     if (m_lpChip) m_lpChip->SetNoActivate(flag);
+    if (m_lpEnemy) m_lpEnemy->SetNoActivate(flag);
 }
 
 void DLG_MAIN::Minimise()
@@ -510,6 +521,11 @@ void DLG_MAIN::Redraw()
 {
     if (!g_EditState.m_bStageOpen) return;
     if (g_EditState.m_nPaletteMode == kPaletteChip && m_lpChip) m_lpChip->Draw();
+    if (g_EditState.m_nPaletteMode == kPaletteEnemy && m_lpEnemy) {
+        // The pens move placed enemies: the palette's rows follow them.
+        m_lpEnemy->RefreshList();
+        if (m_hWnd && IsWindowVisible(m_hWnd)) SetActiveWindow(m_hWnd);
+    }
     OnPaint();
 }
 
@@ -522,6 +538,7 @@ void DLG_MAIN::AfterDatabaseEdit()
     }
     if (!g_EditState.m_bStageOpen) return;
     if (m_lpChip) m_lpChip->UpdateScrollRange();
+    if (m_lpEnemy) m_lpEnemy->RefreshList();  // enemy names and levels may have changed
     Redraw();
 }
 

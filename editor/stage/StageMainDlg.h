@@ -14,6 +14,7 @@
 class DLG_MAIN;
 class DLG_CHIP;
 class DLG_WORLDMAP;
+class DLG_ENEMY;
 struct CURSOR_MEMORY;
 extern DLG_MAIN *g_lpMainDlg;  // the live main stage window; null while none exists
 
@@ -24,6 +25,7 @@ public:
     VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;  // the drawing area, item 1075
     DLG_CHIP *m_lpChip = nullptr;  // the palette of mode 0 (the others arrive with their editors)
     DLG_WORLDMAP *m_lpWorldMap = nullptr;  // the world-map window (command 40119)
+    DLG_ENEMY *m_lpEnemy = nullptr;  // the palette of mode 1
     using ToolFn = void (DLG_MAIN::*)(UINT msg);
     ToolFn m_aTool[4];
     int m_nScrollX = 0, m_nScrollY = 0;  // map cell at the drawing area's top-left corner

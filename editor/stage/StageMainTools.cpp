@@ -8,7 +8,9 @@
 #include "data/Land.h"
 #include "data/Project.h"
 #include "data/Stage.h"
+#include "editor/resources/resource.h"
 #include "editor/stage/EditorApp.h"
+#include "editor/stage/EnemyPalette.h"
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/StageTools.h"
 
@@ -137,6 +139,13 @@ void DLG_MAIN::PickBrush(UINT msg)
         s.m_nPltNum = -1;
     } else if (msg == WM_RBUTTONUP && s.m_nTool == kToolPick) {
         stagetools::PickBrush(g_Stage, s, s.m_nPaletteMode, cursor->nColumn, cursor->nRow);
+        if (s.m_nPaletteMode == kPaletteEnemy && m_lpEnemy) {
+            // A single picked enemy becomes the palette's row; anything else clears it.
+            const int picked = s.m_aEnemyBrush[0];
+            const bool single = s.m_nBrushW == 1 && s.m_nBrushH == 1 && picked >= 0 &&
+                                picked < g_Stage.m_vecEnemy.Count();
+            m_lpEnemy->SelectPlacedEnemy(single ? picked : -1);
+        }
         s.SetPen(s.m_nPen);
         Redraw();
     }
@@ -144,6 +153,15 @@ void DLG_MAIN::PickBrush(UINT msg)
 
 void DLG_MAIN::EditEnemyAtCursor()
 {
-    // Opens the placed-enemy dialog through the enemy palette, which
-    // arrives with the enemy editor.
+    const cEditState &s = g_EditState;
+    const CURSOR_MEMORY *cursor = g_EditCursor.m_lpCurrent;
+    if (s.m_nPaletteMode != kPaletteEnemy || !m_lpEnemy || !m_lpEnemy->m_hWnd) return;
+    if (cursor->nColumn < 0 || cursor->nRow < 0 || cursor->nColumn >= g_Stage.m_nWidth ||
+        cursor->nRow >= g_Stage.m_nHeight)
+        return;
+    // The right press and release before the double click picked the enemy under the cursor.
+    const int picked = s.m_aEnemyBrush[0];
+    if (s.m_nBrushW != 1 || s.m_nBrushH != 1 || picked < 0 || picked >= g_Stage.m_vecEnemy.Count()) return;
+    m_lpEnemy->SelectPlacedEnemy(picked);
+    SendMessageA(m_lpEnemy->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_ENEMY_PLT_EDIT, BN_CLICKED), 0);
 }
