@@ -20,7 +20,7 @@
 #include "editor/framework/SoundEffects.h"
 #include "editor/framework/WindowList.h"
 #include "editor/resources/resource.h"
-#include "editor/stage/DatabaseWindowStub.h"
+#include "editor/database/DatabaseWindow.h"
 #include "editor/stage/EditHistory.h"
 #include "data/SkillCsv.h"
 #include "editor/stage/StageMainDlg.h"

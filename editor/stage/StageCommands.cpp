@@ -15,7 +15,7 @@
 #include "data/Stage.h"
 #include "editor/framework/FileDialogs.h"
 #include "editor/framework/WindowList.h"
-#include "editor/stage/DatabaseWindowStub.h"
+#include "editor/database/DatabaseWindow.h"
 #include "editor/stage/EditHistory.h"
 #include "editor/stage/ChipPalette.h"
 #include "editor/stage/EditorApp.h"

@@ -1,0 +1,206 @@
+#pragma once
+// The shape every page of the database window shares. A page edits a
+// working copy of one project table: the record list shows the copy, the
+// field controls are bound to an edit buffer that mirrors the selected
+// record, and every command writes the controls back into the buffer and the
+// buffer into the copy at once. The window's apply step hands the copy to the
+// global table (Commit); closing the window without applying drops it.
+//
+// DLG_DBPAGE holds what does not depend on the record type: the applied flag,
+// the dialog procedure (activation, the popup menu of the record list, the
+// apply and close of the whole window) and the input dialogs placed at a
+// button. DB_RECORD_PAGE<T> adds the working copy, the edit buffer, the
+// record list and the command routine of a record page.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "data/Containers.h"
+#include "editor/framework/CtrlList.h"
+#include "editor/framework/Dialog.h"
+#include "editor/resources/resource.h"
+
+class PROP_DATABASE;
+
+class DLG_DBPAGE : public DLG_CLASS {
+public:
+    const int m_nTab;  // the page's place in the database window's table of tabs
+    // Set by the window's apply step: the next activation reloads the page
+    // from the global tables, which other pages' commits may have changed.
+    int m_bApplied = 0;
+
+    DLG_DBPAGE(int tab, int resourceId, DLG_CLASS *owner, WindowList *windowList);
+
+    // PSN_SETACTIVE: the edit buffer from the selected record, and after an
+    // apply the whole page from the global tables.
+    virtual void OnActivate() = 0;
+    // The apply step: the working copy into the global table, but only when
+    // the page's window exists (a page never shown has nothing to hand back).
+    virtual void Commit() = 0;
+
+    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    // The database window the page belongs to; null outside one.
+    PROP_DATABASE *Sheet() const;
+    int HasWindow() const { return m_hWnd && IsWindow(m_hWnd) ? 1 : 0; }
+
+protected:
+    // The list whose row a right click selects before the popup menu opens;
+    // null for a page without one.
+    virtual CTRL_LIST_BASE *PopupList() { return nullptr; }
+    // Enables the sheet's Apply button.
+    void NotifyChanged();
+    // The number and text input dialogs, placed at the page's control id.
+    int AskNumberAt(uint16_t id, int *value, int minimum, int maximum, const char *caption, int bCenter);
+    int AskTextAt(uint16_t id, std::string *text, int limit, const char *caption, int bCenter);
+    // The template's drawing item is not used by the pages.
+    void HideBackBuffer();
+};
+
+// The record list of a page: its control id, the visible rows allowed, the
+// hidden leading records and the least size of the global table (0: the
+// table is not filled up).
+struct DB_LIST_SHAPE {
+    uint16_t nListID;
+    int32_t nMin;
+    int32_t nMax;
+    int32_t nOffset;
+    int32_t nLeastSize;
+};
+
+// The key and popup-menu commands of every record list: no insert and no
+// plain delete (Delete clears).
+extern const uint16_t kDbRecordListKeys[kListOpCount];
+
+// The row text of a record list: the record's name.
+template <class T>
+void DbRecordName(std::string &text, int, const T &record)
+{
+    text = record.m_strName;
+}
+
+template <class T>
+class DB_RECORD_PAGE : public DLG_DBPAGE {
+public:
+    using RowTextFn = void (*)(std::string &, int, const T &);
+
+    VECTOR_CLASS<T> *m_pTable;  // the global table
+    VECTOR_CLASS<T> m_vecWork;  // the working copy
+    T m_Edit;                   // the edit buffer the field controls are bound to
+    VECTOR_CLASS<CTRL_LIST_CLASS<T>> m_vecRecordList;  // one list
+    DB_LIST_SHAPE m_shape;
+
+    DB_RECORD_PAGE(int tab, int resourceId, DLG_CLASS *owner, WindowList *windowList, VECTOR_CLASS<T> &table,
+                   const DB_LIST_SHAPE &shape, RowTextFn rowText = &DbRecordName<T>)
+        : DLG_DBPAGE(tab, resourceId, owner, windowList), m_pTable(&table), m_shape(shape)
+    {
+        // A table shorter than the page's least size gets default records,
+        // so that the list always shows a first record.
+        while (table.Count() < shape.nLeastSize) table.push_back(T());
+        m_vecWork = table;
+        m_vecRecordList.push_back(CTRL_LIST_CLASS<T>());
+        CTRL_LIST_INIT<T> &init = m_vecRecordList.At(0).m_init;
+        init.nID = shape.nListID;
+        init.nListKind = 1;
+        init.bMulti = 1;
+        init.pSrcVector = &table;
+        init.pWorkVector = &m_vecWork;
+        init.pEditRecord = &m_Edit;
+        init.bRowNumbers = 1;
+        init.nMinCount = shape.nMin;
+        init.nMaxCount = shape.nMax;
+        init.nFirstIndex = shape.nOffset;
+        init.bExtraRow = 1;
+        init.bAllowNoSel = 0;
+        init.pfnRowText = rowText;
+    }
+
+    CTRL_LIST_CLASS<T> &Records() { return m_vecRecordList.At(0); }
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override
+    {
+        DLG_CLASS::OnInitDialog(wParam, lParam);
+        HideBackBuffer();
+        // The record list first: the field controls read the buffer it loads.
+        AttachCtrls(m_vecRecordList);
+        AttachPageCtrls();
+        CTRL_LIST_CLASS<T> &list = Records();
+        AddAccelerator(list.m_hWnd, IDR_ACCEL_RECORD_LIST);
+        list.SetKeyCommands(kDbRecordListKeys);
+        list.LoadPopupMenu(IDR_MENU_RECORD_LIST, ID_LIST_MENU_CUT, ID_LIST_MENU_COPY, ID_LIST_MENU_PASTE, 0, 0,
+                           ID_LIST_MENU_CLEAR, 0);
+        OnActivate();
+        list.ClearSelection(0, 1);
+        UpdateCtrls();
+        RefreshPage();
+        m_bInit = 1;
+    }
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        DLG_CLASS::OnCommand(wParam, lParam);
+        const uint16_t id = LOWORD(wParam);
+        const WORD code = HIWORD(wParam);
+        CTRL_LIST_CLASS<T> &list = Records();
+        if (id == IDC_DB_NEW) {
+            if (list.New()) UpdateCtrlsExcept(&list);
+        } else if (id == IDC_DB_CLEAR) {
+            if (list.Clear()) UpdateCtrlsExcept(&list);
+        } else if (id == m_shape.nListID && code == LBN_SELCHANGE) {
+            list.OnSelChange();
+            UpdateCtrlsExcept(&list);
+        } else if (id == IDC_DB_COUNT) {
+            int count = list.ElementCount() - m_shape.nOffset;
+            if (AskNumberAt(IDC_DB_COUNT, &count, 1, m_shape.nMax, "データ数", 0) && list.SetCount(count))
+                UpdateCtrlsExcept(&list);
+        } else {
+            OnPageCommand(id, code);
+        }
+        if (list.OnKeyCommand(wParam) || list.OnMenuCommand(wParam)) UpdateCtrlsExcept(&list);
+        // A field changed: the buffer, then the working copy (the row text
+        // follows a changed name at once).
+        if (m_bInit && !m_bLock && FindCommandCtrl(wParam)) {
+            for (CTRL_CLASS *ctrl : m_vecCtrl) {
+                if (ctrl->m_nKind != kCtrlList) ctrl->UpdateData();
+            }
+            list.ApplyEdit();
+        }
+        RedrawList();
+        // Filling the controls (while the page is made, or reloaded) is no
+        // edit of the user's and leaves Apply as it was.
+        if (m_bInit && !m_bLock) NotifyChanged();
+    }
+
+    void OnActivate() override
+    {
+        CTRL_LIST_CLASS<T> &list = Records();
+        int index = list.GetDataPos();
+        if (index < 0 || index >= m_vecWork.Count()) index = m_shape.nOffset;
+        if (index < m_vecWork.Count()) m_Edit = m_vecWork[index];
+        if (m_bApplied) {
+            UpdateCtrls();
+            m_bApplied = 0;
+            RefreshPage();
+        }
+    }
+
+    void Commit() override
+    {
+        RenumberWork();
+        if (HasWindow()) Records().UpdateData();
+    }
+
+protected:
+    CTRL_LIST_BASE *PopupList() override { return &Records(); }
+
+    // Attaches the page's own controls after the record list.
+    virtual void AttachPageCtrls() {}
+    // A command of the page's own controls.
+    virtual void OnPageCommand(uint16_t /*id*/, WORD /*code*/) {}
+    // Rebuilds what the page derives from other tables (name lists, enable
+    // rules, previews): at the end of the initialisation and after an apply.
+    virtual void RefreshPage() {}
+    // Pages whose records carry their own index rewrite it here.
+    virtual void RenumberWork() {}
+};

@@ -1,0 +1,169 @@
+// The database window: its table of tabs, the opening, the apply step and
+// the idle step.
+#include "editor/database/DatabaseWindow.h"
+
+#include <new>
+
+#include "data/Class.h"
+#include "data/Database.h"
+#include "data/Enemy.h"
+#include "data/Friend.h"
+#include "data/Land.h"
+#include "data/Project.h"
+#include "data/ProjectPaths.h"
+#include "data/Report.h"
+#include "data/SkillList.h"
+#include "data/System.h"
+#include "data/VectorSerial.h"
+#include "data/WorldMap.h"
+#include "editor/database/PartyValPage.h"
+#include "editor/stage/StageMainDlg.h"
+
+PROP_DATABASE *g_lpPropDatabase = nullptr;
+
+namespace {
+
+template <class P>
+DLG_DBPAGE *MakePage(DLG_CLASS *owner, WindowList *windowList)
+{
+    return new (std::nothrow) P(owner, windowList);
+}
+
+const char kDatabaseTitle[] = "データベースの設定";
+
+// The order in which the destructor deletes the pages.
+const int kDeleteOrder[kDatabaseTabCount] = {0, 1, 2, 3, 4, 5, 6, 11, 7, 8, 9, 10, 12,
+                                             13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+
+}  // namespace
+
+const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
+    {IDD_DB_CLASS, nullptr},
+    {IDD_DB_FRIEND, nullptr},
+    {IDD_DB_ENEMY, nullptr},
+    {IDD_DB_SKILLLIST, nullptr},
+    {IDD_DB_SKILLTYPE, nullptr},
+    {IDD_DB_LAND, nullptr},
+    {IDD_DB_PTVAL, &MakePage<DLG_DB_PTVAL>},
+    {IDD_DB_CHARAANIM, nullptr},
+    {IDD_DB_EFFECTANIM, nullptr},
+    {IDD_DB_PICTURE, nullptr},
+    {IDD_DB_BACK, nullptr},
+    {IDD_DB_SOUND, nullptr},
+    {IDD_DB_BGM, nullptr},
+    {IDD_DB_HELP, nullptr},
+    {IDD_DB_WORLDCHIP, nullptr},
+    {IDD_DB_SYSTEM1, nullptr},
+    {IDD_DB_SYSTEM2, nullptr},
+    {IDD_DB_SYSTEM3, nullptr},
+    {IDD_DB_SYSTEM4, nullptr},
+    {IDD_DB_SYSTEM5, nullptr},
+    {IDD_DB_SYSTEM6, nullptr},
+    {IDD_DB_SYSTEM7, nullptr},
+    {IDD_DB_SYSTEM8, nullptr},
+    {IDD_DB_SYSTEM9, nullptr},
+    {IDD_DB_SYSTEM10, nullptr},
+};
+
+const int g_aDatabaseCommitOrder[kDatabaseTabCount] = {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 5, 3, 4,
+                                                       0,  1,  2,  6,  7,  8,  9,  10, 11, 12, 13, 14};
+
+PROP_DATABASE::PROP_DATABASE(int bModeless, DLG_CLASS *owner, WindowList *windowList)
+    : PROP_CLASS(bModeless, owner, windowList)
+{
+    if (windowList) {
+        m_lpRegKey = this;
+        windowList->AddSheet(this, &g_lpPropDatabase);
+    }
+}
+
+PROP_DATABASE::~PROP_DATABASE()
+{
+    // The window goes first, while every page object still answers its
+    // messages (the first page's WM_DESTROY hands back to the stage editor).
+    Close();
+    for (int tab : kDeleteOrder) {
+        DLG_DBPAGE *page = m_apPage[tab];
+        m_apPage[tab] = nullptr;
+        delete page;
+    }
+    m_vecPage.clear();
+}
+
+int PROP_DATABASE::CreatePages()
+{
+    for (int tab = 0; tab < kDatabaseTabCount; ++tab) {
+        if (m_apPage[tab] || !g_aDatabaseTabs[tab].pfnMake) continue;
+        m_apPage[tab] = g_aDatabaseTabs[tab].pfnMake(m_lpOwner, m_lpWindowList);
+        if (!m_apPage[tab]) {
+            OutOfMemoryBox();
+            return 0;
+        }
+    }
+    m_vecPage.clear();
+    for (DLG_DBPAGE *page : m_apPage) {
+        if (page) m_vecPage.push_back(page);
+    }
+    if (!Create()) return 0;
+    SetWindowTextA(m_hSheetWnd, kDatabaseTitle);
+    return 1;
+}
+
+DLG_DBPAGE *PROP_DATABASE::FirstPage() const
+{
+    for (DLG_DBPAGE *page : m_apPage) {
+        if (page) return page;
+    }
+    return nullptr;
+}
+
+void PROP_DATABASE::Apply()
+{
+    // Twice: a page's commit may read a table that a later page commits.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int tab : g_aDatabaseCommitOrder) {
+            if (m_apPage[tab]) m_apPage[tab]->Commit();
+        }
+    }
+    for (DLG_DBPAGE *page : m_apPage) {
+        if (page) page->m_bApplied = 1;
+    }
+    // A file that cannot be written is reported by the data-file layer and
+    // keeps its previous contents; the others are still written.
+    g_Database.SaveResources();
+    SaveVectorFile(g_vecClass, g_strPathClass);
+    SaveVectorFile(g_vecFriend, g_strPathFriend);
+    SaveVectorFile(g_vecEnemy, g_strPathEnemy);
+    SaveVectorFile(g_vecLand, g_strPathLand);
+    SaveVectorFile(g_vecSkillList, g_strPathSkill);
+    g_System.Save(g_strPathSystem);
+    g_WorldMap.Save(g_strPathWorldMap);
+}
+
+void PROP_DATABASE::OnIdle(int /*bAdvance*/)
+{
+    // The animation pages (tabs 7 and 8) step their previews here; until
+    // they exist every current page just draws.
+    if (m_nCurPage < 0 || m_nCurPage >= kDatabaseTabCount) return;
+    if (DLG_DBPAGE *page = m_apPage[m_nCurPage]) {
+        if (page->HasWindow()) page->Draw();
+    }
+}
+
+PROP_DATABASE *OpenDatabaseWindow(DLG_MAIN &dlg)
+{
+    PROP_DATABASE *sheet = new (std::nothrow) PROP_DATABASE(1, &dlg, dlg.m_lpWindowList);
+    if (!sheet) {
+        OutOfMemoryBox();
+        dlg.AfterDatabaseEdit();
+        return nullptr;
+    }
+    g_lpPropDatabase = sheet;
+    if (!sheet->CreatePages()) {
+        // Nothing was opened: the other windows come back.
+        SafeDelete(g_lpPropDatabase);
+        dlg.AfterDatabaseEdit();
+        return nullptr;
+    }
+    return sheet;
+}
