@@ -11,6 +11,7 @@
 #include "data/Project.h"
 #include "data/Report.h"
 #include "data/Stage.h"
+#include "editor/events/EventPalette.h"
 #include "editor/framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChipPalette.h"
@@ -91,6 +92,7 @@ DLG_MAIN::~DLG_MAIN()
     SafeDelete(m_lpChip);
     SafeDelete(m_lpWorldMap);
     SafeDelete(m_lpEnemy);
+    SafeDelete(m_lpEvent);
     if (m_hPopupRoot) DestroyMenu(m_hPopupRoot);
     if (g_lpMainDlg == this) g_lpMainDlg = nullptr;
 }
@@ -376,34 +378,38 @@ void DLG_MAIN::DrawRectPreview(DIB_CLASS &dib)
 int DLG_MAIN::OpenChipPalette()
 {
     if (!g_EditState.m_bStageOpen || m_lpChip) return 0;
-    SafeDelete(m_lpChip);
     SafeDelete(m_lpEnemy);
+    SafeDelete(m_lpEvent);
     DLG_CHIP *chip = new DLG_CHIP(this, m_lpWindowList);
     m_lpChip = chip;
     chip->Create(0, 1);
     return 1;
 }
 
+// One palette is open at a time: opening one closes the others.
 int DLG_MAIN::OpenEnemyPalette()
 {
     if (!g_EditState.m_bStageOpen || m_lpEnemy) return 0;
     SafeDelete(m_lpChip);
-    SafeDelete(m_lpEnemy);
+    SafeDelete(m_lpEvent);
     DLG_ENEMY *enemy = new DLG_ENEMY(this, m_lpWindowList);
     m_lpEnemy = enemy;
     enemy->Create(0, 1);
     return 1;
 }
 
-// The event palette comes with its editor; switching to its mode closes
-// the other palettes.
 int DLG_MAIN::OpenEventPalette()
 {
-    if (!g_EditState.m_bStageOpen) return 0;
+    if (!g_EditState.m_bStageOpen || m_lpEvent) return 0;
     SafeDelete(m_lpChip);
     SafeDelete(m_lpEnemy);
+    DLG_EVENT *palette = new DLG_EVENT(this, m_lpWindowList);
+    m_lpEvent = palette;
+    palette->Create(0, 1);
     return 1;
 }
+
+CTRL_LIST_CLASS<cEvent> *DLG_MAIN::EventPaletteList() { return m_lpEvent ? &m_lpEvent->m_list : nullptr; }
 
 void DLG_MAIN::OnPaletteModeChanged()
 {
@@ -422,6 +428,7 @@ void DLG_MAIN::ShowAll()
     Show(1);
     if (g_EditState.m_bStageOpen && m_lpChip) m_lpChip->Show(1);
     if (g_EditState.m_bStageOpen && m_lpEnemy) m_lpEnemy->Show(1);
+    if (g_EditState.m_bStageOpen && m_lpEvent) m_lpEvent->Show(1);
 }
 
 void DLG_MAIN::HideAll()
@@ -429,6 +436,7 @@ void DLG_MAIN::HideAll()
     Show(0);
     if (m_lpChip) m_lpChip->Show(0);
     if (m_lpEnemy) m_lpEnemy->Show(0);
+    if (m_lpEvent) m_lpEvent->Show(0);
 }
 
 void DLG_MAIN::EnableAll(int flag)
@@ -436,6 +444,7 @@ void DLG_MAIN::EnableAll(int flag)
     SetNoActivate(flag);
     if (m_lpChip) m_lpChip->SetNoActivate(flag);
     if (m_lpEnemy) m_lpEnemy->SetNoActivate(flag);
+    if (m_lpEvent) m_lpEvent->SetNoActivate(flag);
 }
 
 void DLG_MAIN::Minimise()

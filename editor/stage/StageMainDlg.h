@@ -15,6 +15,7 @@ class DLG_MAIN;
 class DLG_CHIP;
 class DLG_WORLDMAP;
 class DLG_ENEMY;
+class DLG_EVENT;
 struct CURSOR_MEMORY;
 extern DLG_MAIN *g_lpMainDlg;  // the live main stage window; null while none exists
 
@@ -23,9 +24,11 @@ public:
     HMENU m_hPopupRoot = nullptr;  // menu 165
     HMENU m_hPopup = nullptr;      // its first sub-menu (event commands on the map)
     VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;  // the drawing area, item 1075
-    DLG_CHIP *m_lpChip = nullptr;  // the palette of mode 0 (the others arrive with their editors)
+    DLG_CHIP *m_lpChip = nullptr;  // the palette of mode 0
     DLG_WORLDMAP *m_lpWorldMap = nullptr;  // the world-map window (command 40119)
     DLG_ENEMY *m_lpEnemy = nullptr;  // the palette of mode 1
+    DLG_EVENT *m_lpEvent = nullptr;    // the palette of mode 2
+    DLG_CLASS *m_lpEventSet = nullptr; // the event settings window while it runs
     using ToolFn = void (DLG_MAIN::*)(UINT msg);
     ToolFn m_aTool[4];
     int m_nScrollX = 0, m_nScrollY = 0;  // map cell at the drawing area's top-left corner
@@ -103,7 +106,7 @@ public:
     // Puts a copy of the event into the copy buffer of a vector-bound list.
     static void CopyEventToPalette(CTRL_LIST_CLASS<cEvent> *list, const cEvent &event);
     // The event palette's list, or null while no event palette is open.
-    CTRL_LIST_CLASS<cEvent> *EventPaletteList() { return nullptr; }
+    CTRL_LIST_CLASS<cEvent> *EventPaletteList();
     // Saves and starts the game program for a test play.
     int StartTestPlay();
     // The application window (the owner of this window).

@@ -9,6 +9,7 @@
 #include "data/Project.h"
 #include "data/Stage.h"
 #include "editor/resources/resource.h"
+#include "editor/events/EventSetDialog.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/EnemyPalette.h"
 #include "editor/stage/StageMainDlg.h"
@@ -52,9 +53,12 @@ void DLG_MAIN::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
 
 bool DLG_MAIN::RunEventDialog()
 {
-    // The event settings dialog arrives with the event editor; until then
-    // every request ends as cancelled.
-    return false;
+    const int mode = m_bInitialEvent ? kEventWindowInitial : kEventWindowStage;
+    const INT_PTR result = RunEventSetDialog(this, m_lpWindowList, &m_lpEventSet, mode, kDlgDisableOthers);
+    // The flag holds for this one run: the next opener (a pen, the palette)
+    // edits a stage event unless it says otherwise.
+    m_bInitialEvent = 0;
+    return result == IDOK;
 }
 
 void DLG_MAIN::ToolPen(UINT msg)

@@ -18,27 +18,28 @@
 #include "editor/stage/EditorPictures.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/WorldMapDialogs.h"
+#include "editor/stage/WorldMapDlg.h"
 
 DLG_WORLDEVENT_SET *g_lpDlgWorldEventSet = nullptr;
 
 namespace {
 
 constexpr int kCell = 32;               // one event icon
-constexpr int kWorldHistoryDepth = 3;   // snapshots the world map keeps per side
 constexpr int kVarNameLimit = 12;       // bytes of a common variable's name
 
 const DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-// Without the world-map window's own push: the snapshot goes onto the undo
-// side directly, the oldest beyond the depth is dropped and the redo side is
-// emptied, as every new change does.
+// The world-map window's own push (it refreshes its undo buttons too);
+// without the window the snapshot goes onto the history directly, as every
+// new change does: the oldest beyond the depth is dropped, redo is emptied.
 void PushWorldMapSnapshot()
 {
+    if (g_lpWorldMapDlg) {
+        g_lpWorldMapDlg->PushHistory();
+        return;
+    }
     cWorldMapEditHistory &h = g_WorldMapEdit;
-    while (h.m_listUndoChip.Count() >= kWorldHistoryDepth) h.m_listUndoChip.pop_front();
-    while (h.m_listUndoEvent.Count() >= kWorldHistoryDepth) h.m_listUndoEvent.pop_front();
-    h.m_listUndoChip.push_back(g_WorldMap.m_vecChip);
-    h.m_listUndoEvent.push_back(g_WorldMap.m_vecEvent);
+    h.Push(h.m_listUndoChip, h.m_listUndoEvent, g_WorldMap.m_vecChip, g_WorldMap.m_vecEvent);
     h.m_listRedoChip.clear();
     h.m_listRedoEvent.clear();
 }

@@ -1,0 +1,140 @@
+#pragma once
+// Helpers of the event editor's tests: a second thread that waits for a
+// dialog of the test's thread by its caption and drives it as a user would,
+// and the messages a user's clicks and choices produce.
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <thread>
+
+namespace evtest {
+
+struct FindRequest {
+    const char *title;
+    HWND found;
+};
+
+inline BOOL CALLBACK FindTitled(HWND hWnd, LPARAM lParam)
+{
+    auto *request = reinterpret_cast<FindRequest *>(lParam);
+    char name[16] = {}, title[128] = {};
+    GetClassNameA(hWnd, name, sizeof name);
+    GetWindowTextA(hWnd, title, sizeof title);
+    if (IsWindowVisible(hWnd) && lstrcmpA(name, "#32770") == 0 && lstrcmpA(title, request->title) == 0) {
+        request->found = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The visible dialog of the thread with that caption; waits up to 10 s.
+inline HWND WaitDialog(DWORD thread, const char *title)
+{
+    for (int i = 0; i < 400; ++i) {
+        FindRequest request = {title, nullptr};
+        EnumThreadWindows(thread, &FindTitled, reinterpret_cast<LPARAM>(&request));
+        if (request.found) return request.found;
+        Sleep(25);
+    }
+    return nullptr;
+}
+
+// Waits until the window is gone (a nested modal run ended).
+inline bool WaitGone(HWND hWnd)
+{
+    for (int i = 0; i < 400 && IsWindow(hWnd) && IsWindowVisible(hWnd); ++i) Sleep(25);
+    return !IsWindow(hWnd) || !IsWindowVisible(hWnd);
+}
+
+// Runs step on the thread's dialog with that caption from a second thread;
+// join it after the modal run. A dialog that never appears skips the step;
+// one that a failed step left open is closed, so the test ends.
+inline std::thread Drive(DWORD owner, const char *title, std::function<void(HWND)> step)
+{
+    return std::thread([owner, title, step]() {
+        HWND dlg = WaitDialog(owner, title);
+        if (!dlg) return;
+        step(dlg);
+        for (int i = 0; i < 40 && IsWindow(dlg) && IsWindowVisible(dlg); ++i) Sleep(25);
+        if (IsWindow(dlg) && IsWindowVisible(dlg)) PostMessageA(dlg, WM_CLOSE, 0, 0);
+    });
+}
+
+// A click that returns at once, for buttons that open a nested modal window.
+inline void PostClick(HWND dlg, int id)
+{
+    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
+}
+
+inline void Click(HWND dlg, int id)
+{
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
+}
+
+inline void Command(HWND dlg, int id) { SendMessageA(dlg, WM_COMMAND, id, 0); }
+
+inline void Check(HWND dlg, int id, int on)
+{
+    SendDlgItemMessageA(dlg, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click(dlg, id);
+}
+
+inline void SetText(HWND dlg, int id, const char *text) { SetDlgItemTextA(dlg, id, text); }
+
+inline std::string Text(HWND dlg, int id)
+{
+    char text[512] = {};
+    GetDlgItemTextA(dlg, id, text, sizeof text);
+    return text;
+}
+
+inline void Choose(HWND dlg, int id, int row)
+{
+    SendDlgItemMessageA(dlg, id, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
+}
+
+inline int ComboRow(HWND dlg, int id) { return static_cast<int>(SendDlgItemMessageA(dlg, id, CB_GETCURSEL, 0, 0)); }
+
+// Selects exactly these rows of a multiple-selection list box, the first
+// one as the caret, and tells the dialog.
+inline void SelectRows(HWND dlg, int id, std::initializer_list<int> rows)
+{
+    SendDlgItemMessageA(dlg, id, LB_SETSEL, FALSE, -1);
+    for (int row : rows) SendDlgItemMessageA(dlg, id, LB_SETSEL, TRUE, row);
+    if (rows.size()) SendDlgItemMessageA(dlg, id, LB_SETCARETINDEX, static_cast<WPARAM>(*rows.begin()), 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
+}
+
+inline int RowCount(HWND dlg, int id) { return static_cast<int>(SendDlgItemMessageA(dlg, id, LB_GETCOUNT, 0, 0)); }
+
+inline std::string Row(HWND dlg, int id, int row)
+{
+    char text[512] = {};
+    SendDlgItemMessageA(dlg, id, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// Puts the keyboard focus on a control (the list commands act only on the
+// focused list).
+inline void Focus(HWND dlg, int id) { SendMessageA(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dlg, id)), TRUE); }
+
+inline bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
+
+inline void Pump(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < ms) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(10);
+    }
+}
+
+}  // namespace evtest
