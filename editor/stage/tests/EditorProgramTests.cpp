@@ -280,8 +280,14 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
 
     // Ctrl+S from the keyboard writes the painted cell into the stage file.
     {
-        SetForegroundWindow(stage);
-        Sleep(300);
+        // The keys go to the foreground window: wait until the stage window
+        // is it (a loaded machine can take a while).
+        for (int i = 0; i < 50 && GetForegroundWindow() != stage; ++i) {
+            SetForegroundWindow(stage);
+            Sleep(100);
+        }
+        ASSERT_EQ(GetForegroundWindow(), stage);
+        Sleep(200);
         INPUT keys[4] = {};
         for (INPUT &k : keys) k.type = INPUT_KEYBOARD;
         keys[0].ki.wVk = VK_CONTROL;
@@ -295,7 +301,7 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
         ASSERT_TRUE(config.Load(g_strPathEditConfig));
         ASSERT_TRUE(LoadVectorFile(g_vecLand, g_strPathLand));  // the stage checks its chips against it
         int chip = -1;
-        for (int i = 0; i < 50 && chip != 1; ++i) {
+        for (int i = 0; i < 150 && chip != 1; ++i) {
             Sleep(100);
             cStage saved;
             if (saved.Load(config.m_strDefaultStage.c_str()) && saved.Cell(2, 1)) chip = *saved.Cell(2, 1);
@@ -309,9 +315,13 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;  // a Unix path of the build
     SaveScreen(folder + "\\stage_window.bmp");
 
+    // Saved, the stage closes without a question; should the save have
+    // failed, the question is answered No so that the editor still ends.
     PostMessageA(stage, WM_CLOSE, 0, 0);
     DWORD code = 99;
-    EXPECT_TRUE(editor.WaitExit(20000, &code));
+    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
+        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
+    EXPECT_FALSE(editor.Running());
 }
 
 }  // namespace
