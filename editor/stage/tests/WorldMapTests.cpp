@@ -97,8 +97,28 @@ protected:
         g_ViewMain.CreateAppWindow(s_app);
     }
 
+    // The world-event and settings dialogs are closed unanswered as soon as
+    // they appear: these tests take their cancel path (the dialogs have tests
+    // of their own).
+    std::atomic<bool> stopCancelling_{false};
+    std::thread canceller_;
+
+    void StartCancellingDialogs()
+    {
+        canceller_ = std::thread([this] {
+            while (!stopCancelling_) {
+                for (const char *title : {"イベント", "ワールドマップの設定"}) {
+                    HWND dlg = FindWindowA("#32770", title);
+                    if (dlg && IsWindowVisible(dlg)) PostMessageA(dlg, WM_CLOSE, 0, 0);
+                }
+                Sleep(20);
+            }
+        });
+    }
+
     void SetUp() override
     {
+        StartCancellingDialogs();
         BoxRecorder boxes;  // a box here is a failure, never a hang
         projfix::WriteProject();
         g_EditConfig = cEditConfig();
@@ -129,6 +149,8 @@ protected:
 
     void TearDown() override
     {
+        stopCancelling_ = true;
+        if (canceller_.joinable()) canceller_.join();
         SetAvailMemoryFn(nullptr);
         {
             BoxRecorder boxes(IDNO);
