@@ -18,3 +18,27 @@ struct cEditToolSlot {
     // A slot with the first entry chosen; the pen and tool stay as they were.
     void SetFirstChosen() { m_nPltNum = 0; m_nPltRow = 0; m_nBrushW = 1; m_nBrushH = 1; }
 };
+
+// The six values between a map editor's working state and a slot; State has
+// members of the slot's names (the stage and the world-map edit states).
+template <class State>
+void StoreToolSlot(cEditToolSlot &slot, const State &state)
+{
+    slot.m_nPen = state.m_nPen;
+    slot.m_nTool = state.m_nTool;
+    slot.m_nPltNum = state.m_nPltNum;
+    slot.m_nPltRow = state.m_nPltRow;
+    slot.m_nBrushW = state.m_nBrushW;
+    slot.m_nBrushH = state.m_nBrushH;
+}
+
+template <class State>
+void LoadToolSlot(State &state, const cEditToolSlot &slot)
+{
+    state.m_nPen = slot.m_nPen;
+    state.m_nTool = slot.m_nTool;
+    state.m_nPltNum = slot.m_nPltNum;
+    state.m_nPltRow = slot.m_nPltRow;
+    state.m_nBrushW = slot.m_nBrushW;
+    state.m_nBrushH = slot.m_nBrushH;
+}

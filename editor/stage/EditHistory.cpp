@@ -48,25 +48,13 @@ void cEditState::SetPen(int pen)
 void cEditState::SaveToolState(int mode)
 {
     if (mode < 0 || mode >= kPaletteModeCount) return;
-    cEditToolSlot &slot = m_aSlot[mode];
-    slot.m_nPen = m_nPen;
-    slot.m_nTool = m_nTool;
-    slot.m_nPltNum = m_nPltNum;
-    slot.m_nPltRow = m_nPltRow;
-    slot.m_nBrushW = m_nBrushW;
-    slot.m_nBrushH = m_nBrushH;
+    StoreToolSlot(m_aSlot[mode], *this);
 }
 
 void cEditState::LoadToolState(int mode)
 {
     if (mode < 0 || mode >= kPaletteModeCount) return;
-    const cEditToolSlot &slot = m_aSlot[mode];
-    m_nPen = slot.m_nPen;
-    m_nTool = slot.m_nTool;
-    m_nPltNum = slot.m_nPltNum;
-    m_nPltRow = slot.m_nPltRow;
-    m_nBrushW = slot.m_nBrushW;
-    m_nBrushH = slot.m_nBrushH;
+    LoadToolSlot(*this, m_aSlot[mode]);
 }
 
 void cEditState::SetPaletteMode(int mode) { SetStagePaletteMode(mode); }
