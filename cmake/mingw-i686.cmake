@@ -10,3 +10,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Doubles are computed the same way in both builds: SSE2 scalar arithmetic
+# (never the x87 unit's extended precision), no fused multiply-add
+# contraction and no fast-math, so the release gives the numbers the tests
+# check. Set here so that every target and every library built with this
+# file gets them.
+set(QM_FP_FLAGS "-msse2 -mfpmath=sse -ffp-contract=off -fno-fast-math")
+set(CMAKE_C_FLAGS_INIT "${QM_FP_FLAGS}")
+set(CMAKE_CXX_FLAGS_INIT "${QM_FP_FLAGS}")

@@ -21,6 +21,9 @@ done
 # The i686 build is the release: compiled and linked, not run here.
 cmake --build "$build/x86_64" -j"$jobs"
 cmake --build "$build/i686" -j"$jobs"
+# The release computes doubles as the tested build does.
+"$top/tools/check-fp-flags" "$build/i686" -msse2 -mfpmath=sse -ffp-contract=off
+"$top/tools/check-fp-flags" "$build/x86_64" -ffp-contract=off
 echo "test: builds done in $(( $(date +%s) - start )) s"
 
 export WINEPREFIX=$build/x86_64/wineprefix QM_BUILD_DIR=$build/x86_64

@@ -238,6 +238,11 @@ bool DDInit(int backEnd, HWND window, int width, int height, int depth, int vsyn
     pp.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
     info->fmtPresent = pp.BackBufferFormat;
 
+    // The device keeps the x87 unit as the process set it: the 32-bit C
+    // runtime still formats numbers and computes pow/exp there, and a device
+    // that drops it to single precision would change those results.
+    const DWORD kCreateFlags = D3DCREATE_FPU_PRESERVE;
+
     // A window that cannot take a device fails both tries, so a null window
     // never reaches CreateDevice.
     HRESULT hr = D3DERR_INVALIDCALL;
@@ -245,12 +250,12 @@ bool DDInit(int backEnd, HWND window, int width, int height, int depth, int vsyn
     D3DPRESENT_PARAMETERS tried = pp;
     if (window) {
         hr = g_DD.lpD3D->CreateDevice(info->nAdapter, info->devType, window,
-                                      D3DCREATE_HARDWARE_VERTEXPROCESSING, &tried, &g_DD.lpDevice);
+                                      kCreateFlags | D3DCREATE_HARDWARE_VERTEXPROCESSING, &tried, &g_DD.lpDevice);
         if (FAILED(hr)) {
             kind = "HAL-SOFT";
             tried = pp;
             hr = g_DD.lpD3D->CreateDevice(info->nAdapter, info->devType, window,
-                                          D3DCREATE_SOFTWARE_VERTEXPROCESSING, &tried,
+                                          kCreateFlags | D3DCREATE_SOFTWARE_VERTEXPROCESSING, &tried,
                                           &g_DD.lpDevice);
         }
     }
