@@ -258,3 +258,24 @@ TEST_F(GameProgram, MissingCharacterSheetEndsWithExitZero)
 }
 
 }  // namespace
+
+namespace {
+
+// The editor finds the game by string-table entry 1 ("GAME"), mapping the
+// program as data; the icon 101 is the window class's.
+TEST(GameProgramResources, StringTableMarksTheGameAndIconExists)
+{
+    HMODULE module = LoadLibraryExA(WinePath(QM_GAME_EXE).c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_TRUE(module);
+    wchar_t text[16] = {};
+    EXPECT_EQ(LoadStringW(module, 1, text, 16), 4);
+    EXPECT_STREQ(text, L"GAME");
+    // Block 1 of the string table, in the neutral language.
+    EXPECT_TRUE(FindResourceExA(module, MAKEINTRESOURCEA(6), MAKEINTRESOURCEA(1),
+                                MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)));
+    EXPECT_TRUE(FindResourceA(module, MAKEINTRESOURCEA(101), MAKEINTRESOURCEA(14)));  // RT_GROUP_ICON
+    FreeLibrary(module);
+}
+
+}  // namespace
