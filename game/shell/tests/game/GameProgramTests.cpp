@@ -180,6 +180,9 @@ TEST_F(GameProgram, StartsCentredSecondStartAndEscEnds)
     for (int i = 0; i < 100 && centre != 0x203060; ++i) {
         Sleep(100);
         game.AnswerErrorBoxes();
+        // A box answered away from the game leaves it inactive, and an
+        // inactive game runs no frames: bring it to the front again.
+        if (i % 10 == 9) SetForegroundWindow(wnd);
         centre = gametest::ScreenPixel(wnd, 320, 240);
     }
     CreateDirectoryA(WinePath(QM_SCREENS_DIR).c_str(), nullptr);
