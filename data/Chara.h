@@ -134,6 +134,11 @@ public:
     void ClearInvalidSlotSkill();
     void BuildSkillSlots(bool clear);
 
+    // --- the game's unit rules (game/battle/UnitRules.cpp) ---
+    // Full recovery: HP and SP to their maximum, and the uses of every
+    // limited skill in a list that restores uses back to the skill's limit.
+    void RecoverAll();
+
     // Parameter range of the system settings: 0 .. its maximum.
     static int ParamMax(int param);
 };

@@ -171,4 +171,17 @@ public:
         return ContainerDefaultElement<T>();
     }
     const T &At(int i) const { return const_cast<LIST_CLASS *>(this)->At(i); }
+
+    // A copy of value before the element at i when 0 < i < count, at the
+    // front for 0, at the back for any i at or past the count (or negative).
+    void InsertAt(int i, const T &value)
+    {
+        if (i < 0 || i >= Count()) {
+            this->push_back(value);
+            return;
+        }
+        auto it = this->begin();
+        for (int k = 0; k < i; ++k) ++it;
+        this->insert(it, value);
+    }
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the editor and starts it on a fresh copy of the generated default
-# project (build/run-project), under wine; with no DISPLAY it runs inside
-# Xvfb.
+# Builds the editor and the game and starts the editor on a fresh copy of
+# the generated default project (build/run-project), with the game program
+# in the project folder where the test play finds it; under wine, inside
+# Xvfb when there is no DISPLAY.
 #   tools/run-editor.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,11 +16,12 @@ if [ ! -f "$build/$arch/CMakeCache.txt" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-$arch.cmake" \
     -DQM_DEPS_DIR="$deps" >/dev/null
 fi
-cmake --build "$build/$arch" -j"$(nproc)" --target Quillmoor2 default_project
+cmake --build "$build/$arch" -j"$(nproc)" --target Quillmoor2 Quillmoor2_Game default_project
 
 project=$build/run-project
 rm -rf "$project"
 cp -r "$build/$arch/default" "$project"
+cp "$build/$arch/game/shell/Quillmoor2_Game.exe" "$project/"
 cd "$project"
 export QM_BUILD_DIR=$build/$arch QM_TIMEOUT=${QM_TIMEOUT:-0}
 exe=$build/$arch/editor/stage/Quillmoor2.exe

@@ -19,6 +19,8 @@ struct SE_DATA {
     int32_t m_nNext;  // the buffer that plays next
 
     void Release();
+    // Every field to zero (the game's side); the buffers are not released.
+    void Clear();
 
     // The game's side (game/shell/GameSound.cpp).
     bool Load(const char *path, int count, int volume);

@@ -176,6 +176,14 @@ bool CreateSoundBuffer(IDirectSoundBuffer **buffer, const char *path)
     return true;
 }
 
+void SE_DATA::Clear()
+{
+    std::memset(m_szFileName, 0, sizeof m_szFileName);
+    m_lpBuffer = nullptr;
+    m_nCount = 0;
+    m_nNext = 0;
+}
+
 bool SE_DATA::Load(const char *path, int count, int volume)
 {
     if (!g_lpDirectSound) return true;

@@ -270,6 +270,26 @@ int WriteDefaultMedia(std::string *error)
         for (int x = 0; x < 640; x += 32) back.Fill(x, 0, 1, 480, {90, 140, 100});
         sheets.push_back({"image\\WorldBack.png", back});
     }
+    // The game's own pictures: the window skin, the title picture, the title's
+    // picture menu (one 32-pixel strip per command), the small numbers and the
+    // debug sheet.
+    {
+        Canvas window(128, 128, {40, 56, 120});
+        window.Fill(0, 0, 128, 2, {230, 230, 240});
+        window.Fill(0, 126, 128, 2, {230, 230, 240});
+        window.Fill(0, 0, 2, 128, {230, 230, 240});
+        window.Fill(126, 0, 2, 128, {230, 230, 240});
+        sheets.push_back({"image\\Window.png", window});
+    }
+    {
+        Canvas title(640, 480, {32, 48, 96});
+        for (int y = 0; y < 480; y += 4) title.Fill(0, y, 640, 1, {40, 60, 112});
+        title.Fill(120, 140, 400, 120, {60, 84, 150});
+        sheets.push_back({"image\\Title.png", title});
+    }
+    sheets.push_back({"image\\GameMode.png", RowSheet(1, 4, 192, 32, true)});
+    sheets.push_back({"image\\Number_b.png", RowSheet(10, 1, 16, 16, true)});
+    sheets.push_back({"image\\Debug.png", RowSheet(8, 8, 32, 32, false)});
     for (int n = 1; n <= 8; ++n) {
         const std::string chara = "image\\Character" + std::to_string(n);
         if (!WritePng((chara + ".png").c_str(), FrameSheet((n - 1) * 20, 20, 8, 48, false)))

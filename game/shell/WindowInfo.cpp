@@ -1,0 +1,31 @@
+#include "game/shell/WindowInfo.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+cWindowInfo g_WindowInfo;
+
+void cWindowInfo::Set(int x, int y, int width, int height, int maximised)
+{
+    m_nX = x;
+    m_nY = y;
+    m_nWidth = width;
+    m_nHeight = height;
+    m_bMaximised = maximised;
+}
+
+int cWindowInfo::Serialize(int op, cSerial *other, HANDLE file, int version)
+{
+    using C = cWindowInfo;
+    cFields<C> f(op, this, other, file, version);
+    f(&C::m_nX)(&C::m_nY)(&C::m_nWidth)(&C::m_nHeight)(&C::m_bMaximised);
+    return f.Result();
+}
+
+void cWindowInfo::Read(HANDLE file)
+{
+    cSerial::Read(file);
+    m_nX = std::clamp(m_nX, 0, GetSystemMetrics(SM_CXFULLSCREEN));
+    m_nY = std::clamp(m_nY, 0, GetSystemMetrics(SM_CYFULLSCREEN));
+}

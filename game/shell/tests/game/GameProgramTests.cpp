@@ -1,0 +1,284 @@
+// The game program itself under Xvfb, started on a copy of the generated
+// default project, with its boxes answered from outside the process.
+//  - a normal start: the window of class "QuillmoorStudio2" with the game
+//    title, a 640 x 480 client area centred on the desktop, the title's
+//    placeholder colour on the screen (kept as a screenshot), the report's
+//    video lines; a second start asks "二重起動" and No ends only itself; Esc
+//    ends the first with exit code 0 and writes "user_data\\Window.dat"
+//  - a test play (SW_SHOW): a stand-in editor window gets WM_COPYDATA 1 once
+//    the game window exists, and 0 twice (payload 1) at its normal end
+//  - a project without "image\\Character1.*" ends with exit code 0 after the
+//    load error
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/System.h"
+#include "data/Project.h"
+#include "data/tests/TestSupport.h"
+#include "game/shell/tests/game/GameFixture.h"
+
+namespace {
+
+std::string WinePath(const char *path)
+{
+    std::string p = path;
+    if (!p.empty() && p[0] == '/') p = "Z:" + p;
+    for (char &c : p)
+        if (c == '/') c = '\\';
+    return p;
+}
+
+struct FoundWindow {
+    DWORD pid;
+    const char *className;
+    const char *title;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
+{
+    FoundWindow &want = *reinterpret_cast<FoundWindow *>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hWnd, &pid);
+    if (pid != want.pid || !IsWindowVisible(hWnd)) return TRUE;
+    char text[256] = {}, cls[256] = {};
+    GetWindowTextA(hWnd, text, sizeof text);
+    GetClassNameA(hWnd, cls, sizeof cls);
+    if (want.className && lstrcmpA(cls, want.className) != 0) return TRUE;
+    if (want.title && lstrcmpA(text, want.title) != 0) return TRUE;
+    want.found = hWnd;
+    return FALSE;
+}
+
+HWND FindProcessWindow(DWORD pid, const char *className, const char *title)
+{
+    FoundWindow want = {pid, className, title, nullptr};
+    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&want));
+    return want.found;
+}
+
+// What a stand-in editor window received.
+struct Note {
+    ULONG_PTR dwData;
+    int32_t payload;
+};
+std::vector<Note> g_notes;
+
+LRESULT CALLBACK EditorStandInProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_COPYDATA) {
+        const COPYDATASTRUCT *data = reinterpret_cast<const COPYDATASTRUCT *>(lParam);
+        Note note = {data->dwData, -1};
+        if (data->cbData == 4 && data->lpData) note.payload = *static_cast<const int32_t *>(data->lpData);
+        g_notes.push_back(note);
+        return 0;
+    }
+    return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+class Game {
+public:
+    bool Start(int show)
+    {
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = WORD(show);
+        std::string command = "\"" + WinePath(QM_GAME_EXE) + "\"";
+        return CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;
+    }
+    ~Game()
+    {
+        if (pi_.hProcess) {
+            if (Running()) TerminateProcess(pi_.hProcess, 1);
+            WaitForSingleObject(pi_.hProcess, 5000);
+            CloseHandle(pi_.hProcess);
+            CloseHandle(pi_.hThread);
+        }
+    }
+    DWORD Pid() const { return pi_.dwProcessId; }
+    bool Running() const { return WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
+    // Waits for the exit, pumping this thread's messages (a stand-in editor
+    // window receives the game's notifications meanwhile).
+    bool WaitExit(DWORD ms, DWORD *code)
+    {
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < ms) {
+            AnswerErrorBoxes();
+            gametest::Pump();
+            if (MsgWaitForMultipleObjects(1, &pi_.hProcess, FALSE, 20, QS_ALLINPUT) == WAIT_OBJECT_0) {
+                gametest::Pump();
+                GetExitCodeProcess(pi_.hProcess, code);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Waits for a window of the process, answering error boxes ("エラー",
+    // e.g. the missing outside Ogg library) with OK on the way.
+    HWND WaitWindow(const char *className, const char *title, DWORD ms = 40000)
+    {
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < ms) {
+            gametest::Pump();
+            if (HWND w = FindProcessWindow(Pid(), className, title)) return w;
+            AnswerErrorBoxes();
+            if (!Running()) return nullptr;
+            Sleep(20);
+        }
+        return nullptr;
+    }
+    void AnswerErrorBoxes()
+    {
+        if (HWND box = FindProcessWindow(Pid(), "#32770", "エラー")) {
+            char text[512] = {};
+            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+            errorTexts.push_back(text);
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            Sleep(300);
+        }
+    }
+    std::vector<std::string> errorTexts;
+
+private:
+    PROCESS_INFORMATION pi_ = {};
+};
+
+class GameProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(gametest::CopyTree(WinePath(QM_DEFAULT_PROJECT_DIR), "")) << "no default project";
+        ASSERT_TRUE(g_System.Load("data\\database\\System.dat"));
+        title_ = g_System.m_strGameName;
+    }
+    testsupport::TempFolder folder_;
+    std::string title_;
+};
+
+TEST_F(GameProgram, StartsCentredSecondStartAndEscEnds)
+{
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd) << "no game window titled [" << title_ << "]";
+
+    RECT client, outer;
+    GetClientRect(wnd, &client);
+    GetWindowRect(wnd, &outer);
+    EXPECT_EQ(client.right, 640);
+    EXPECT_EQ(client.bottom, 480);
+    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
+    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
+    EXPECT_EQ(GetWindowLongA(wnd, GWL_STYLE) & 0x80CB0000, LONG(0x80CB0000));
+
+    // The title's placeholder colour once frames run.
+    uint32_t centre = 0;
+    for (int i = 0; i < 100 && centre != 0x203060; ++i) {
+        Sleep(100);
+        game.AnswerErrorBoxes();
+        // A box answered away from the game leaves it inactive, and an
+        // inactive game runs no frames: bring it to the front again.
+        if (i % 10 == 9) SetForegroundWindow(wnd);
+        centre = gametest::ScreenPixel(wnd, 320, 240);
+    }
+    CreateDirectoryA(WinePath(QM_SCREENS_DIR).c_str(), nullptr);
+    gametest::SaveScreenPng(WinePath(QM_SCREENS_DIR) + "\\GameProgram_Title.png");
+    EXPECT_EQ(centre, 0x203060u);
+
+    const std::string report = testsupport::ReadAll("Report_Game.txt");
+    EXPECT_EQ(report.rfind("App : ver 261", 0), 0u);
+    EXPECT_NE(report.find("Mode : Window"), std::string::npos) << report;
+    EXPECT_NE(report.find("Bpp : 32"), std::string::npos) << report;
+    EXPECT_NE(report.find("---デバイス0"), std::string::npos) << report;
+
+    {
+        Game second;
+        ASSERT_TRUE(second.Start(SW_SHOWNORMAL));
+        HWND box = second.WaitWindow("#32770", "二重起動");
+        ASSERT_TRUE(box) << "no double-start question";
+        PostMessageA(box, WM_COMMAND, IDNO, 0);
+        DWORD code = 99;
+        ASSERT_TRUE(second.WaitExit(20000, &code));
+        EXPECT_EQ(code, 0u);
+    }
+    EXPECT_TRUE(game.Running());
+
+    PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(testsupport::Exists("user_data\\Window.dat"));
+}
+
+TEST_F(GameProgram, TestPlayNotifiesTheEditor)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = &EditorStandInProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "QuillmoorStudio2_Editor";
+    RegisterClassA(&wc);
+    HWND editor = CreateWindowA(wc.lpszClassName, "クィルムーア2", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+    ASSERT_TRUE(editor);
+    g_notes.clear();
+
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOW));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_GE(g_notes.size(), 1u);
+    EXPECT_EQ(g_notes[0].dwData, 1u);
+    EXPECT_EQ(g_notes[0].payload, 1);
+
+    PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+    ASSERT_EQ(g_notes.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(g_notes[i].dwData, 0u) << i;
+        EXPECT_EQ(g_notes[i].payload, 1) << i;
+    }
+    DestroyWindow(editor);
+}
+
+TEST_F(GameProgram, MissingCharacterSheetEndsWithExitZero)
+{
+    ASSERT_TRUE(DeleteFileA("image\\Character1.png"));
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(40000, &code));
+    EXPECT_EQ(code, 0u);
+    bool reported = false;
+    for (const std::string &text : game.errorTexts)
+        reported = reported || text.find("image\\Character1.* の読み込みに失敗！") != std::string::npos;
+    EXPECT_TRUE(reported);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor finds the game by string-table entry 1 ("GAME"), mapping the
+// program as data; the icon 101 is the window class's.
+TEST(GameProgramResources, StringTableMarksTheGameAndIconExists)
+{
+    HMODULE module = LoadLibraryExA(WinePath(QM_GAME_EXE).c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_TRUE(module);
+    wchar_t text[16] = {};
+    EXPECT_EQ(LoadStringW(module, 1, text, 16), 4);
+    EXPECT_STREQ(text, L"GAME");
+    // Block 1 of the string table, in the neutral language.
+    EXPECT_TRUE(FindResourceExA(module, MAKEINTRESOURCEA(6), MAKEINTRESOURCEA(1),
+                                MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)));
+    EXPECT_TRUE(FindResourceA(module, MAKEINTRESOURCEA(101), MAKEINTRESOURCEA(14)));  // RT_GROUP_ICON
+    FreeLibrary(module);
+}
+
+}  // namespace
