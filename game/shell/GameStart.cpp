@@ -29,6 +29,8 @@ void SendToEditor(ULONG_PTR dwData, int32_t payload)
 {
     HWND editor = FindWindowA(g_szEditorWndClass, g_szEditorTitle);
     if (!editor) return;
+    // The editor reads exactly four bytes of payload in either build.
+    static_assert(sizeof payload == 4, "the test-play notice carries a 32-bit payload");
     COPYDATASTRUCT data = {};
     data.dwData = dwData;
     data.cbData = sizeof payload;
