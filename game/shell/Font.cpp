@@ -143,6 +143,15 @@ void MeasureLinesGdi(HDC dc, const FONT_CLASS &font, const char *text, int *w, i
 
 }  // namespace
 
+std::string FormatFontText(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = VFormat(format, args);
+    va_end(args);
+    return text;
+}
+
 int LineLength(const char *text)
 {
     if (!text) return 0;

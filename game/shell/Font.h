@@ -8,6 +8,7 @@
 #include <d3dx9.h>
 
 #include <cstdint>
+#include <string>
 
 #include "game/shell/GlyphCache.h"
 #include "game/shell/Surface.h"
@@ -131,6 +132,9 @@ int CreateFonts(FONT_CLASS *fonts, const FONT_ROW *table, int count);
 // settings' centring and draws symbols. False when a font cannot be made.
 bool CreateGameFonts(int fontNameRow, int centring);
 void ReleaseGameFonts();
+
+// The text of Printf and PrintfBox: formatted, cut to 1023 bytes.
+std::string FormatFontText(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // Bytes before the first line break or the end.
 int LineLength(const char *text);
