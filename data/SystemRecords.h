@@ -4,7 +4,10 @@
 // unused background record that older files still carry.
 #include <string>
 
+#include "data/Containers.h"
 #include "data/Serial.h"
+
+struct SURFACE_DATA;
 
 constexpr int kVerParamMax = 9;  // parameter records gained their upper limit
 
@@ -20,6 +23,20 @@ public:
         m_bEnable = 1;
     }
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+
+    // Operations of the game's menus on a command list (defined with the
+    // game's engine, game/shell/CmdWindow.cpp). A command's number is its
+    // index; a row counts only the enabled commands.
+    static int GetCmdCount(const VECTOR_CLASS<cCmd> &list);
+    // The number of the row-th enabled command; 0 with an error report when
+    // there is none.
+    static int GetCmdNum(int row, const VECTOR_CLASS<cCmd> &list);
+    // The enabled commands in font 2 at (x + 16, y + 16 x row), in a window
+    // box of (longest + 1) x 16 by count x 16 when withBox is set.
+    static void DrawCmdWindow(SURFACE_DATA *dest, int x, int y, const VECTOR_CLASS<cCmd> &list,
+                              int withBox);
+    // The left edge that centres the command window of the list on x.
+    static int GetCenterLeft(int x, const VECTOR_CLASS<cCmd> &list);
 };
 
 // An element (attribute): its number and a one-character symbol.

@@ -155,6 +155,11 @@ bool IsTextCode(const char *text, std::string *digits)
     return CodeDigitsEnd(text, digits) != 0;
 }
 
+size_t TextCodeLength(const char *text)
+{
+    return CodeLength(text);
+}
+
 int CountTextChars(const char *text)
 {
     if (!text) return 0;

@@ -11,6 +11,10 @@
 // scan.
 bool IsTextCode(const char *text, std::string *digits);
 
+// Bytes of the symbol-image code at text with one point right after its
+// digits (what counts as one character); 0 when text holds no code.
+size_t TextCodeLength(const char *text);
+
 // Visible characters: a double-byte character and a symbol-image code (with
 // its digits and one point right after them) count 1, a line feed 0, every
 // other byte 1.
