@@ -26,7 +26,10 @@
 #include "game/battle/UnitRules.h"
 #include "game/shell/Diagnostics.h"
 #include "game/shell/Engine.h"
-#include "game/shell/GameDrawingHooks.h"
+#include "game/shell/CharaTexture.h"
+#include "game/shell/Font.h"
+#include "game/shell/PartyView.h"
+#include "game/shell/Tone.h"
 #include "game/shell/GameGlobals.h"
 #include "game/shell/GameMenusHooks.h"
 #include "game/shell/GameMusic.h"
@@ -207,8 +210,9 @@ bool InitGame(int showCommand)
     // 18-19
     g_DisplayBox.bInitialised = 1;
     if (!DDLoadSurfaceList(g_SystemSurface, kStartupImages, kStartupImageCount)) return false;
-    ApplyStartupTones();
-    if (!CreateGameFonts()) return false;
+    ApplyWindowTone(GetPartyView().GetWindowTone());
+    BuildGreyMapChara(&g_SystemSurface[kGreyMapCharaImage]);
+    if (!CreateGameFonts(g_System.m_nFont, g_System.m_bEvenSpacing)) return false;
     // 20-24
     g_Option.Load(g_strPathOption);
     InitGameMusic(g_GameSettings.nMidiDirectMusic);
@@ -226,7 +230,7 @@ bool InitGame(int showCommand)
     if (!LoadGameTables()) return false;
     g_bDatabaseLoaded = 1;
     PrepareSaveSlotSummaries();
-    BuildAllClassCharaTextures();
+    BuildClassCharaTextures();
     // 29
     SetWindowTextA(hWnd, g_System.m_strGameName.c_str());
     WriteEcLog("4");
@@ -235,12 +239,14 @@ bool InitGame(int showCommand)
 
 void UnInitGame()
 {
-    if (g_DD.bInitialised) ReportFontCache();
+    // The double-byte glyphs that font 2 cached in this run.
+    if (g_DD.bInitialised && g_Font[2].m_lpFastFont_FullAdd)
+        WriteReport("Font16 : %d", g_Font[2].m_lpFastFont_FullAdd->m_nCount);
     timeEndPeriod(1);
     ReleaseSoundEffects();
     g_Bgm.Release();
     g_Game.DeleteAllScenes();
-    ReleaseCharaTextures();
+    ReleaseClassCharaTextures();
     ReleaseGameFonts();
     DDUnInit();
 }

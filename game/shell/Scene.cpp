@@ -14,7 +14,8 @@
 #include "game/shell/Diagnostics.h"
 #include "game/shell/Engine.h"
 #include "game/shell/FramePacing.h"
-#include "game/shell/GameDrawingHooks.h"
+#include "game/shell/CharaTexture.h"
+#include "game/shell/FpsBox.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/Input.h"
 #include "game/shell/Thread.h"
@@ -122,12 +123,9 @@ void GAME_CLASS::Frame()
     ++g_nGlobalFrame;
     StartFrameWork();
 
-    if (!g_DD.surfaceList.empty() && g_DD.surfaceList.front() &&
-        g_DD.surfaceList.front()->bRecreated) {
-        BuildAllClassCharaTextures();
-        for (SURFACE_DATA *sd : g_DD.surfaceList)
-            if (sd) sd->bRecreated = 0;
-    }
+    // After a device reset the class textures are drawn again; the other
+    // re-created surfaces keep their marks for their own owners.
+    RebuildClassCharaTexturesIfRestored();
 
     PollPlayerInput();
 
@@ -140,9 +138,7 @@ void GAME_CLASS::Frame()
     const int work = int(FrameWorkTime(1));
     if (g_GameSettings.nShowFps != 0) {
         const int average = PushFpsSample(*this, work);
-        char text[32];
-        FormatFpsText(text, sizeof text, m_nFpsShown, average);
-        DrawFpsCounter(text, g_GameSettings.nShowFps == 2 ? 0 : 2);
+        DrawFpsBox(&g_DD.sdVirBackBuffer, g_GameSettings.nShowFps, m_nFpsShown, average);
     }
 
     DDFlip();

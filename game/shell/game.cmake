@@ -6,7 +6,6 @@ set(QM_GAME_SHELL_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(QM_GAME_SHELL_SOURCES
   ${QM_GAME_SHELL_DIR}/ColourScene.cpp
   ${QM_GAME_SHELL_DIR}/Diagnostics.cpp
-  ${QM_GAME_SHELL_DIR}/GameDrawingHooks.cpp
   ${QM_GAME_SHELL_DIR}/GameInit.cpp
   ${QM_GAME_SHELL_DIR}/GameMenusHooks.cpp
   ${QM_GAME_SHELL_DIR}/GameMusic.cpp
