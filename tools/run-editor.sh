@@ -15,6 +15,7 @@ if [ ! -f "$build/$arch/CMakeCache.txt" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-$arch.cmake" \
     -DQM_DEPS_DIR="$deps" >/dev/null
 fi
+# The editor's target also places our Ogg player Vox.dll beside it.
 cmake --build "$build/$arch" -j"$(nproc)" --target Quillmoor2 default_project
 
 project=$build/run-project
