@@ -16,6 +16,7 @@ if [ ! -f "$build/$arch/CMakeCache.txt" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-$arch.cmake" \
     -DQM_DEPS_DIR="$deps" >/dev/null
 fi
+# The program targets also place our Ogg player Vox.dll beside them.
 cmake --build "$build/$arch" -j"$(nproc)" --target Quillmoor2 Quillmoor2_Game default_project
 
 project=$build/run-project

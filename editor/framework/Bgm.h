@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/vox/VoxPlayer.h"
+
 class cSmfPlay;
 
 // The caller's tables, one entry per slot.
@@ -23,23 +25,8 @@ struct BGM_MIDI_ENTRY {
     int32_t nVolume;
 };
 
-// The outside Ogg player's object as "CreateVox" returns it. Only the slots
-// named here are called; the others keep the table's shape.
-struct IVoxPlayer {
-    virtual int WINAPI Load(const char *fileName) = 0;  // 0: non-zero on success
-    virtual int WINAPI Play() = 0;                      // 1
-    virtual int WINAPI Stop() = 0;                      // 2
-    virtual int WINAPI Reset() = 0;                     // 3: before every load
-    virtual int WINAPI SetLoop(int count) = 0;          // 4
-    virtual int WINAPI SetPosition(float seconds) = 0;  // 5: the game's resume rewinds
-    virtual int WINAPI SetVolume(float volume) = 0;     // 6: 0.0 to 1.0
-    virtual int WINAPI Unused7() = 0;
-    virtual int WINAPI Unused8() = 0;
-    virtual int WINAPI Release() = 0;                   // 9
-};
-using CreateVoxFn = IVoxPlayer *(WINAPI *)();
-
-constexpr int kVoxLoopForever = 0x7FFFFFFF;
+// The Ogg player's object as "CreateVox" returns it (IVoxPlayer, with its
+// slot layout) is declared by our player library.
 
 class OGG_CLASS {
 public:

@@ -149,6 +149,7 @@ int WriteDefaultProject(const char *folder, std::string *error)
     if (!WriteDefaultData(startEvent, error)) ok = 0;
     else if (!WriteSystemIni("System.ini")) ok = Fail(error, "System.ini");
     else if (!WriteDefaultMedia(error)) ok = 0;
+    else if (!WriteDefaultMusic(error)) ok = 0;
 
     SetCurrentDirectoryA(previous);
     return ok;

@@ -1,7 +1,7 @@
 #pragma once
 // The default project: every file a new project starts with, written by our
 // own record writers from the records' defaults, and the placeholder media
-// (pictures, tool-bar bitmaps, preview waves) that the editor opens.
+// (pictures, tool-bar bitmaps, preview waves, music) that the programs open.
 #include <string>
 
 class cEvent;
@@ -20,6 +20,8 @@ int WriteDefaultData(const cEvent &startEvent, std::string *error);
 int WriteSystemIni(const char *path);
 // Pictures, tool-bar bitmaps and preview waves.
 int WriteDefaultMedia(std::string *error);
+// The music: "bgm\\Free.ogg" (the editor's preview) and "bgm\\Title.ogg".
+int WriteDefaultMusic(std::string *error);
 
 // The project's folders, in creation order.
 extern const char *const kDefaultProjectFolders[];

@@ -20,90 +20,14 @@
 
 #include "data/Project.h"
 #include "data/tests/TestSupport.h"
+#include "editor/stage/tests/EditorProcess.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "tools/make_default_project/DefaultProject.h"
 
 namespace {
 
-struct FoundWindow {
-    DWORD pid;
-    const char *className;  // null: any
-    const char *title;      // null: any
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
-{
-    FoundWindow &want = *reinterpret_cast<FoundWindow *>(lParam);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hWnd, &pid);
-    if (pid != want.pid || !IsWindowVisible(hWnd)) return TRUE;
-    char text[256] = {}, cls[256] = {};
-    GetWindowTextA(hWnd, text, sizeof text);
-    GetClassNameA(hWnd, cls, sizeof cls);
-    if (want.className && lstrcmpA(cls, want.className) != 0) return TRUE;
-    // Titles match by their start: the stage window adds the stage path.
-    if (want.title && strncmp(text, want.title, strlen(want.title)) != 0) return TRUE;
-    want.found = hWnd;
-    return FALSE;
-}
-
-HWND FindProcessWindow(DWORD pid, const char *className, const char *title)
-{
-    FoundWindow want = {pid, className, title, nullptr};
-    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&want));
-    return want.found;
-}
-
-class Editor {
-public:
-    bool Start()
-    {
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        std::string command = std::string("\"") + QM_EDITOR_EXE + "\"";
-        if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_))
-            return false;
-        return true;
-    }
-    ~Editor()
-    {
-        if (pi_.hProcess) {
-            if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi_.hProcess, 1);
-            CloseHandle(pi_.hProcess);
-            CloseHandle(pi_.hThread);
-        }
-    }
-    DWORD Pid() const { return pi_.dwProcessId; }
-    bool Running() const { return WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
-    bool WaitExit(DWORD ms, DWORD *code)
-    {
-        if (WaitForSingleObject(pi_.hProcess, ms) != WAIT_OBJECT_0) return false;
-        GetExitCodeProcess(pi_.hProcess, code);
-        return true;
-    }
-    // Waits for a window of the process; boxes titled "エラー" (the missing
-    // outside Ogg library) are answered with OK on the way.
-    HWND WaitWindow(const char *className, const char *title, DWORD ms = 30000)
-    {
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < ms) {
-            if (HWND w = FindProcessWindow(Pid(), className, title)) return w;
-            if (HWND box = FindProcessWindow(Pid(), "#32770", "エラー")) {
-                ++errorBoxes;
-                PostMessageA(box, WM_COMMAND, IDOK, 0);
-                Sleep(200);
-            }
-            if (!Running()) return nullptr;
-            Sleep(50);
-        }
-        return nullptr;
-    }
-    int errorBoxes = 0;
-
-private:
-    PROCESS_INFORMATION pi_ = {};
-};
+using editorproc::Editor;
+using editorproc::FindProcessWindow;
 
 TEST(EditorProgram, StartsSecondStartAndCloses)
 {
@@ -111,7 +35,7 @@ TEST(EditorProgram, StartsSecondStartAndCloses)
     projfix::WriteProject();
 
     Editor first;
-    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(first.Start(QM_EDITOR_EXE));
     HWND app = first.WaitWindow("QuillmoorStudio2_Editor", "クィルムーア2");
     ASSERT_TRUE(app) << "no application window";
     HWND stage = first.WaitWindow("#32770", "クィルムーア2");
@@ -127,7 +51,7 @@ TEST(EditorProgram, StartsSecondStartAndCloses)
 
     {
         Editor second;
-        ASSERT_TRUE(second.Start());
+        ASSERT_TRUE(second.Start(QM_EDITOR_EXE));
         HWND box = second.WaitWindow("#32770", "二重起動");
         ASSERT_TRUE(box) << "no double-start question";
         PostMessageA(box, WM_COMMAND, IDNO, 0);
@@ -150,7 +74,7 @@ TEST(EditorProgram, NoDataAndNoDefaultEndsWithoutWindow)
 {
     TempDir dir;
     Editor editor;
-    ASSERT_TRUE(editor.Start());
+    ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
     DWORD code = 99;
     ASSERT_TRUE(editor.WaitExit(20000, &code));
     EXPECT_EQ(code, 0u);
@@ -242,7 +166,7 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     }
 
     Editor editor;
-    ASSERT_TRUE(editor.Start());
+    ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
     HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
     ASSERT_TRUE(stage) << "no main stage window";
     HWND chip = editor.WaitWindow("#32770", "マップチップパレット");

@@ -39,8 +39,8 @@ struct FakeVox : IVoxPlayer {
     int WINAPI SetLoop(int count) override { Log("SetLoop " + std::to_string(count)); return 1; }
     int WINAPI SetPosition(float s) override { Log("SetPosition " + std::to_string(int(s))); return 1; }
     int WINAPI SetVolume(float) override { Log("SetVolume"); return 1; }
-    int WINAPI Unused7() override { return 0; }
-    int WINAPI Unused8() override { return 0; }
+    int WINAPI GetPosition() override { return 0; }
+    int WINAPI GetStatus(VOX_STATUS *) override { return 0; }
     int WINAPI Release() override { return 0; }
     int id;
 };

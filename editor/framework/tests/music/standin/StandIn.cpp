@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "audio/vox/VoxPlayer.h"
+
 namespace {
 
 HMODULE g_hSelf;
@@ -52,23 +54,22 @@ int EnvInt(const char *name, int fallback)
     return std::atoi(value);
 }
 
-// Same slot layout as the manager's view of the player.
-struct VoxPlayer {
-    virtual int WINAPI Load(const char *fileName)
+// The player's slot layout, checked by the compiler against the interface.
+struct VoxPlayer final : IVoxPlayer {
+    int WINAPI Load(const char *fileName) override
     {
         Log("Load %s", fileName);
         return GetFileAttributesA(fileName) != INVALID_FILE_ATTRIBUTES;
     }
-    virtual int WINAPI Play() { Log("Play"); return 1; }
-    virtual int WINAPI Stop() { Log("Stop"); return 1; }
-    virtual int WINAPI Reset() { Log("Reset"); return 1; }
-    virtual int WINAPI SetLoop(int count) { Log("SetLoop %d", count); return 1; }
-    virtual int WINAPI SetPosition(float seconds) { Log("SetPosition %.2f", double(seconds)); return 1; }
-    virtual int WINAPI SetVolume(float volume) { Log("SetVolume %.2f", double(volume)); return 1; }
-    virtual int WINAPI Unused7() { Log("Unused7"); return 0; }
-    virtual int WINAPI Unused8() { Log("Unused8"); return 0; }
-    virtual int WINAPI Release() { Log("Release"); delete this; return 0; }
-    virtual ~VoxPlayer() = default;
+    int WINAPI Play() override { Log("Play"); return 1; }
+    int WINAPI Stop() override { Log("Stop"); return 1; }
+    int WINAPI Reset() override { Log("Reset"); return 1; }
+    int WINAPI SetLoop(int count) override { Log("SetLoop %d", count); return 1; }
+    int WINAPI SetPosition(float seconds) override { Log("SetPosition %.2f", double(seconds)); return 1; }
+    int WINAPI SetVolume(float volume) override { Log("SetVolume %.2f", double(volume)); return 1; }
+    int WINAPI GetPosition() override { Log("GetPosition"); return 0; }
+    int WINAPI GetStatus(VOX_STATUS *) override { Log("GetStatus"); return 0; }
+    int WINAPI Release() override { Log("Release"); delete this; return 0; }
 };
 
 }  // namespace
