@@ -68,11 +68,19 @@ std::string RowOf(const cEventAct &act)
 
 class ActionDialogTest : public EventWindowTest {
 protected:
+    // The thread that runs the windows (the steps run on another one).
+    static DWORD s_uiThread;
+    void SetUp() override
+    {
+        EventWindowTest::SetUp();
+        s_uiThread = GetCurrentThreadId();
+    }
+
     // Inserts a new action before the selected row through kind's button
     // and runs step on its dialog; the chooser is gone afterwards.
     static void InsertThrough(HWND window, int kind, std::function<void(HWND)> step)
     {
-        const DWORD self = GetCurrentThreadId();
+        const DWORD self = s_uiThread;
         PostClick(window, IDC_EVENT_SET_ACT_INSERT);
         HWND chooser = WaitDialog(self, kChooser);
         ASSERT_TRUE(chooser);
@@ -86,13 +94,15 @@ protected:
     static void EditThrough(HWND window, int kind, std::function<void(HWND)> step)
     {
         PostClick(window, IDC_EVENT_SET_ACT_EDIT);
-        HWND dlg = WaitDialog(GetCurrentThreadId(), CaptionOf(kind));
+        HWND dlg = WaitDialog(s_uiThread, CaptionOf(kind));
         ASSERT_TRUE(dlg) << kind;
         step(dlg);
         ASSERT_TRUE(WaitGone(dlg));
     }
     const VECTOR_CLASS<cEventAct> &Acts() const { return event_.m_vecPage[0].m_vecAct; }
 };
+
+DWORD ActionDialogTest::s_uiThread = 0;
 
 TEST(ActionRowTexts, KindsOneToTwelve)
 {
@@ -325,15 +335,16 @@ TEST_F(ActionDialogTest, MessageEnabling)
                 EXPECT_TRUE(Enabled(dlg, IDC_MSG_HAS_ID));
             }
             // Disabled controls keep their values and are written on OK.
-            SetText(dlg, IDC_MSG_ID, "12");
+            Choose(dlg, IDC_MSG_PLACE, 10);
+            Check(dlg, IDC_MSG_ERASE, 1);
             Click(dlg, IDC_EACT_OK);
         });
         Click(window, IDC_EVENT_SET_OK);
     });
     ASSERT_EQ(Acts().Count(), 1);
-    EXPECT_EQ(Acts()[0].m_vecInt[15], 0);
+    EXPECT_EQ(Acts()[0].m_vecInt[15], 1);
     EXPECT_EQ(Acts()[0].m_vecInt[18], 8);
-    EXPECT_EQ(Acts()[0].m_vecInt[0], 3);
+    EXPECT_EQ(Acts()[0].m_vecInt[0], 10);
 }
 
 TEST_F(ActionDialogTest, PictureCursorAllyAndChipEnabling)
@@ -418,11 +429,13 @@ TEST_F(ActionDialogTest, SymbolListAndPreviewComeFromTheSheet)
         InsertThrough(window, 1, [](HWND dlg) {
             EXPECT_EQ(SendDlgItemMessageA(dlg, IDC_MSG_SYMBOL, CB_GETCOUNT, 0, 0),
                       kSymbolSheetColumns * kSymbolSheetRows);
+            // The preview's buffer, which the control shows.
+            ASSERT_TRUE(g_lpEActMessageDlg);
+            const DIB_CLASS &back = g_lpEActMessageDlg->m_vecPicture[0].m_dibBack;
+            ASSERT_TRUE(back.m_hDC);
             for (const int n : {0, 5, 7}) {
                 Choose(dlg, IDC_MSG_SYMBOL, n);
-                ASSERT_TRUE(g_lpEActMessageDlg);
-                const DIB_CLASS &back = g_lpEActMessageDlg->m_vecPicture[0].m_dibBack;
-                ASSERT_TRUE(back.m_hDC);
+                SendMessageA(dlg, WM_NULL, 0, 0);
                 EXPECT_EQ(GetPixel(back.m_hDC, 8, 8), SymbolColour(n)) << n;
                 EXPECT_EQ(GetPixel(back.m_hDC, 15, 0), SymbolColour(n)) << n;
             }
