@@ -132,7 +132,7 @@ TEST_F(EventWindowTest, ActionListReordersAndDeletes)
     event_.m_vecPage[0].m_vecAct.push_back(Act(25));
     const INT_PTR result = Run(kEventWindowStage, [&](HWND dlg) {
         ASSERT_EQ(RowCount(dlg, IDC_EVENT_SET_ACTIONS), 4);
-        EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ウエイト");
+        EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ウエイト : 30");
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 2), "ゲームオーバー");
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_PAGES, 0), "1 ｱｸｼｮﾝ×3");
         // The first action cut and pasted on the new-row mark goes last.
@@ -142,7 +142,7 @@ TEST_F(EventWindowTest, ActionListReordersAndDeletes)
         SelectRows(dlg, IDC_EVENT_SET_ACTIONS, {2});
         Command(dlg, ID_LIST2_KEY_PASTE);
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ステージクリア");
-        EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 2), "ウエイト");
+        EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 2), "ウエイト : 30");
         SelectRows(dlg, IDC_EVENT_SET_ACTIONS, {1});
         Click(dlg, IDC_EVENT_SET_ACT_DELETE);
         EXPECT_EQ(RowCount(dlg, IDC_EVENT_SET_ACTIONS), 3);
