@@ -21,14 +21,16 @@ int SheetExists()
 
 int LoadSymbolSheet()
 {
-    if (g_dibSymbolImages.m_nWidth > 0) return 1;
+    // A released surface keeps its size: the context tells whether it is there.
+    if (g_dibSymbolImages.m_hDC) return 1;
     if (!SheetExists()) return 0;
     // The colour key as every sheet of icons has it.
-    return g_dibSymbolImages.LoadPictureByName(kSymbolSheet, 24, 1, 0, 0) && g_dibSymbolImages.m_nWidth > 0 ? 1 : 0;
+    return g_dibSymbolImages.LoadPictureByName(kSymbolSheet, 24, 1, 0, 0) && g_dibSymbolImages.m_hDC ? 1 : 0;
 }
 
 int SymbolCount()
 {
+    if (!g_dibSymbolImages.m_hDC) return 0;
     return (g_dibSymbolImages.m_nWidth / kSymbolCell) * (g_dibSymbolImages.m_nHeight / kSymbolCell);
 }
 
