@@ -1,6 +1,11 @@
 #include "editor/events/ActionChooser.h"
 
 #include "data/EventActionType.h"
+#include "editor/events/EActMessage.h"
+#include "editor/events/EActPicture.h"
+#include "editor/events/EActUnits.h"
+#include "editor/events/EActValues.h"
+#include "editor/events/EActWaitCursorWarp.h"
 #include "editor/events/EventSetDialog.h"
 #include "editor/framework/WindowList.h"
 #include "editor/resources/resource.h"
@@ -19,9 +24,23 @@ const KindButtonEntry g_aKindButton[kEventActionKinds] = {
 
 namespace {
 
-// The dialogs of the kinds, by kind. A kind's row is filled when its dialog
-// class joins the editor (RunKindDialog<ITS_CLASS>).
-KindDialogRunner g_aKindRunner[kEventActionKinds] = {};
+// The dialogs of the kinds, by kind; null for a kind whose dialog is not
+// part of the editor yet.
+KindDialogRunner g_aKindRunner[kEventActionKinds] = {
+    nullptr,
+    &RunKindDialog<DLG_EACT_MESSAGE>,
+    &RunKindDialog<DLG_EACT_PICTURE>,
+    &RunKindDialog<DLG_EACT_WAIT>,
+    &RunKindDialog<DLG_EACT_SETMAPCURSOR>,
+    &RunKindDialog<DLG_EACT_WARP>,
+    &RunKindDialog<DLG_EACT_CREASEENEMYGROUP>,
+    &RunKindDialog<DLG_EACT_COPYENEMY>,
+    &RunKindDialog<DLG_EACT_PUTFRIEND>,
+    &RunKindDialog<DLG_EACT_CHANGESTARTPOS>,
+    &RunKindDialog<DLG_EACT_CREASEEVENTVAL>,
+    &RunKindDialog<DLG_EACT_CREASEGVAL>,
+    &RunKindDialog<DLG_EACT_CHANGEMAPCHIP>,
+};
 
 DLG_EVENT_SET *EventWindow() { return g_lpEventSetDlg; }
 
@@ -117,9 +136,13 @@ void DLG_EVENTACT::OnCommand(WPARAM wParam, LPARAM lParam)
                 MessageBeep(MB_OK);
                 return;
             }
+            // A cancelled dialog leaves the action as the chooser found it:
+            // its kind and both vectors, which the dialog had resized.
+            const cEventAct before = *m_pAct;
             m_pAct->m_nKind = kind;
             SetNoActivate(0);
             result = runner(*this, &m_aSubDlg[kind], entry.nDialogId, m_lpWindowList);
+            if (!result) *m_pAct = before;
         } else {
             m_pAct->m_nKind = kind;
         }
@@ -225,9 +248,7 @@ void DLG_EACT_BASE::InitStandard(WPARAM wParam, LPARAM lParam, AttachOrder order
         AttachCtrls(m_vecCheck);
         break;
     }
-    UpdateCtrls();
-    UpdateEnabling();
-    m_bInit = 1;
+    FinishInit();
 }
 
 void DLG_EACT_BASE::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -258,4 +279,99 @@ LRESULT DLG_EACT_BASE::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
     if (!result) return 0;
     if (m_bInit) Draw();
     return 1;
+}
+
+// --- Bindings of the kind dialogs --------------------------------------------------
+
+int *DLG_EACT_BASE::Param(int n)
+{
+    if (m_pAct && n >= 0 && n < m_pAct->m_vecInt.Count()) return &m_pAct->m_vecInt[n];
+    return &m_nScratch;
+}
+
+void DLG_EACT_BASE::WriteDefaults(std::initializer_list<EActDefault> defaults)
+{
+    if (!IsNewAction()) return;
+    for (const EActDefault &d : defaults) *Param(d.param) = d.value;
+}
+
+void DLG_EACT_BASE::BindEdit(uint16_t id, int *value, int nMin, int nMax, uint16_t spin)
+{
+    m_vecEditVal.push_back(CTRL_EDITVAL_CLASS<int>());
+    CTRL_EDITVAL_INIT<int> &init = m_vecEditVal.back().m_init;
+    init.nID = id;
+    init.pValue = value;
+    init.nMin = nMin;
+    init.nMax = nMax;
+    init.nSpinID = spin;
+    init.nStep = 1;
+}
+
+void DLG_EACT_BASE::BindCheck(uint16_t id, int *value)
+{
+    m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
+    m_vecCheck.back().m_init.nID = id;
+    m_vecCheck.back().m_init.pValue = value;
+}
+
+void DLG_EACT_BASE::BindCombo(uint16_t id, int *value, const char *const *rows,
+                              const VECTOR_CLASS<std::string> *rowList, int offset)
+{
+    m_vecCombo.push_back(CTRL_COMBO_CLASS<int>());
+    CTRL_COMBO_INIT<int> &init = m_vecCombo.back().m_init;
+    init.nID = id;
+    init.pValue = value;
+    init.pItems = rows;
+    init.pItemVec = rowList;
+    init.nOffset = offset;
+}
+
+void DLG_EACT_BASE::BindEdits(std::initializer_list<EActEditRow> rows)
+{
+    for (const EActEditRow &r : rows) BindEdit(r.id, Param(r.param), r.nMin, r.nMax, r.spin);
+}
+
+void DLG_EACT_BASE::BindChecks(std::initializer_list<EActCheckRow> rows)
+{
+    for (const EActCheckRow &r : rows) BindCheck(r.id, Param(r.param));
+}
+
+void DLG_EACT_BASE::BindVocabCombos(std::initializer_list<EActVocabRow> rows)
+{
+    for (const EActVocabRow &r : rows) BindCombo(r.id, Param(r.param), r.rows, nullptr, 0);
+}
+
+void DLG_EACT_BASE::FinishInit()
+{
+    UpdateCtrls();
+    UpdateEnabling();
+    m_bInit = 1;
+}
+
+int DLG_EACT_BASE::IsTicked(uint16_t id) const
+{
+    return m_hWnd && IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED ? 1 : 0;
+}
+
+CTRL_COMBO_CLASS<int> *DLG_EACT_BASE::Combo(uint16_t id)
+{
+    for (CTRL_COMBO_CLASS<int> &combo : m_vecCombo)
+        if (combo.m_init.nID == id) return &combo;
+    return nullptr;
+}
+
+int DLG_EACT_BASE::ComboValue(uint16_t id)
+{
+    CTRL_COMBO_CLASS<int> *combo = Combo(id);
+    if (!combo || combo->GetCurSel() < 0) return -1;
+    return combo->GetValue();
+}
+
+void DLG_EACT_BASE::EnableIds(std::initializer_list<uint16_t> ids, int bEnable)
+{
+    // Every bound control of the dialog, whatever its kind.
+    for (uint16_t id : ids) {
+        for (CTRL_CLASS *ctrl : m_vecCtrl)
+            if (ctrl->m_nID == id) ctrl->Enable(bEnable);
+    }
 }

@@ -6,7 +6,9 @@
 // the kind's counts and binds the dialog's controls to them in place.
 #include <windows.h>
 
+#include <initializer_list>
 #include <new>
+#include <string>
 
 #include "data/Event.h"
 #include "data/Report.h"
@@ -35,7 +37,7 @@ extern const KindButtonEntry g_aKindButton[kEventActionKinds];
 
 // The dialog of a kind, or null while the kind's dialog is not part of the
 // editor (its button then only beeps). Replaceable for tests; the previous
-// runner is returned.
+// runner is returned. Kinds 1 to 12 have their dialogs from the start.
 KindDialogRunner KindDialogOf(int kind);
 KindDialogRunner SetKindDialogRunner(int kind, KindDialogRunner runner);
 
@@ -60,6 +62,30 @@ public:
 // 1 hides and 2 disables the registered windows meanwhile.
 int OpenActionChooser(CTRL_LIST_CLASS<cEventAct> &list, DLG_CLASS **holder, int dialogId, WindowList *windowList,
                       int hideMode, int bPlace);
+
+// Rows of a kind dialog's binding tables: a control bound to integer
+// parameter `param` of the action.
+struct EActEditRow {
+    uint16_t id;
+    int param;
+    int nMin, nMax;
+    uint16_t spin;
+};
+struct EActCheckRow {
+    uint16_t id;
+    int param;
+};
+// A combo over a vocabulary table (value = row).
+struct EActVocabRow {
+    uint16_t id;
+    int param;
+    const char *const *rows;
+};
+// The value a new action of the kind starts with.
+struct EActDefault {
+    int param;
+    int value;
+};
 
 // The base of every kind dialog. The derived constructor fills the control
 // vectors' init records with addresses inside m_pAct's parameter vectors
@@ -96,6 +122,33 @@ public:
     virtual void UpdateEnabling() {}
     // The usual initialisation of a kind dialog.
     void InitStandard(WPARAM wParam, LPARAM lParam, AttachOrder order);
+
+protected:
+    // Integer parameter n of the action; a scratch value when the action
+    // lacks it, so that a binding never points outside the vector.
+    int *Param(int n);
+    // For a new action only: the kind's defaults, before the controls bind.
+    void WriteDefaults(std::initializer_list<EActDefault> defaults);
+    // One binding per control.
+    void BindEdit(uint16_t id, int *value, int nMin, int nMax, uint16_t spin);
+    void BindCheck(uint16_t id, int *value);
+    void BindCombo(uint16_t id, int *value, const char *const *rows, const VECTOR_CLASS<std::string> *rowList,
+                   int offset);
+    void BindEdits(std::initializer_list<EActEditRow> rows);
+    void BindChecks(std::initializer_list<EActCheckRow> rows);
+    void BindVocabCombos(std::initializer_list<EActVocabRow> rows);
+    // The end of every initialisation: controls filled, enabling, ready.
+    void FinishInit();
+
+    // The controls' current states, for the enabling rules.
+    int IsTicked(uint16_t id) const;
+    // The value the combo's selection stands for; -1 when it has none.
+    int ComboValue(uint16_t id);
+    CTRL_COMBO_CLASS<int> *Combo(uint16_t id);
+    void EnableIds(std::initializer_list<uint16_t> ids, int bEnable);
+
+private:
+    int m_nScratch = 0;
 };
 
 // One opener per kind dialog class: T is constructed with the chooser as

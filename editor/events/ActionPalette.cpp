@@ -107,10 +107,10 @@ void DLG_EVENTACTPLT::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void DLG_EVENTACTPLT::UpdateContentLabel(int bForce)
 {
     const int row = m_list.GetListSelIndex();
-    if (!bForce && row == m_nContentRow) return;
-    m_nContentRow = row;
     std::string text = "内容： ";
     if (row >= 0 && !m_list.IsExtraRow(row)) FormatPaletteContent(text, m_Entry);
+    if (!bForce && text == m_strContent) return;
+    m_strContent = text;
     m_vecLabel[0].SetText(text.c_str());
 }
 

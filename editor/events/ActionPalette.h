@@ -28,7 +28,7 @@ public:
     VECTOR_CLASS<CTRL_BUTTON_CLASS> m_vecButton;
     VECTOR_CLASS<cEventActPlt> m_vecWork;
     cEventActPlt m_Entry;  // the selected entry as the name and description edit it
-    int m_nContentRow = -2;  // the row the content line shows
+    std::string m_strContent;  // what the content line shows
 
     DLG_EVENTACTPLT(int dialogId, DLG_CLASS *parent, WindowList *windowList, int mode,
                     VECTOR_CLASS<cEventActPlt> *data);
@@ -37,6 +37,8 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // The content line of the held entry, rebuilt whenever that entry
+    // changes (another row, a delete, a move), not only with the row.
     void UpdateContentLabel(int bForce);
 
 private:

@@ -13,10 +13,12 @@
 #include "data/Vocabulary.h"
 #include "editor/events/ActionChooser.h"
 #include "editor/events/ActionPalette.h"
+#include "editor/events/ActionRowTexts.h"
 #include "editor/framework/Bgm.h"
 #include "editor/framework/InputDialogs.h"
 #include "editor/framework/NameLists.h"
 #include "editor/resources/resource.h"
+#include "editor/stage/ChooserNames.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/SelectGraphic.h"
 #include "editor/stage/StageDraw.h"
@@ -24,7 +26,22 @@
 
 DLG_EVENT_SET *g_lpEventSetDlg = nullptr;
 
-ActionRowTextFn g_aActionRowText[kEventActionKinds] = {};
+// Index = kind; kinds 9 and those from 13 on add nothing yet.
+ActionRowTextFn g_aActionRowText[kEventActionKinds] = {
+    nullptr,
+    &ActRowText_Message,
+    &ActRowText_Picture,
+    &ActRowText_Wait,
+    &ActRowText_SetMapCursor,
+    &ActRowText_Warp,
+    &RowTextCreaseEnemyGroup,
+    &RowTextCopyEnemy,
+    &RowTextPutFriend,
+    nullptr,
+    &RowTextCreaseEventVal,
+    &RowTextCreaseGVal,
+    &RowTextChangeMapChip,
+};
 
 namespace {
 
@@ -277,15 +294,15 @@ void DLG_EVENT_SET::BuildVarNameList()
     m_vecVarNames.clear();
     m_vecVarNames.push_back("コモン変数条件なし");
     VECTOR_CLASS<std::string> names;
-    FillNumberedNamesFrom(names, g_vecGValInfo, nullptr, 1, 1, 3, 0);
+    MakeNameList(names, g_vecGValInfo);
     for (const std::string &name : names) m_vecVarNames.push_back(name);
 }
 
 void DLG_EVENT_SET::BuildConditionLists()
 {
     BuildVarNameList();
-    FillNumberedNamesFrom(m_vecGroupNames, g_Stage.m_vecGroupPos, nullptr, 1, 1, 2, 0);
-    FillNumberedNamesFrom(m_vecFriendNames, g_vecFriend, "条件なし", 0, 1, 3, 0);
+    MakeNameList(m_vecGroupNames, g_Stage.m_vecGroupPos, nullptr, 1, 1, 2, 0);
+    MakeNameList(m_vecFriendNames, g_vecFriend, "条件なし", 0, 1, 3, 0);
 }
 
 // --- Initialisation --------------------------------------------------------------

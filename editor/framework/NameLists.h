@@ -43,10 +43,5 @@ void FillNumberedNames(VECTOR_CLASS<std::string> &out, const VECTOR_CLASS<T> &re
     FillNumberedNamesFrom(out, records, nullptr, 1, 1, 3, 0);
 }
 
-// The editor's symbol images, drawn in 16 x 16-pixel cells; message texts
-// name a cell by its number ("#P12").
-extern DIB_CLASS g_dibSymbolImages;
-constexpr int kSymbolCell = 16;
-
-// "0" to "n - 1" for the n whole cells of g_dibSymbolImages.
-void FillNumberList(VECTOR_CLASS<std::string> &out);
+// The symbol numbers (FillNumberList) come with the symbol sheet.
+#include "editor/framework/SymbolSheet.h"

@@ -128,3 +128,4 @@
 #include "worldmap_dialogs_ids.h"
 #include "database_ids.h"
 #include "event_ids.h"
+#include "event_action_ids.h"

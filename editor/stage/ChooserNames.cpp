@@ -1,7 +1,9 @@
 #include "editor/stage/ChooserNames.h"
 
 #include "data/Enemy.h"
+#include "data/Friend.h"
 #include "data/GValInfo.h"
+#include "data/Land.h"
 #include "data/Media.h"
 #include "data/SkillList.h"
 #include "data/Stage.h"
@@ -26,6 +28,40 @@ void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGroupPos>
 }
 
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdBgm> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+namespace {
+// The one body of the media tables whose name is the record's first string.
+template <class T>
+void MakeMediaNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<T> &table, const char *firstText,
+                       int start, int bNumbered, int digits, int base)
+{
+    FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
+}
+}  // namespace
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdPicture> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    MakeMediaNameList(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdSound> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    MakeMediaNameList(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cFriend> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cLand> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base)
 {
     FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);

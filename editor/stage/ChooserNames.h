@@ -11,6 +11,10 @@ class cSkillList;
 class cGValInfo;
 class cGroupPos;
 class cEdBgm;
+class cEdPicture;
+class cEdSound;
+class cFriend;
+class cLand;
 
 // Rows for records start..last: firstText alone for record start when
 // given, otherwise "%s %s" with the number (base + index, at least digits
@@ -23,6 +27,15 @@ void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGroupPos> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base);
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdBgm> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+// Pictures and sounds share one body: the record's first string is its name.
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdPicture> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdSound> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cFriend> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cLand> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base);
 // The common variables from variable 1: "001 name"; variable 0 has no row.
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table);

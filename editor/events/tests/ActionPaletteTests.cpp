@@ -6,12 +6,18 @@
 //    first row does not move up; the content line names the kinds; cancel
 //    leaves the palette; deleting every entry and confirming leaves an
 //    empty palette and a file with a count of 0
+//  - the content line follows the held entry when the selected entry is
+//    deleted, not only when the row changes
+//  - a palette file that cannot be written: OK and the event window's
+//    overwrite command name it in an error box; the palette in memory is
+//    replaced all the same
 #include <gtest/gtest.h>
 
 #include "data/DataFile.h"
 #include "data/EditState.h"
 #include "data/Project.h"
 #include "data/ProjectPaths.h"
+#include "data/tests/TestSupport.h"
 #include "data/VectorSerial.h"
 #include "editor/events/ActionPalette.h"
 #include "editor/events/EventSetDialog.h"
@@ -144,6 +150,61 @@ TEST_F(ActionPaletteTest, DeletingEveryEntryLeavesAnEmptyPaletteFile)
     VECTOR_CLASS<cEventActPlt> saved = copy;
     ASSERT_TRUE(LoadVectorFile(saved, g_strPathEventActionPlt));
     EXPECT_EQ(saved.Count(), 0);
+}
+
+TEST_F(ActionPaletteTest, ContentLineFollowsADeletedEntry)
+{
+    VECTOR_CLASS<cEventActPlt> copy = g_vecEventActPlt;
+    RunArrange(copy, [](HWND plt) {
+        // Deleting the selected first entry leaves the second one held at
+        // the same row: the line names its (empty) content at once.
+        EXPECT_EQ(Text(plt, IDC_EVENTACTPLT_CONTENT), "内容： ウエイト → ステージクリア");
+        Click(plt, IDC_EVENTACTPLT_DELETE);
+        EXPECT_EQ(Row(plt, IDC_EVENTACTPLT_LIST, 0), "1 b");
+        EXPECT_EQ(Text(plt, IDC_EVENTACTPLT_CONTENT), "内容： ");
+        Click(plt, IDC_EVENTACTPLT_DELETE);
+        EXPECT_EQ(Text(plt, IDC_EVENTACTPLT_CONTENT), "内容： ゲームオーバー");
+        Click(plt, IDC_EVENTACTPLT_CANCEL);
+    });
+}
+
+TEST_F(ActionPaletteTest, UnwritablePaletteFileIsReported)
+{
+    // A folder in the file's place: no write can replace it.
+    CreateDirectoryA(g_strPathEventActionPlt, nullptr);
+    testsupport::BoxRecorder boxes(IDYES);
+    VECTOR_CLASS<cEventActPlt> copy = g_vecEventActPlt;
+    RunArrange(copy, [](HWND plt) {
+        Click(plt, IDC_EVENTACTPLT_DELETE);
+        Click(plt, IDC_EVENTACTPLT_OK);
+    });
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_NE(boxes.calls[0].text.find(g_strPathEventActionPlt), std::string::npos) << boxes.calls[0].text;
+    EXPECT_EQ(Names(), "bc");
+
+    // The event window's overwrite command: the box, and the entry replaced.
+    boxes.calls.clear();
+    cEvent event;
+    cEventAct wait;
+    wait.m_nKind = 3;
+    wait.Normalize();
+    event.m_vecPage[0].m_vecAct.push_back(wait);
+    g_EditState.m_pEditEvent = &event;
+    DLG_CLASS *holder = nullptr;
+    std::thread driver = Drive(GetCurrentThreadId(), "イベント", [&](HWND dlg) {
+        SelectRows(dlg, IDC_EVENT_SET_ACTIONS, {0});
+        SendMessageA(dlg, WM_COMMAND, OverwritePaletteCommand(1), 0);
+        Click(dlg, IDC_EVENT_SET_CANCEL);
+    });
+    RunEventSetDialog(nullptr, nullptr, &holder, kEventWindowStage, 0);
+    driver.join();
+    g_EditState.m_pEditEvent = nullptr;
+    ASSERT_EQ(boxes.calls.size(), 2u);  // the question, then the failure
+    EXPECT_EQ(boxes.calls[0].caption, "アクションパレットの上書き保存");
+    EXPECT_NE(boxes.calls[1].text.find(g_strPathEventActionPlt), std::string::npos) << boxes.calls[1].text;
+    ASSERT_EQ(g_vecEventActPlt[1].m_vecAct.Count(), 1);
+    EXPECT_EQ(g_vecEventActPlt[1].m_vecAct[0].m_nKind, 3);
+    RemoveDirectoryA(g_strPathEventActionPlt);
 }
 
 }  // namespace

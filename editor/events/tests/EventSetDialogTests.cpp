@@ -15,6 +15,8 @@
 //    StartEvent.dat without an undo snapshot
 //  - enabling rules of the trigger conditions, as a table
 //  - the palette submenus list the action palette's entries
+//  - an initial event whose file cannot be written: the error box names
+//    it, the window still closes with OK and the event in memory changed
 #include <gtest/gtest.h>
 
 #include "data/EditState.h"
@@ -26,7 +28,7 @@
 #include "data/tests/TestSupport.h"
 #include "editor/events/ActionChooser.h"
 #include "editor/events/EventSetDialog.h"
-#include "editor/events/tests/EventTestSupport.h"
+#include "editor/events/tests/EventWindowFixture.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageMainDlg.h"
@@ -36,7 +38,6 @@ namespace {
 
 using namespace evtest;
 
-const char kWindow[] = "イベント";
 const char kChooser[] = "イベントのアクション";
 
 cEventAct Act(int kind, int first = 0)
@@ -74,47 +75,6 @@ public:
         if (g_lpTestKind == this) g_lpTestKind = nullptr;
     }
     void OnInitDialog(WPARAM w, LPARAM l) override { InitStandard(w, l, kAttachEditValCombo); }
-};
-
-class EventWindowTest : public ::testing::Test {
-protected:
-    TempDir dir_;
-    cEvent event_;
-
-    void SetUp() override
-    {
-        CreateDirectoryA("data", nullptr);
-        CreateDirectoryA("data\\database", nullptr);
-        g_lpMainDlg = nullptr;
-        g_vecGValInfo.assign(4, cGValInfo());
-        g_vecGValInfo[1].m_strName = "gold";
-        g_vecFriend.assign(3, cFriend());
-        g_vecFriend[1].m_strName = "Aki";
-        g_Stage.m_vecGroupPos.assign(3, cGroupPos());
-        g_vecEventActPlt.clear();
-        g_EditState.ClearHistory();
-        event_.SetDefault();
-        event_.m_strName = "door";
-        event_.m_nX = 4;
-        event_.m_nY = 6;
-        g_EditState.m_pEditEvent = &event_;
-    }
-    void TearDown() override
-    {
-        g_EditState.m_pEditEvent = nullptr;
-        g_EditState.ClearHistory();
-        for (int kind = 0; kind < kEventActionKinds; ++kind) SetKindDialogRunner(kind, nullptr);
-    }
-
-    static INT_PTR Run(int mode, std::function<void(HWND)> step)
-    {
-        DLG_CLASS *holder = nullptr;
-        std::thread driver = Drive(GetCurrentThreadId(), kWindow, step);
-        const INT_PTR result = RunEventSetDialog(nullptr, nullptr, &holder, mode, 0);
-        driver.join();
-        EXPECT_EQ(holder, nullptr);
-        return result;
-    }
 };
 
 TEST_F(EventWindowTest, OkWritesTheCopyBackAndCancelLeavesTheEvent)
@@ -172,7 +132,7 @@ TEST_F(EventWindowTest, ActionListReordersAndDeletes)
     event_.m_vecPage[0].m_vecAct.push_back(Act(25));
     const INT_PTR result = Run(kEventWindowStage, [&](HWND dlg) {
         ASSERT_EQ(RowCount(dlg, IDC_EVENT_SET_ACTIONS), 4);
-        EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ウエイト");
+        EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ウエイト : 30");
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 2), "ゲームオーバー");
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_PAGES, 0), "1 ｱｸｼｮﾝ×3");
         // The first action cut and pasted on the new-row mark goes last.
@@ -182,7 +142,7 @@ TEST_F(EventWindowTest, ActionListReordersAndDeletes)
         SelectRows(dlg, IDC_EVENT_SET_ACTIONS, {2});
         Command(dlg, ID_LIST2_KEY_PASTE);
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ステージクリア");
-        EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 2), "ウエイト");
+        EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 2), "ウエイト : 30");
         SelectRows(dlg, IDC_EVENT_SET_ACTIONS, {1});
         Click(dlg, IDC_EVENT_SET_ACT_DELETE);
         EXPECT_EQ(RowCount(dlg, IDC_EVENT_SET_ACTIONS), 3);
@@ -200,14 +160,15 @@ TEST_F(EventWindowTest, ActionListReordersAndDeletes)
 TEST_F(EventWindowTest, ChooserCreatesKindsWithAndWithoutDialogs)
 {
     const DWORD self = GetCurrentThreadId();
-    SetKindDialogRunner(3, &RunKindDialog<TestKindDialog>);
+    KindRunnerOverride wait(3, &RunKindDialog<TestKindDialog>);
+    KindRunnerOverride noDialog(13, nullptr);
     const INT_PTR result = Run(kEventWindowStage, [&](HWND dlg) {
         // "ステージクリア" has no dialog: the chooser ends with it at once.
         PostClick(dlg, IDC_EVENT_SET_ACT_INSERT);
         HWND chooser = WaitDialog(self, kChooser);
         ASSERT_TRUE(chooser);
         EXPECT_EQ(Text(chooser, 1290), "ステージクリア");
-        Click(chooser, 1272);  // "敵グループの操作": its dialog is not in the editor
+        Click(chooser, 1279);  // a kind whose dialog is not in the editor
         EXPECT_TRUE(IsWindowVisible(chooser));
         Click(chooser, 1290);
         ASSERT_TRUE(WaitGone(chooser));
@@ -284,9 +245,10 @@ TEST_F(EventWindowTest, InitialEventAllowsOnlyItsKinds)
         PostClick(dlg, IDC_EVENT_SET_ACT_INSERT);
         HWND chooser = WaitDialog(self, kChooser);
         ASSERT_TRUE(chooser);
+        // Exactly the kinds of the fourth column: 11, 15, 16, 17, 19 to 23.
+        for (int kind = 1; kind <= 25; ++kind)
+            EXPECT_EQ(Enabled(chooser, 1266 + kind), g_EventActionType[kind].bInitialOk != 0) << kind;
         EXPECT_FALSE(Enabled(chooser, 1290));  // "ステージクリア"
-        EXPECT_FALSE(Enabled(chooser, 1267));  // "メッセージ"
-        EXPECT_TRUE(Enabled(chooser, 1283));   // "所持金の操作"
         PostMessageA(chooser, WM_CLOSE, 0, 0);
         ASSERT_TRUE(WaitGone(chooser));
         Command(dlg, PastePaletteCommand(0));
@@ -385,6 +347,25 @@ TEST(EventWindowTables, KindButtonsAndPaletteIds)
         EXPECT_EQ(PaletteEntryOfOverwrite(PastePaletteCommand(i)), -1);
         EXPECT_EQ(PaletteEntryOfPaste(OverwritePaletteCommand(i)), -1);
     }
+}
+
+TEST_F(EventWindowTest, UnwritableStartEventIsReportedAndTheEditKept)
+{
+    CreateDirectoryA(g_strPathStartEvent, nullptr);  // a folder in the file's place
+    cEventActPlt entry;
+    entry.m_vecAct.push_back(Act(17, 100));
+    g_vecEventActPlt.push_back(entry);
+    testsupport::BoxRecorder boxes;
+    const INT_PTR result = Run(kEventWindowInitial, [&](HWND dlg) {
+        Command(dlg, PastePaletteCommand(0));
+        Click(dlg, IDC_EVENT_SET_OK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(event_.m_vecPage[0].m_vecAct.Count(), 1);
+    EXPECT_EQ(event_.m_vecPage[0].m_vecAct[0].m_nKind, 17);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_NE(boxes.calls[0].text.find(g_strPathStartEvent), std::string::npos) << boxes.calls[0].text;
+    RemoveDirectoryA(g_strPathStartEvent);
 }
 
 }  // namespace

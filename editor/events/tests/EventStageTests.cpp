@@ -9,6 +9,10 @@
 //    comes back with the row it had
 //  - a template inserted in the palette whose window is cancelled goes
 //    again; editing one marks the palette changed even when cancelled
+//  - on the generated default project: one action of each kind 1 to 12
+//    inserted through the chooser's buttons and confirmed, the stage saved
+//    with the save command; the file holds them, and the reopened stage's
+//    event window lists the same rows (screenshot event_actions_1_12.png)
 #include <gtest/gtest.h>
 
 #include "data/Cursor.h"
@@ -26,6 +30,7 @@
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "tests/common/TempDir.h"
+#include "tools/make_default_project/DefaultProject.h"
 
 namespace {
 
@@ -214,6 +219,95 @@ TEST_F(EventStageTest, PaletteTemplatesThroughTheEventWindow)
     });
     EXPECT_EQ(g_vecEventPlt[0].m_strName, "chest");
     EXPECT_EQ(g_EditState.m_bEventPltChanged, 1);
+}
+
+TEST_F(EventStageTest, EveryKindOneToTwelveSavedWithTheStage)
+{
+    // The generated default project in place of the small one.
+    TearDown();
+    std::string error;
+    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
+    cEditConfig config;
+    ASSERT_TRUE(config.Load(g_strPathEditConfig));
+    g_EditConfig = config;
+    ASSERT_EQ(LoadProject(), 1);
+    const std::string path = config.m_strDefaultStage;
+    ASSERT_EQ(OpenLastStage(path.c_str()), 1);
+    g_EditState.Reset();
+    g_EditState.m_bStageOpen = 1;
+    g_EditState.m_strStagePath = path;
+    g_EditCursor.Reset();
+    g_lpMainDlg = g_ViewMain.CreateMainDlg();
+    ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
+    Pump(50);
+
+    const DWORD self = GetCurrentThreadId();
+    const char *const captions[] = {"メッセージの表示", "ピクチャーの表示", "ウエイト", "マップカーソルの移動",
+                                    "ワープ", "敵グループの操作", "敵のコピー", "味方の配置", "初期位置の変更",
+                                    "イベント変数の操作", "コモン変数の操作", "マップチップの変更"};
+    std::vector<std::string> rows;
+    OpenPopupAt(3, 2);
+    CommandWithWindow(Main().m_hWnd, 40028, [&](HWND dlg) {
+        SetText(dlg, IDC_EVENT_SET_NAME, "all kinds");
+        for (int kind = 1; kind <= 12; ++kind) {
+            SelectRows(dlg, IDC_EVENT_SET_ACTIONS, {kind - 1});
+            PostClick(dlg, IDC_EVENT_SET_ACT_INSERT);
+            HWND chooser = WaitDialog(self, "イベントのアクション");
+            ASSERT_TRUE(chooser) << kind;
+            PostClick(chooser, 1266 + kind);
+            HWND action = WaitDialog(self, captions[kind - 1]);
+            ASSERT_TRUE(action) << kind;
+            // A value of its own in each, where the kind has one to type.
+            if (kind == 1) SetText(action, IDC_MSG_TEXT, "ようこそ #P3.");
+            if (kind == 3) SetText(action, IDC_WAIT_TIME, "25");
+            if (kind == 5) {
+                SetText(action, IDC_WARP_X, "2");
+                SetText(action, IDC_WARP_Y, "1");
+            }
+            if (kind == 6) SetText(action, IDC_EGROUP_GROUP, "4");
+            if (kind == 10) SetText(action, IDC_EVAL_VALUE, "-7");
+            Click(action, IDC_EACT_OK);
+            ASSERT_TRUE(WaitGone(chooser)) << kind;
+        }
+        ASSERT_EQ(RowCount(dlg, IDC_EVENT_SET_ACTIONS), 13);
+        for (int i = 0; i < 12; ++i) rows.push_back(Row(dlg, IDC_EVENT_SET_ACTIONS, i));
+        EXPECT_EQ(rows[0], "メッセージ : ようこそ #P3.");
+        EXPECT_EQ(rows[2], "ウエイト : 25");
+        EXPECT_EQ(rows[4], "ワープ : (2,1)");
+        EXPECT_EQ(rows[5], "敵グループの操作 : グループ 4 を ON");
+        EXPECT_EQ(rows[8], "初期位置の変更");
+        EXPECT_EQ(rows[9], "イベント変数の操作 : イベント変数 ＝ -7");
+        Pump(100);
+        EXPECT_TRUE(SaveWindowPng(dlg, "event_actions_1_12"));
+        Click(dlg, IDC_EVENT_SET_OK);
+    });
+    ASSERT_EQ(rows.size(), 12u);
+    Command(40026);  // save (Ctrl+S)
+
+    cStage saved;
+    ASSERT_TRUE(saved.Load(path.c_str()));
+    cEvent *event = saved.GetEventAt(3, 2);
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->m_vecPage[0].m_vecAct.Count(), 12);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(event->m_vecPage[0].m_vecAct[i].m_nKind, i + 1);
+    EXPECT_EQ(event->m_vecPage[0].m_vecAct[0].m_vecStr[0], "ようこそ #P3.");
+    EXPECT_EQ(event->m_vecPage[0].m_vecAct[2].m_vecInt[0], 25);
+
+    // The stage opened again shows the same rows.
+    g_lpMainDlg = nullptr;
+    SafeDelete(g_ViewMain.m_lpMainDlg);
+    Pump(50);
+    ASSERT_EQ(OpenLastStage(path.c_str()), 1);
+    g_lpMainDlg = g_ViewMain.CreateMainDlg();
+    ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
+    OpenPopupAt(3, 2);
+    ASSERT_TRUE(g_EditState.m_pEditEvent);
+    CommandWithWindow(Main().m_hWnd, 40059, [&](HWND dlg) {
+        EXPECT_EQ(Text(dlg, IDC_EVENT_SET_NAME), "all kinds");
+        ASSERT_EQ(RowCount(dlg, IDC_EVENT_SET_ACTIONS), 13);
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, i), rows[i]);
+        Click(dlg, IDC_EVENT_SET_CANCEL);
+    });
 }
 
 }  // namespace

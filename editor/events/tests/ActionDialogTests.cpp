@@ -1,0 +1,501 @@
+// The dialogs of action kinds 1 to 12, driven through the event window and
+// the chooser as a user drives them:
+//  - the row texts of kinds 1 to 12 as one table of normalised actions
+//    (erase or text, picture name, warp cell, group "ON" only for 1, ally
+//    with and without cell, terrain names without number and "全て"), and
+//    a stored number past its table shows "?"
+//  - every kind inserted through its button and confirmed at once holds the
+//    kind's defaults; an edited action shows and keeps its values
+//  - cancelling: a new action's row goes; an action whose kind the chooser
+//    changed gets its kind and parameters back
+//  - enabling tables of the message, picture, map cursor, ally placement
+//    and map chip dialogs
+//  - the message's symbol combo lists the sheet's cells and its preview
+//    shows the chosen cell
+//  - renaming a common variable: from the message it is written at once
+//    (even when the dialog is then cancelled), from the common-variable
+//    action only in memory; with no variable there is no input dialog
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "data/ProjectPaths.h"
+#include "data/Vocabulary.h"
+#include "data/VectorSerial.h"
+#include "editor/events/ActionRowTexts.h"
+#include "editor/events/EActMessage.h"
+#include "editor/events/tests/EventWindowFixture.h"
+#include "editor/resources/resource.h"
+#include "editor/stage/ProjectLoad.h"
+
+namespace {
+
+using namespace evtest;
+
+const char kChooser[] = "イベントのアクション";
+const char kVarNameInput[] = "変数名の入力";
+
+struct KindDialog {
+    int kind;
+    const char *caption;
+};
+// Kind k's button is 1266 + k.
+const KindDialog kKindDialogs[] = {
+    {1, "メッセージの表示"},     {2, "ピクチャーの表示"},   {3, "ウエイト"},
+    {4, "マップカーソルの移動"}, {5, "ワープ"},             {6, "敵グループの操作"},
+    {7, "敵のコピー"},           {8, "味方の配置"},         {9, "初期位置の変更"},
+    {10, "イベント変数の操作"},  {11, "コモン変数の操作"},  {12, "マップチップの変更"},
+};
+
+const char *CaptionOf(int kind) { return kKindDialogs[kind - 1].caption; }
+
+cEventAct Act(int kind, std::map<int, int> ints, const char *text = nullptr)
+{
+    cEventAct act;
+    act.m_nKind = kind;
+    act.Normalize();
+    for (const auto &p : ints) act.m_vecInt[p.first] = p.second;
+    if (text) act.m_vecStr[0] = text;
+    return act;
+}
+
+std::string RowOf(const cEventAct &act)
+{
+    std::string text;
+    ActionRowText(text, 0, act);
+    return text;
+}
+
+class ActionDialogTest : public EventWindowTest {
+protected:
+    // The thread that runs the windows (the steps run on another one).
+    static DWORD s_uiThread;
+    void SetUp() override
+    {
+        EventWindowTest::SetUp();
+        s_uiThread = GetCurrentThreadId();
+    }
+
+    // Inserts a new action before the selected row through kind's button
+    // and runs step on its dialog; the chooser is gone afterwards.
+    static void InsertThrough(HWND window, int kind, std::function<void(HWND)> step)
+    {
+        const DWORD self = s_uiThread;
+        PostClick(window, IDC_EVENT_SET_ACT_INSERT);
+        HWND chooser = WaitDialog(self, kChooser);
+        ASSERT_TRUE(chooser);
+        PostClick(chooser, 1266 + kind);
+        HWND dlg = WaitDialog(self, CaptionOf(kind));
+        ASSERT_TRUE(dlg) << kind;
+        step(dlg);
+        ASSERT_TRUE(WaitGone(chooser));
+    }
+    // Opens the selected action's dialog through "編集".
+    static void EditThrough(HWND window, int kind, std::function<void(HWND)> step)
+    {
+        PostClick(window, IDC_EVENT_SET_ACT_EDIT);
+        HWND dlg = WaitDialog(s_uiThread, CaptionOf(kind));
+        ASSERT_TRUE(dlg) << kind;
+        step(dlg);
+        ASSERT_TRUE(WaitGone(dlg));
+    }
+    const VECTOR_CLASS<cEventAct> &Acts() const { return event_.m_vecPage[0].m_vecAct; }
+};
+
+DWORD ActionDialogTest::s_uiThread = 0;
+
+TEST(ActionRowTexts, KindsOneToTwelve)
+{
+    g_Database.m_vPicture.assign(3, cEdPicture());
+    g_Database.m_vPicture[1].m_strName = "face";
+    g_vecFriend.assign(3, cFriend());
+    g_vecFriend[1].m_strName = "Aki";
+    g_vecGValInfo.assign(4, cGValInfo());
+    g_vecGValInfo[2].m_strName = "gold";
+    g_vecLand.assign(3, cLand());
+    g_vecLand[0].m_strName = "草原";
+    g_vecLand[2].m_strName = "森";
+    g_Stage.m_vecGroupPos.assign(3, cGroupPos());
+    struct Case {
+        cEventAct act;
+        const char *row;
+    };
+    const Case cases[] = {
+        {Act(1, {}, "Hello #P3."), "メッセージ : Hello #P3."},
+        {Act(1, {{15, 1}}, "Hello"), "メッセージ : メッセージの消去"},
+        {Act(2, {{0, 1}}), "ピクチャー : face"},
+        {Act(2, {{0, 1}, {3, 1}}), "ピクチャー : ピクチャーの消去"},
+        {Act(3, {{0, 10}}), "ウエイト : 10"},
+        {Act(4, {{0, 2}, {1, 1}}), "マップカーソルの移動 : 位置グループで指定"},
+        {Act(5, {{0, 1}, {1, 3}, {2, 4}}), "ワープ : (3,4)"},
+        {Act(6, {{0, 5}, {1, 1}}), "敵グループの操作 : グループ 5 を ON"},
+        {Act(6, {{0, 5}, {1, 0}}), "敵グループの操作 : グループ 5 を OFF"},
+        {Act(6, {{0, 5}, {1, 2}}), "敵グループの操作 : グループ 5 を OFF"},
+        {Act(7, {{0, 2}}), "敵のコピー : グループ 2"},
+        {Act(8, {{0, 1}, {2, 0}, {3, 3}, {4, 4}}), "味方の配置 : Aki (3,4)"},
+        {Act(8, {{0, 1}, {2, 1}, {3, 3}, {4, 4}}), "味方の配置 : Aki"},
+        {Act(9, {{0, 2}}), "初期位置の変更"},
+        {Act(10, {{0, 1}, {1, -5}}), "イベント変数の操作 : イベント変数 ＋ -5"},
+        {Act(11, {{0, 2}, {1, 2}, {2, 3}}), "コモン変数の操作 : コモン変数「gold」－ 3"},
+        {Act(11, {{0, 1}, {1, 0}, {2, 3}}), "コモン変数の操作 : コモン変数「」＝ 3"},
+        {Act(12, {{0, 0}, {1, 1}, {2, 0}, {3, 2}}), "マップチップの変更 : マップ全範囲内 の 草原 を 森 に変更"},
+        {Act(12, {{0, 6}, {1, 0}, {2, 2}, {3, 0}}), "マップチップの変更 : 位置グループ内 の 全て を 草原 に変更"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(RowOf(c.act), c.row);
+
+    // The database shortened after the actions were stored: "?" in place
+    // of the lost records, and the editor goes on.
+    const cEventAct ally = Act(8, {{0, 2}, {2, 1}});
+    const cEventAct var = Act(11, {{0, 3}, {1, 9}, {2, 1}});
+    const cEventAct chip = Act(12, {{0, 9}, {1, 1}, {2, 2}, {3, 2}});
+    g_vecFriend.resize(2);
+    g_vecGValInfo.resize(2);
+    g_vecLand.resize(1);
+    EXPECT_EQ(RowOf(ally), "味方の配置 : ?");
+    EXPECT_EQ(RowOf(var), "コモン変数の操作 : コモン変数「?」? 1");
+    EXPECT_EQ(RowOf(chip), "マップチップの変更 : ? の ? を ? に変更");
+    EXPECT_EQ(VocabRow(g_strCursorTarget, -1), std::string("?"));
+    EXPECT_EQ(VocabRow(g_strCursorTarget, 4), std::string("?"));
+}
+
+TEST_F(ActionDialogTest, NewActionsTakeTheDefaultsOfTheirKind)
+{
+    // Every parameter not named is 0.
+    const std::map<int, std::map<int, int>> defaults = {
+        {1, {{0, 3}, {12, 1}, {10, 1}, {5, 1}, {6, 1}, {8, 30}, {17, 1}, {25, 100}, {23, 255}, {24, 1}}},
+        {2, {{0, 1}, {12, 1}, {13, 1}, {14, 100}, {11, 255}, {16, 30}}},
+        {3, {{0, 10}}},
+        {4, {{1, 1}}},
+        {5, {{3, 1}}},
+        {6, {{0, 1}, {1, 1}}},
+        {7, {{0, 1}, {1, 1}}},
+        {8, {{0, 1}, {1, 1}, {2, 1}}},
+        {9, {{0, 1}}},
+        {10, {}},
+        {11, {{0, 1}}},
+        {12, {{4, 1}}},
+    };
+    const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
+        for (const KindDialog &k : kKindDialogs) {
+            // Each new action goes before the new-row mark, at the end.
+            SelectRows(window, IDC_EVENT_SET_ACTIONS, {k.kind - 1});
+            InsertThrough(window, k.kind, [](HWND dlg) { Click(dlg, IDC_EACT_OK); });
+        }
+        EXPECT_EQ(RowCount(window, IDC_EVENT_SET_ACTIONS), 13);
+        EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 2), "ウエイト : 10");
+        Click(window, IDC_EVENT_SET_OK);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(Acts().Count(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const cEventAct &act = Acts()[i];
+        const int kind = i + 1;
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(act.m_nKind, kind);
+        ASSERT_EQ(act.m_vecInt.Count(), g_EventActionType[kind].nIntCount);
+        EXPECT_EQ(act.m_vecStr.Count(), g_EventActionType[kind].nStrCount);
+        for (int p = 0; p < act.m_vecInt.Count(); ++p) {
+            const auto &d = defaults.at(kind);
+            const auto it = d.find(p);
+            EXPECT_EQ(act.m_vecInt[p], it == d.end() ? 0 : it->second) << "parameter " << p;
+        }
+    }
+}
+
+TEST_F(ActionDialogTest, EditedActionsKeepTheirValuesAndCancelRestores)
+{
+    event_.m_vecPage[0].m_vecAct.push_back(Act(5, {{0, 1}, {1, 7}, {2, 9}, {3, 0}}));
+    event_.m_vecPage[0].m_vecAct.push_back(Act(1, {{0, 9}, {1, -3}, {7, 2}, {8, 45}}, "hi"));
+    // An action of the kind without a button, with parameters left over.
+    cEventAct stray;
+    stray.m_nKind = 26;
+    stray.m_vecInt.assign({7, 8});
+    event_.m_vecPage[0].m_vecAct.push_back(stray);
+    const DWORD self = GetCurrentThreadId();
+    const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
+        // The warp shows its values; a changed value is kept on OK.
+        SelectRows(window, IDC_EVENT_SET_ACTIONS, {0});
+        EditThrough(window, 5, [](HWND dlg) {
+            EXPECT_EQ(ComboRow(dlg, IDC_WARP_SUBJECT), 1);
+            EXPECT_EQ(Text(dlg, IDC_WARP_X), "7");
+            EXPECT_EQ(Text(dlg, IDC_WARP_Y), "9");
+            EXPECT_EQ(SendDlgItemMessageA(dlg, IDC_WARP_FAIL_IF_TAKEN, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+            SetText(dlg, IDC_WARP_Y, "11");
+            Click(dlg, IDC_EACT_OK);
+        });
+        EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 0), "ワープ : (7,11)");
+        // The message: its values shown, a change cancelled.
+        SelectRows(window, IDC_EVENT_SET_ACTIONS, {1});
+        EditThrough(window, 1, [](HWND dlg) {
+            EXPECT_EQ(Text(dlg, IDC_MSG_TEXT), "hi");
+            EXPECT_EQ(ComboRow(dlg, IDC_MSG_PLACE), 9);
+            EXPECT_EQ(Text(dlg, IDC_MSG_CELL_X), "-3");
+            EXPECT_EQ(Text(dlg, IDC_MSG_TIME), "45");
+            SetText(dlg, IDC_MSG_TEXT, "bye");
+            Click(dlg, IDC_EACT_CANCEL);
+        });
+        EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 1), "メッセージ : hi");
+        // The stray action shows the chooser; a cancelled kind dialog gives
+        // it back its kind and parameters.
+        SelectRows(window, IDC_EVENT_SET_ACTIONS, {2});
+        PostClick(window, IDC_EVENT_SET_ACT_EDIT);
+        HWND chooser = WaitDialog(self, kChooser);
+        ASSERT_TRUE(chooser);
+        PostClick(chooser, 1266 + 1);
+        HWND msg = WaitDialog(self, CaptionOf(1));
+        ASSERT_TRUE(msg);
+        Click(msg, IDC_EACT_CANCEL);
+        ASSERT_TRUE(WaitGone(chooser));
+        ASSERT_TRUE(g_lpEventSetDlg);
+        const cEventAct &kept = g_lpEventSetDlg->m_Page.m_vecAct[2];
+        EXPECT_EQ(kept.m_nKind, 26);
+        EXPECT_EQ(kept.m_vecInt.Count(), 2);
+        EXPECT_EQ(kept.m_vecStr.Count(), 0);
+        // Confirmed, the new kind starts from the old leading parameters.
+        PostClick(window, IDC_EVENT_SET_ACT_EDIT);
+        chooser = WaitDialog(self, kChooser);
+        ASSERT_TRUE(chooser);
+        PostClick(chooser, 1266 + 3);
+        HWND wait = WaitDialog(self, CaptionOf(3));
+        ASSERT_TRUE(wait);
+        EXPECT_EQ(Text(wait, IDC_WAIT_TIME), "7");
+        Click(wait, IDC_EACT_OK);
+        ASSERT_TRUE(WaitGone(chooser));
+        Click(window, IDC_EVENT_SET_OK);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(Acts().Count(), 3);
+    EXPECT_EQ(Acts()[0].m_vecInt[2], 11);
+    EXPECT_EQ(Acts()[1].m_vecStr[0], "hi");
+    EXPECT_EQ(Acts()[1].m_vecInt[8], 45);
+    EXPECT_EQ(Acts()[2].m_nKind, 3);
+    EXPECT_EQ(Acts()[2].m_vecInt.Count(), 1);
+    EXPECT_EQ(Acts()[2].m_vecInt[0], 7);
+}
+
+TEST_F(ActionDialogTest, CancelledNewActionLeavesNoRow)
+{
+    const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
+        for (const int kind : {1, 8, 12}) {
+            InsertThrough(window, kind, [](HWND dlg) { Click(dlg, IDC_EACT_CANCEL); });
+            EXPECT_EQ(RowCount(window, IDC_EVENT_SET_ACTIONS), 1) << kind;
+        }
+        Click(window, IDC_EVENT_SET_OK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Acts().Count(), 0);
+}
+
+TEST_F(ActionDialogTest, MessageEnabling)
+{
+    struct Case {
+        int erase, place, duration, picture, picPlace, drawWindow, hasId;
+        bool text, cells, time, follow, size, picCombo, picOffsets, id;
+    };
+    const Case cases[] = {
+        // An erase greys everything but the ID group.
+        {1, 9, 2, 1, 8, 1, 1, false, false, false, false, false, false, false, true},
+        {1, 0, 0, 0, 0, 1, 0, false, false, false, false, false, false, false, false},
+        // Cells only for placements 9 and 10; the time only for duration 2,
+        // follow and A key only for duration 1.
+        {0, 9, 0, 0, 0, 1, 0, true, true, false, false, true, false, false, false},
+        {0, 10, 1, 0, 0, 0, 1, true, true, false, true, false, false, false, true},
+        {0, 3, 2, 0, 0, 1, 0, true, false, true, false, true, false, false, false},
+        // The picture group follows its check box; offsets only at place 8.
+        {0, 0, 0, 1, 0, 1, 0, true, false, false, false, true, true, false, false},
+        {0, 0, 0, 1, 8, 1, 0, true, false, false, false, true, true, true, false},
+    };
+    Run(kEventWindowStage, [&](HWND window) {
+        InsertThrough(window, 1, [&](HWND dlg) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(testing::Message() << "erase " << c.erase << " place " << c.place << " duration "
+                                                << c.duration << " picture " << c.picture << "/" << c.picPlace);
+                Check(dlg, IDC_MSG_ERASE, 0);
+                Check(dlg, IDC_MSG_PIC_ON, c.picture);
+                Choose(dlg, IDC_MSG_PLACE, c.place);
+                Choose(dlg, IDC_MSG_DURATION, c.duration);
+                Choose(dlg, IDC_MSG_PIC_PLACE, c.picPlace);
+                Check(dlg, IDC_MSG_DRAW_WINDOW, c.drawWindow);
+                Check(dlg, IDC_MSG_HAS_ID, c.hasId);
+                Check(dlg, IDC_MSG_ERASE, c.erase);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_TEXT), c.text);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_PLACE), c.text);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_PIC_ON), c.text);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_CELL_X), c.cells);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_CELL_Y), c.cells);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_TIME), c.time);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_FOLLOW_SCREEN), c.follow);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_AKEY), c.follow);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_SIZE), c.size);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_PIC), c.picCombo);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_PIC_SCALE), c.picCombo);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_PIC_OFFSET_X), c.picOffsets);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_PIC_OFFSET_Y), c.picOffsets);
+                EXPECT_EQ(Enabled(dlg, IDC_MSG_ID), c.id);
+                EXPECT_TRUE(Enabled(dlg, IDC_MSG_HAS_ID));
+            }
+            // Disabled controls keep their values and are written on OK.
+            Choose(dlg, IDC_MSG_PLACE, 10);
+            Check(dlg, IDC_MSG_ERASE, 1);
+            Click(dlg, IDC_EACT_OK);
+        });
+        Click(window, IDC_EVENT_SET_OK);
+    });
+    ASSERT_EQ(Acts().Count(), 1);
+    EXPECT_EQ(Acts()[0].m_vecInt[15], 1);
+    EXPECT_EQ(Acts()[0].m_vecInt[18], 8);
+    EXPECT_EQ(Acts()[0].m_vecInt[0], 10);
+}
+
+TEST_F(ActionDialogTest, PictureCursorAllyAndChipEnabling)
+{
+    Run(kEventWindowStage, [&](HWND window) {
+        InsertThrough(window, 2, [](HWND dlg) {
+            struct Case {
+                int erase, place, duration, hasId;
+                bool picture, cells, time, follow, id;
+            };
+            const Case cases[] = {
+                {1, 9, 2, 1, false, false, false, false, true},
+                {0, 10, 1, 0, true, true, false, true, false},
+                {0, 0, 2, 1, true, false, true, false, true},
+                {0, 3, 0, 0, true, false, false, false, false},
+            };
+            for (const Case &c : cases) {
+                SCOPED_TRACE(testing::Message() << "erase " << c.erase << " place " << c.place);
+                Check(dlg, IDC_PIC_ERASE, 0);
+                Choose(dlg, IDC_PIC_PLACE, c.place);
+                Choose(dlg, IDC_PIC_DURATION, c.duration);
+                Check(dlg, IDC_PIC_HAS_ID, c.hasId);
+                Check(dlg, IDC_PIC_ERASE, c.erase);
+                EXPECT_EQ(Enabled(dlg, IDC_PIC_PICTURE), c.picture);
+                EXPECT_EQ(Enabled(dlg, IDC_PIC_OPACITY), c.picture);
+                EXPECT_EQ(Enabled(dlg, IDC_PIC_CELL_X), c.cells);
+                EXPECT_EQ(Enabled(dlg, IDC_PIC_CELL_Y), c.cells);
+                EXPECT_EQ(Enabled(dlg, IDC_PIC_TIME), c.time);
+                EXPECT_EQ(Enabled(dlg, IDC_PIC_FOLLOW_SCREEN), c.follow);
+                EXPECT_EQ(Enabled(dlg, IDC_PIC_AKEY), c.follow);
+                EXPECT_EQ(Enabled(dlg, IDC_PIC_ID), c.id);
+            }
+            Click(dlg, IDC_EACT_CANCEL);
+        });
+        InsertThrough(window, 4, [](HWND dlg) {
+            for (int target = 0; target < 4; ++target) {
+                Choose(dlg, IDC_CURSOR_TARGET, target);
+                EXPECT_EQ(Enabled(dlg, IDC_CURSOR_GROUP), target == 2) << target;
+                EXPECT_EQ(Enabled(dlg, IDC_CURSOR_X), target == 3) << target;
+                EXPECT_EQ(Enabled(dlg, IDC_CURSOR_Y), target == 3) << target;
+            }
+            EXPECT_EQ(Text(dlg, IDC_CURSOR_GROUP), "01 gate");
+            Click(dlg, IDC_EACT_CANCEL);
+        });
+        InsertThrough(window, 8, [](HWND dlg) {
+            EXPECT_EQ(Text(dlg, IDC_PUTFRIEND_FRIEND), "001 Aki");
+            for (int party = 0; party < 2; ++party) {
+                for (int atEvent = 0; atEvent < 2; ++atEvent) {
+                    Check(dlg, IDC_PUTFRIEND_FROM_PARTY, party);
+                    Check(dlg, IDC_PUTFRIEND_AT_EVENT, atEvent);
+                    EXPECT_EQ(Enabled(dlg, IDC_PUTFRIEND_JOIN), !party);
+                    EXPECT_EQ(Enabled(dlg, IDC_PUTFRIEND_X), !atEvent);
+                    EXPECT_EQ(Enabled(dlg, IDC_PUTFRIEND_Y), !atEvent);
+                }
+            }
+            Click(dlg, IDC_EACT_CANCEL);
+        });
+        InsertThrough(window, 12, [](HWND dlg) {
+            // Terrain 0 reads "001".
+            EXPECT_EQ(Text(dlg, IDC_MAPCHIP_FROM), "001 草原");
+            for (int area = 0; area < 7; ++area) {
+                Choose(dlg, IDC_MAPCHIP_AREA, area);
+                EXPECT_EQ(Enabled(dlg, IDC_MAPCHIP_GROUP), area == 6) << area;
+            }
+            Choose(dlg, IDC_MAPCHIP_ALLSOME, 1);
+            EXPECT_TRUE(Enabled(dlg, IDC_MAPCHIP_FROM));
+            Choose(dlg, IDC_MAPCHIP_FROM, 2);
+            Choose(dlg, IDC_MAPCHIP_ALLSOME, 0);
+            EXPECT_FALSE(Enabled(dlg, IDC_MAPCHIP_FROM));
+            Click(dlg, IDC_EACT_OK);
+        });
+        EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 0), "マップチップの変更 : 位置グループ内 の 全て を 草原 に変更");
+        Click(window, IDC_EVENT_SET_OK);
+    });
+    ASSERT_EQ(Acts().Count(), 1);
+    EXPECT_EQ(Acts()[0].m_vecInt[2], 2);  // kept while its combo was disabled
+}
+
+TEST_F(ActionDialogTest, SymbolListAndPreviewComeFromTheSheet)
+{
+    Run(kEventWindowStage, [&](HWND window) {
+        InsertThrough(window, 1, [](HWND dlg) {
+            EXPECT_EQ(SendDlgItemMessageA(dlg, IDC_MSG_SYMBOL, CB_GETCOUNT, 0, 0),
+                      kSymbolSheetColumns * kSymbolSheetRows);
+            // The preview's buffer, which the control shows.
+            ASSERT_TRUE(g_lpEActMessageDlg);
+            const DIB_CLASS &back = g_lpEActMessageDlg->m_vecPicture[0].m_dibBack;
+            ASSERT_TRUE(back.m_hDC);
+            for (const int n : {0, 5, 7}) {
+                Choose(dlg, IDC_MSG_SYMBOL, n);
+                SendMessageA(dlg, WM_NULL, 0, 0);
+                EXPECT_EQ(GetPixel(back.m_hDC, 8, 8), SymbolColour(n)) << n;
+                EXPECT_EQ(GetPixel(back.m_hDC, 15, 0), SymbolColour(n)) << n;
+            }
+            Click(dlg, IDC_EACT_CANCEL);
+        });
+        Click(window, IDC_EVENT_SET_CANCEL);
+    });
+}
+
+TEST_F(ActionDialogTest, RenamingCommonVariables)
+{
+    const DWORD self = GetCurrentThreadId();
+    DeleteFileA(g_strPathGValInfo);
+    Run(kEventWindowStage, [&](HWND window) {
+        // From the message: written at once, kept though the dialog is cancelled.
+        InsertThrough(window, 1, [&](HWND dlg) {
+            Choose(dlg, IDC_MSG_GVAL, 1);  // variable 2
+            PostClick(dlg, IDC_MSG_GVAL_RENAME);
+            HWND input = WaitDialog(self, kVarNameInput);
+            ASSERT_TRUE(input);
+            SetText(input, IDC_INPUT_EDIT, "coins");
+            Click(input, IDC_INPUT_OK);
+            ASSERT_TRUE(WaitGone(input));
+            EXPECT_EQ(Text(dlg, IDC_MSG_GVAL), "002 coins");
+            Click(dlg, IDC_EACT_CANCEL);
+        });
+        VECTOR_CLASS<cGValInfo> saved;
+        ASSERT_TRUE(LoadVectorFile(saved, g_strPathGValInfo));
+        ASSERT_GE(saved.Count(), 3);
+        EXPECT_EQ(saved[2].m_strName, "coins");
+        DeleteFileA(g_strPathGValInfo);
+
+        // From the common-variable action: in memory only, and its row
+        // shows the new name after OK.
+        InsertThrough(window, 11, [&](HWND dlg) {
+            EXPECT_EQ(Text(dlg, IDC_GVAL_VAR), "001 gold");
+            PostClick(dlg, IDC_GVAL_RENAME);
+            HWND input = WaitDialog(self, kVarNameInput);
+            ASSERT_TRUE(input);
+            SetText(input, IDC_INPUT_EDIT, "money");
+            Click(input, IDC_INPUT_OK);
+            ASSERT_TRUE(WaitGone(input));
+            EXPECT_EQ(Text(dlg, IDC_GVAL_VAR), "001 money");
+            Click(dlg, IDC_EACT_OK);
+        });
+        EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 0), "コモン変数の操作 : コモン変数「money」＝ 0");
+        EXPECT_EQ(GetFileAttributesA(g_strPathGValInfo), INVALID_FILE_ATTRIBUTES);
+
+        // Without a variable to rename: no input dialog, nothing changes.
+        g_vecGValInfo.resize(1);
+        InsertThrough(window, 11, [&](HWND dlg) {
+            PostClick(dlg, IDC_GVAL_RENAME);
+            Sleep(300);
+            FindRequest request = {kVarNameInput, nullptr};
+            EnumThreadWindows(self, &FindTitled, reinterpret_cast<LPARAM>(&request));
+            EXPECT_EQ(request.found, nullptr);
+            Click(dlg, IDC_EACT_CANCEL);
+        });
+        Click(window, IDC_EVENT_SET_CANCEL);
+    });
+}
+
+}  // namespace
