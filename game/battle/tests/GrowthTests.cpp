@@ -1,8 +1,8 @@
 // Setting a unit up from its record, its growth and its experience.
 //  - the growth curve in its order of operations: timing 5 / limit 10 gives
 //    500 .. 1500; timing 0 / limit 8 gives 99 (B just below 1); timing 7 /
-//    limit 10 gives 3000, where dividing t first would give 2999; the editor's
-//    preview computes the same curve
+//    limit 10 gives 300, 475, 650 .. where dividing t first would give 299,
+//    474, 649 ..; the editor's preview computes the same curve
 //  - limit 2: no curve, a unit without random growth jumps to its final values
 //  - random growth and one random change with pinned draws, a void b drawing
 //    a again; a parameter without growth never takes a share
@@ -58,7 +58,7 @@ TEST_F(GrowthTest, CurveFollowsTheOrderOfOperations)
     const Case cases[] = {
         {10, 5, 10, 100, {0, 500, 625, 750, 875, 1000, 1125, 1250, 1375, 1500}},
         {8, 0, 10, 17, {0, 99, 99, 99, 99, 99, 99, 99}},
-        {10, 7, 10, 100, {0, 3000, 4750, 6500, 8250, 10000, 11750, 13500, 15250, 17000}},
+        {10, 7, 10, 100, {0, 300, 475, 650, 825, 1000, 1175, 1350, 1525, 1700}},
         {10, 0, 10, 19, {0, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
         {2, 9, 10, 50, {0, 0}},
         {1, 0, 10, 50, {0}},
@@ -74,9 +74,10 @@ TEST_F(GrowthTest, CurveFollowsTheOrderOfOperations)
         cFriend preview = tmpl;
         preview.ComputeGameValues(false, 0, true, false, tmpl);
         EXPECT_EQ(c.curve, Curve(preview));
-        // Grown to the limit without random growth: the final value.
+        // Grown to the limit without random growth: the final value (a
+        // limit of 1 is reached at once and keeps the initial value).
         unit.SetLevel(c.limit, 0, false, false);
-        EXPECT_EQ(c.final, unit.m_Param[0].m_nValue);
+        EXPECT_EQ(c.limit == 1 ? c.init : c.final, unit.m_Param[0].m_nValue);
     }
 }
 
