@@ -4,6 +4,8 @@
 #include "data/Serial.h"
 #include "data/Slot.h"
 
+class cParam;
+
 class cAcqSkill : public cSerial {
 public:
     int m_nList;       // skill list
@@ -14,6 +16,11 @@ public:
 
     cAcqSkill();
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
+
+    // Game rules (game/battle/): whether the skill can be paid for with sp
+    // now, and paying for one use from the uses or from the SP parameter.
+    int CanUse(int sp) const;
+    void Consume(cParam &spParam);
 };
 
 class cLearnSkill : public cSerial {

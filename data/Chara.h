@@ -16,6 +16,9 @@
 #include "data/VectorSerial.h"
 
 class cSlot;
+class cEvent;
+class cParty;
+struct WeaponAnim;
 
 // The nine parameters, in the order every array of nine follows.
 enum CharaParam {
@@ -95,6 +98,10 @@ public:
     AcqSkillTable m_vSlotSkill;
     AcqSkillTable m_vReserveSkill;       // "リザーブ"
     VECTOR_CLASS<cLearnSkill> m_vLearn;
+    // Run time only, never stored: the event this unit carries on the map
+    // (its cell follows the unit). game/battle/Unit.h names the stored map
+    // words above.
+    cEvent *m_lpHoldEvent = nullptr;
 
     cChara()
     {
@@ -117,7 +124,10 @@ public:
     void SetLevel(int level, int extraExp, bool fixed, bool replay);
     void ApplyClass(bool paramsOnly);
     void ResetToLevel1();
+    // Recomputes the values in use from the equipment and the set skill, and
+    // the compatibility type in effect.
     void RecalcStats();
+    void RenewParam() { RecalcStats(); }  // the game's name for the same rule
     // Generates growth tables, senses and learn list from source, a copy of
     // this character to which the class was applied.
     void ComputeGameValues(bool randomGrowth, int scout, bool middle, bool keep, const cChara &source);
@@ -133,6 +143,44 @@ public:
     void LearnLevelSkills(int level);
     void ClearInvalidSlotSkill();
     void BuildSkillSlots(bool clear);
+    // Puts skill into slot entry (list, entry) when the entry may take it
+    // (conditions tested, duplicates by checkDup); a skill limited by uses
+    // starts with all of them. Recomputes and returns 1, else 0.
+    int SetAcqSkill(int list, int entry, int skill, bool checkDup);
+
+    // The set skill of automatic battle (FindEquipSkill below) and the
+    // compatibility type the weapons held share.
+    void FindEquipSkill(int *list, int *entry) const;
+    int GetEquipSkillList() const;
+    int GetEquipSkillNo() const;
+    cAcqSkill *GetEquipSkill();
+    int GetWeaponCompatiType(int magic) const;
+
+    // --- unit rules of the game (game/battle/) ---
+    int IsAliveOnMap() const;
+    int WritePosBack();
+    int FindAcqSkill(int list, int skill) const;
+    int SetEquipSkill(int list, int entry);
+    int EquipBasicSkill();
+    int SwapAcqSkill(int list, cAcqSkill &a, cAcqSkill &b);
+    int ReserveAcqSkill(int list, cAcqSkill &slot);
+    int CanLearnSkillByCondInSlot(int list, int entry, int category, int need) const;
+    int RemoveAcqSkill(int list, int entry, int toStock, cParty *party);
+    int IsSkillUsesFull(int list, int entry, int check) const;
+    int SetSkillFromStock(int list, int entry, int skill, cParty *party);
+    void CheckAcqSkills();
+    void RecoverAll();
+    int FindBattleSkill_OneOver() const;
+    int CountAcqSkills() const;
+    int GetWeaponHitRate(int magic) const;
+    int GetWeaponCriticalRate(int magic) const;
+    int PickWeaponAnim(int magic, WeaponAnim *out) const;
+    void SetupFromTemplate(bool randomGrowth, int scout, bool keep, const cChara &tmpl);
+    int CalcExp(int otherLevel, int finishingBlow, int useGiven, int given) const;
+    int DrawRandomName();
+    int RestoreListPos_Kind6(int &list, int &cursor) const;
+    int RestoreListPos_Kind8(int &list, int &cursor) const;
+    int RestoreListPos_Kind9(int &list, int &cursor) const;
 
     // --- the game's unit rules (game/battle/UnitRules.cpp) ---
     // Full recovery: HP and SP to their maximum, and the uses of every
@@ -146,3 +194,8 @@ public:
 // Resets every entry (and its slot); each slot then accepts any category and
 // shows all symbols.
 void ResetAcqSkillVector(VECTOR_CLASS<cAcqSkill> &entries);
+
+// In battle-command mode 1 the first entry marked as the set skill (lists in
+// order, entries in order), or (-1, -1) when none is; in mode 0 always (0, 0).
+// Either output may be null.
+void FindEquipSkill(const AcqSkillTable &table, int *list, int *entry);

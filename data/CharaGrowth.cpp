@@ -6,7 +6,9 @@
 
 #include "data/Chara.h"
 #include "data/CharaTables.h"
+#include "data/EditConfig.h"
 #include "data/Enemy.h"
+#include "data/GameFlags.h"
 #include "data/ParamMath.h"
 #include "data/Random.h"
 
@@ -29,6 +31,36 @@ int DrawInRange(int lo, int hi)
     return static_cast<int>(lo + RandomDraw() % span);
 }
 
+// The test-play settings count only in a test play.
+bool TestNoRandomGrowth() { return g_bTestPlay && g_TestPlay.m_bNoRandomGrowth; }
+bool TestNoRandomSense() { return g_bTestPlay && g_TestPlay.m_bNoRandomSense; }
+int TestRandomSkill() { return g_bTestPlay ? g_TestPlay.m_nRandomSkill : 0; }
+int TestLearnLevel() { return g_bTestPlay ? g_TestPlay.m_nLearnLevel : 0; }
+constexpr int kTestSkillLearnAll = 1;   // rows of g_strTestSkill
+constexpr int kTestSkillNone = 2;
+constexpr int kTestLearnMiddle = 1;     // rows of g_strTestLearn
+constexpr int kTestLearnMin = 2;
+constexpr int kTestLearnMax = 3;
+
+// The level at which a randomly chosen skill is learned: drawn in its range
+// or, in a test play, fixed by the learning-level option; less the sense
+// bonus d, at least 2 (never at set-up, level 1).
+int RandomLearnLevel(const cSkill &skill, int d)
+{
+    int level;
+    switch (TestLearnLevel()) {
+    case kTestLearnMiddle: {
+        const int middle = static_cast<int>((static_cast<int64_t>(skill.m_nLearnLvMin) + skill.m_nLearnLvMax) / 2);
+        level = static_cast<int>(middle + 0.5 - d);
+        break;
+    }
+    case kTestLearnMin: level = skill.m_nLearnLvMin - d; break;
+    case kTestLearnMax: level = skill.m_nLearnLvMax - d; break;
+    default: level = DrawInRange(skill.m_nLearnLvMin, skill.m_nLearnLvMax) - d; break;
+    }
+    return level < 2 ? 2 : level;
+}
+
 int GrowthAt(const VECTOR_CLASS<int> &table, int level)
 {
     return InRange(table, level) ? table[static_cast<size_t>(level)] : 0;
@@ -43,7 +75,7 @@ void ClampParam(int &value, int param)
 
 void cChara::InitGrowthRest(bool fixed, bool replay)
 {
-    if (m_bEnemy || fixed || !m_bRandomGrowth) {
+    if (m_bEnemy || fixed || TestNoRandomGrowth() || !m_bRandomGrowth) {
         for (int i = 0; i < kParamCount; ++i) m_nGrowRest[i] = m_nGrowRestInit[i] = kRestFixed;
     } else if (replay) {
         for (int i = 0; i < kParamCount; ++i) m_nGrowRest[i] = m_nGrowRestInit[i];
@@ -193,11 +225,13 @@ void cChara::ComputeGameValues(bool randomGrowth, int scout, bool middle, bool k
     else if (!keep) T = DrawInRange(sys.m_nGrowTimeMin, sys.m_nGrowTimeMax);
     m_nGrowthTiming = T;
 
-    // 4. timing curve: growth of level h is (h a + b) per level's share
+    // 4. timing curve: growth of level h is (h a + b) per level's share. The
+    // operations run in this order; the truncations below depend on it (with
+    // T = 0 and L = 8, b comes out just below 1).
     double a = 0.0, b = 0.0;
     if (L >= 3) {
         const double span = L - 2;
-        a = T / (5.0 * L - 10.0);
+        a = (1.0 / (5.0 * L - 10.0)) * T;
         const double c = -0.05 * (8.0 / span + 2.0);
         b = -4.0 / span - 10.0 * c + c * T;
     }
@@ -218,7 +252,7 @@ void cChara::ComputeGameValues(bool randomGrowth, int scout, bool middle, bool k
         auto eligible = [&](int p) { return m_bGrows[p] && sys.m_dStatRate[p] > 0.0; };
         bool any = false;
         for (int p = 0; p < kParamCount; ++p) any = any || eligible(p);
-        if (randomGrowth && !middle && any) {
+        if (randomGrowth && !middle && !TestNoRandomGrowth() && any) {
             int total = static_cast<int>(DrawInRange(sys.m_nRandGrowMin, sys.m_nRandGrowMax) + scout * sys.m_dRandGrowScout);
             if (sys.m_bRandGrowCap && total > sys.m_nRandGrowMax) total = sys.m_nRandGrowMax;
             const int unitSize = sys.m_nRandGrowUnit > 0 ? sys.m_nRandGrowUnit : 1;
@@ -236,10 +270,13 @@ void cChara::ComputeGameValues(bool randomGrowth, int scout, bool middle, bool k
                 hundredths[p] += static_cast<int>(unit * 100 * sys.m_dStatRate[p]);
             }
             if (sys.m_bRandChange) {
+                // A change draws p, then q only after a valid p; any void
+                // draw starts the change again at p.
                 for (int made = 0; made < sys.m_nRandChangeCount;) {
                     const int p = RandomDraw() % kParamCount;
+                    if (!eligible(p)) continue;
                     const int q = RandomDraw() % kParamCount;
-                    if (!eligible(p) || !eligible(q)) continue;
+                    if (!eligible(q)) continue;
                     hundredths[p] = static_cast<int>(sys.m_nRandChangeValue * 100 * sys.m_dStatRate[p] + hundredths[p]);
                     hundredths[q] = static_cast<int>(hundredths[q] - sys.m_nRandChangeValue * 100 * sys.m_dStatRate[q]);
                     ++made;
@@ -265,7 +302,7 @@ void cChara::ComputeGameValues(bool randomGrowth, int scout, bool middle, bool k
         for (size_t l = 0; l < g_vecSkillList.size(); ++l) {
             for (size_t c = 0; c < g_vecSkillList[l].m_vCateg.size(); ++c) anyRate = anyRate || rate(l, c) > 0.0;
         }
-        if (!m_bEnemy && m_bRandomSense && anyRate) {
+        if (!m_bEnemy && m_bRandomSense && !TestNoRandomSense() && anyRate) {
             double total = DrawInRange(sys.m_nRandSenseMin, sys.m_nRandSenseMax) + scout * sys.m_dRandSenseScout;
             if (sys.m_bRandSenseCap && total > sys.m_nRandSenseMax) total = sys.m_nRandSenseMax;
             const double unit = sys.m_nRandSenseUnit > 0 ? sys.m_nRandSenseUnit : 1;
@@ -293,7 +330,7 @@ void cChara::ComputeGameValues(bool randomGrowth, int scout, bool middle, bool k
         }
 
         // 6.4 random learn list of an ally
-        if (!m_bEnemy && m_bRandomSkill) {
+        if (!m_bEnemy && m_bRandomSkill && TestRandomSkill() != kTestSkillNone) {
             for (size_t l = 0; l < g_vecSkillList.size(); ++l) {
                 const cSkillList &list = g_vecSkillList[l];
                 for (size_t s = 1; s < list.m_vSkill.size(); ++s) {
@@ -301,10 +338,13 @@ void cChara::ComputeGameValues(bool randomGrowth, int scout, bool middle, bool k
                     if (skill.m_bNotUsed) continue;
                     const int sense = SenseAt(m_vSense, static_cast<int>(l), skill.m_nCategory);
                     if (sense < 1) continue;
-                    if (!ChanceRollDecimals(sense * skill.m_dLearnRateSense + skill.m_nLearnRate, 1)) continue;
-                    int level = DrawInRange(skill.m_nLearnLvMin, skill.m_nLearnLvMax) -
-                                static_cast<int>(sense * skill.m_dLearnLvSense);
-                    if (level < 2) level = 2;
+                    const double chance = skill.m_nLearnRate + sense * skill.m_dLearnRateSense;
+                    if (TestRandomSkill() == kTestSkillLearnAll) {
+                        if (!(chance > 0.0)) continue;
+                    } else if (!ChanceRollDecimals(chance, 1)) {
+                        continue;
+                    }
+                    const int level = RandomLearnLevel(skill, static_cast<int>(sense * skill.m_dLearnLvSense));
                     cLearnSkill entry;
                     entry.m_nList = static_cast<int>(l);
                     entry.m_nSkill = static_cast<int>(s);

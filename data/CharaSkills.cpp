@@ -103,6 +103,14 @@ bool cChara::CanLearnSkillByCond(int list, const cSlot &slot, int category, int 
     return HasSense(list, category, need) && SlotAccepts(slot, category);
 }
 
+int cChara::SetAcqSkill(int list, int entry, int skill, bool checkDup)
+{
+    if (skill == 0 || !CanLearnSkillInSlot(list, entry, skill, true, checkDup)) return 0;
+    PlaceSkill(m_vSlotSkill[static_cast<size_t>(list)][static_cast<size_t>(entry)], list, skill, *FindSkill(list, skill));
+    RecalcStats();
+    return 1;
+}
+
 bool cChara::LearnSkill(int list, int skill, bool checkDup)
 {
     if (skill == 0) return false;
@@ -111,13 +119,9 @@ bool cChara::LearnSkill(int list, int skill, bool checkDup)
     if (checkDup && HoldsSkill(list, skill)) return false;
 
     if (InRange(m_vSlotSkill, list)) {
-        VECTOR_CLASS<cAcqSkill> &slots = m_vSlotSkill[static_cast<size_t>(list)];
+        const VECTOR_CLASS<cAcqSkill> &slots = m_vSlotSkill[static_cast<size_t>(list)];
         for (size_t e = 0; e < slots.size(); ++e) {
-            if (slots[e].m_nSkill != 0) continue;
-            if (!CanLearnSkillInSlot(list, static_cast<int>(e), skill, true, checkDup)) continue;
-            PlaceSkill(slots[e], list, skill, *s);
-            RecalcStats();
-            return true;
+            if (slots[e].m_nSkill == 0 && SetAcqSkill(list, static_cast<int>(e), skill, checkDup)) return true;
         }
     }
     if (m_bEnemy) return false;
@@ -180,16 +184,92 @@ void cChara::RecalcStats()
     }
 
     // The skill equipped for automatic battle.
-    if (g_System.m_nBattleMode != kBattleModeAuto) return;
-    ClearInvalidSlotSkill();
-    for (size_t l = 0; l < m_vSlotSkill.size(); ++l) {
-        for (const cAcqSkill &e : m_vSlotSkill[l]) {
-            if (!e.m_bEquipped) continue;
-            const cSkill *s = FindSkill(static_cast<int>(l), e.m_nSkill);
-            if (!s || IsEquipmentKind(s->m_nKind)) continue;
-            ApplySubEffect(m_Param, s->m_nSubEffectB, s->m_bSubEffectBPercent != 0);
+    if (g_System.m_nBattleMode == kBattleModeAuto) {
+        ClearInvalidSlotSkill();
+        for (size_t l = 0; l < m_vSlotSkill.size(); ++l) {
+            for (const cAcqSkill &e : m_vSlotSkill[l]) {
+                if (!e.m_bEquipped) continue;
+                const cSkill *s = FindSkill(static_cast<int>(l), e.m_nSkill);
+                if (!s || IsEquipmentKind(s->m_nKind)) continue;
+                ApplySubEffect(m_Param, s->m_nSubEffectB, s->m_bSubEffectBPercent != 0);
+            }
         }
     }
+
+    // The compatibility type in effect: in automatic battle the set skill's
+    // (or its weapons' when it follows them); in manual battle the weapons'
+    // of the kind the class's normal attack uses.
+    if (g_System.m_nBattleMode == kBattleModeAuto) {
+        const cAcqSkill *set = GetEquipSkill();
+        const cSkill *s = set ? FindSkill(GetEquipSkillList(), set->m_nSkill) : nullptr;
+        if (!s) m_nCompatiType = 0;
+        else if (s->m_bSameCompatiAsWeapon) m_nCompatiType = GetWeaponCompatiType(s->m_nWeaponKind);
+        else m_nCompatiType = s->m_nCompatiType;
+    } else {
+        const cClass *cls = FindClass(m_nClass);
+        const cSkill *basic = cls ? FindSkill(cls->m_nAttackList, cls->m_nAttackSkill) : nullptr;
+        m_nCompatiType = cls ? GetWeaponCompatiType(basic ? basic->m_nWeaponKind : 0) : 0;
+    }
+}
+
+void FindEquipSkill(const AcqSkillTable &table, int *list, int *entry)
+{
+    int l = 0, e = 0;
+    if (g_System.m_nBattleMode == kBattleModeAuto) {
+        l = e = -1;
+        for (size_t i = 0; i < table.size() && l < 0; ++i) {
+            for (size_t j = 0; j < table[i].size(); ++j) {
+                if (!table[i][j].m_bEquipped) continue;
+                l = static_cast<int>(i);
+                e = static_cast<int>(j);
+                break;
+            }
+        }
+    }
+    if (list) *list = l;
+    if (entry) *entry = e;
+}
+
+void cChara::FindEquipSkill(int *list, int *entry) const
+{
+    ::FindEquipSkill(m_vSlotSkill, list, entry);
+}
+
+int cChara::GetEquipSkillList() const
+{
+    int list;
+    FindEquipSkill(&list, nullptr);
+    return list;
+}
+
+int cChara::GetEquipSkillNo() const
+{
+    int entry;
+    FindEquipSkill(nullptr, &entry);
+    return entry;
+}
+
+cAcqSkill *cChara::GetEquipSkill()
+{
+    int list, entry;
+    FindEquipSkill(&list, &entry);
+    if (!InRange(m_vSlotSkill, list) || !InRange(m_vSlotSkill[static_cast<size_t>(list)], entry)) return nullptr;
+    return &m_vSlotSkill[static_cast<size_t>(list)][static_cast<size_t>(entry)];
+}
+
+int cChara::GetWeaponCompatiType(int magic) const
+{
+    const int kind = magic ? kSkillKindMagicWeapon : kSkillKindPhysicalWeapon;
+    int type = 0;
+    for (size_t l = 0; l < m_vSlotSkill.size(); ++l) {
+        for (const cAcqSkill &e : m_vSlotSkill[l]) {
+            const cSkill *s = FindSkill(static_cast<int>(l), e.m_nSkill);
+            if (!s || s->m_nKind != kind || s->m_nCompatiType == 0) continue;
+            if (type != 0 && type != s->m_nCompatiType) return 0;  // weapons that disagree
+            type = s->m_nCompatiType;
+        }
+    }
+    return type;
 }
 
 void cChara::BuildSkillSlots(bool clear)

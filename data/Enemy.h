@@ -19,6 +19,11 @@ public:
     // Scales the parameters that follow the class (all with force) by the
     // enemy percentages of the system settings.
     void ApplyStatPercents(const int percents[kParamCount], bool force);
+    // Game rules of computer units (game/battle/): whether the unit can still
+    // make a physical or a magic attack with its normal attack or its AI's
+    // skills.
+    int CanPhysicalAttack() const;
+    int CanMagicAttack() const;
 
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
     void Read(HANDLE file) override;

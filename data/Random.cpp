@@ -50,3 +50,10 @@ bool ChanceRollDecimals(double percent, int decimals)
     // for a whole-number roll, and needs no conversion of a large product.
     return static_cast<double>(roll) <= percent * scale;
 }
+
+bool ChanceRoll(int percent)
+{
+    if (percent <= 0)
+        return false;
+    return percent >= RandomDraw() % 100 + 1;
+}

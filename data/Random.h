@@ -15,3 +15,7 @@ int RandomDraw();
 // The source yields at most 32768 different rolls, so with three or more
 // decimals the rolls cover only 1 to 32768.
 bool ChanceRollDecimals(double percent, int decimals);
+
+// A hit with a whole percent: p >= a roll of 1 to 100. A percent of 0 or
+// less misses without drawing; otherwise exactly one draw is made.
+bool ChanceRoll(int percent);

@@ -11,19 +11,28 @@ namespace {
 const char kInvalidLists[] = "！ファイルが不正です";
 }
 
-int LoadRandomNameLists(VECTOR_CLASS<std::string> &lists)
+const char g_strRandomNameFolder[] = "data\\random_name";
+
+bool ListRandomNameFiles(VECTOR_CLASS<std::string> &files)
 {
-    lists.clear();
-    VECTOR_CLASS<std::string> files;
-    if (!ListFiles(files, "data\\random_name", "txt")) {
-        lists.push_back(kInvalidLists);
-        return 0;
-    }
-    // Exchange sort under lstrcmpA: the order the numbering is checked in.
+    files.clear();
+    if (!ListFiles(files, g_strRandomNameFolder, "txt")) return false;
+    // Exchange sort: each entry against every later one.
     for (size_t i = 0; i < files.size(); ++i) {
         for (size_t j = i + 1; j < files.size(); ++j) {
             if (lstrcmpA(files[i].c_str(), files[j].c_str()) > 0) files[i].swap(files[j]);
         }
+    }
+    return true;
+}
+
+int LoadRandomNameLists(VECTOR_CLASS<std::string> &lists)
+{
+    lists.clear();
+    VECTOR_CLASS<std::string> files;
+    if (!ListRandomNameFiles(files)) {
+        lists.push_back(kInvalidLists);
+        return 0;
     }
     for (size_t i = 0; i < files.size(); ++i) {
         std::string name = files[i];

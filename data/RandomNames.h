@@ -5,6 +5,14 @@
 
 #include "data/Containers.h"
 
+// The folder of the lists.
+extern const char g_strRandomNameFolder[];  // "data\\random_name"
+
+// The text files of the folder ("data\random_name\<file>"), in ascending
+// lstrcmpA order: the order in which both programs check the numbering.
+// False when the folder holds no text file.
+bool ListRandomNameFiles(VECTOR_CLASS<std::string> &files);
+
 // Rebuilds the editor's list of lists: entry k is "%03d <title>" of list k.
 // The numbering must run from 000 without a gap; any other text file that
 // sorts before the next numbered one ends the list there. With no valid list

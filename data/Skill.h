@@ -103,6 +103,13 @@ public:
     // only when the resource database loads or saves.
     void FixClassRef();
     bool IsActionSkill() const;
+
+    // Game rules (game/battle/): the side the skill acts on for a user of
+    // userSide (0 allies, 1 enemies; 2 time, 3 terrain), the shop's buying
+    // price, and whether it is shown dimmed in a usage.
+    int GetTargetSide(int userSide) const;
+    int GetSellPrice() const;
+    int IsDisabledIn(int usage) const;
 };
 
 // cSkill::FixClassRef on every skill of every skill list, list by list and

@@ -41,6 +41,12 @@ const char *const kDefaultDataFiles[] = {
 };
 const int kDefaultDataFileCount = sizeof kDefaultDataFiles / sizeof kDefaultDataFiles[0];
 
+const char kDefaultRandomNamePath[] = "data\\random_name\\RandomName000_名前.txt";
+const char *const kDefaultRandomNames[] = {
+    "アルス", "ミレーユ", "ガイウス", "セシル", "リオナ", "バルド", "エリシア", "カイン", "フィオナ", "ロラン",
+};
+const int kDefaultRandomNameCount = sizeof kDefaultRandomNames / sizeof kDefaultRandomNames[0];
+
 namespace {
 
 // The common-variable table always holds this many entries.
@@ -124,6 +130,15 @@ int WriteDefaultData(const cEvent &startEvent, std::string *error)
     return 1;
 }
 
+int WriteDefaultRandomNames()
+{
+    FILE *f = std::fopen(kDefaultRandomNamePath, "wb");
+    if (!f) return 0;
+    bool ok = true;
+    for (int i = 0; i < kDefaultRandomNameCount; ++i) ok = ok && std::fprintf(f, "%s\r\n", kDefaultRandomNames[i]) > 0;
+    return (std::fclose(f) == 0 && ok) ? 1 : 0;
+}
+
 int WriteSystemIni(const char *path)
 {
     FILE *f = std::fopen(path, "wb");
@@ -148,6 +163,7 @@ int WriteDefaultProject(const char *folder, std::string *error)
     SetDefaultProjectData(startEvent);
     if (!WriteDefaultData(startEvent, error)) ok = 0;
     else if (!WriteSystemIni("System.ini")) ok = Fail(error, "System.ini");
+    else if (!WriteDefaultRandomNames()) ok = Fail(error, kDefaultRandomNamePath);
     else if (!WriteDefaultMedia(error)) ok = 0;
     else if (!WriteDefaultMusic(error)) ok = 0;
 

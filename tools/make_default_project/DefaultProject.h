@@ -18,6 +18,8 @@ void SetDefaultProjectData(cEvent &startEvent);
 int WriteDefaultData(const cEvent &startEvent, std::string *error);
 // "System.ini" from the system settings' key table.
 int WriteSystemIni(const char *path);
+// The one random-name list, kDefaultRandomNames a line.
+int WriteDefaultRandomNames();
 // Pictures, tool-bar bitmaps and preview waves.
 int WriteDefaultMedia(std::string *error);
 // The music: "bgm\\Free.ogg" (the editor's preview) and "bgm\\Title.ogg".
@@ -29,5 +31,9 @@ extern const int kDefaultProjectFolderCount;
 // Every data file the project holds, relative to its folder.
 extern const char *const kDefaultDataFiles[];
 extern const int kDefaultDataFileCount;
+// The random-name list and its names.
+extern const char kDefaultRandomNamePath[];
+extern const char *const kDefaultRandomNames[];
+extern const int kDefaultRandomNameCount;
 // The extra palette that seeds an empty event palette.
 extern const char kDefaultEventPltPath[];

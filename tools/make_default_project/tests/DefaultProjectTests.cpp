@@ -5,6 +5,7 @@
 //  - every data file written again from what was loaded is byte-identical
 //  - "System.ini": one line per key of the system settings' key table, then
 //    "Exit"
+//  - one random-name list that the editor offers as "000 名前", a name a line
 //  - media: every picture of the editor's picture table exists with its sheet
 //    size, the tool-bar bitmaps are 24-bit BMPs of 16 x 15 cells, the five
 //    preview waves are PCM files
@@ -25,6 +26,7 @@
 #include "data/MoveAI.h"
 #include "data/Project.h"
 #include "data/ProjectPaths.h"
+#include "data/RandomNames.h"
 #include "data/SkillList.h"
 #include "data/Stage.h"
 #include "data/System.h"
@@ -136,6 +138,17 @@ TEST_F(DefaultProjectTest, SystemIniListsTheKeyTableThenExit)
     EXPECT_EQ("WindowMode=2\r\nColor=0\r\nVSync=2\r\nFrameRate=60\r\nShowFps=2\r\nEnglish=0\r\n"
               "Midi_DirectMusic=1\r\nExit\r\n",
               ReadAll("System.ini"));
+}
+
+TEST_F(DefaultProjectTest, OneRandomNameList)
+{
+    VECTOR_CLASS<std::string> lists;
+    LoadRandomNameLists(lists);
+    ASSERT_EQ(1u, lists.size());
+    EXPECT_EQ("000 名前", lists[0]);
+    std::string expected;
+    for (int i = 0; i < kDefaultRandomNameCount; ++i) expected += std::string(kDefaultRandomNames[i]) + "\r\n";
+    EXPECT_EQ(expected, ReadAll(kDefaultRandomNamePath));
 }
 
 TEST_F(DefaultProjectTest, Media)
