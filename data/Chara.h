@@ -182,11 +182,6 @@ public:
     int RestoreListPos_Kind8(int &list, int &cursor) const;
     int RestoreListPos_Kind9(int &list, int &cursor) const;
 
-    // --- the game's unit rules (game/battle/UnitRules.cpp) ---
-    // Full recovery: HP and SP to their maximum, and the uses of every
-    // limited skill in a list that restores uses back to the skill's limit.
-    void RecoverAll();
-
     // Parameter range of the system settings: 0 .. its maximum.
     static int ParamMax(int param);
 };

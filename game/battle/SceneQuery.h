@@ -3,13 +3,17 @@
 // rules. The game's start-up installs the scene manager's query; until then
 // (and in tests that install none) no scene is current: -1.
 
-// Scene types of the scene manager.
-constexpr int kSceneTitle = 0;
-constexpr int kScenePreparation = 1;
-constexpr int kSceneWorldMap = 2;
-constexpr int kSceneMap = 3;
-constexpr int kSceneBattle = 4;
-constexpr int kSceneOptions = 5;
+// Scene type numbers, shared by every scene, the window procedure and the
+// rules that ask which scene runs.
+enum SceneType : int {
+    kSceneTitle = 0,
+    kSceneReady = 1,     // preparation
+    kSceneWorldMap = 2,
+    kSceneMap = 3,
+    kSceneBattle = 4,
+    kSceneOption = 5,
+    kSceneTypeCount = 6,
+};
 
 using SceneTypeFn = int (*)();
 SceneTypeFn SetCurrentSceneTypeFn(SceneTypeFn fn);  // null: no scene; returns the previous one

@@ -57,6 +57,9 @@
 //   m_nMapWork11, m_nMapWork12  the cell a computer unit plans to move to
 #include "data/Chara.h"
 
+// A roster slot or a unit record is in use when it has a class.
+inline bool UnitUsed(const cChara &c) { return c.m_nClass != 0; }
+inline int &UnitCurrentHp(cChara &c) { return c.m_Param[kParamHP].m_nCurrent; }
 inline int &UnitLeader(cChara &c) { return c.m_nGameState; }
 inline int &UnitOnMap(cChara &c) { return c.m_nMapWork0; }
 inline int &UnitPosLocked(cChara &c) { return c.m_nMapWork1; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/Containers.h"
+#include "data/GameFlags.h"  // g_bTestPlay, g_bDatabaseLoaded
 #include "game/shell/Surface.h"
 #include "game/shell/SystemImages.h"
 
@@ -20,10 +21,8 @@ extern const char g_szGameMutex[];      // "Quillmoor2_Game"
 extern const char g_szEditorWndClass[]; // "QuillmoorStudio2_Editor"
 extern const char g_szEditorTitle[];    // "クィルムーア2"
 
-extern int g_bTestPlay;          // started with SW_SHOW by the editor; never changes
 extern int g_bAppActive;         // the last WM_ACTIVATEAPP
 extern unsigned char g_bGameInitialised;  // InitGame succeeded (the close stores the position)
-extern int g_bDatabaseLoaded;    // the project tables of start-up are loaded
 extern int g_bWindowed;          // "WindowMode" != 0
 extern int g_nColorDepth;        // the depth in use, 16 or 32
 extern HANDLE g_hGameMutex;

@@ -23,7 +23,7 @@
 #include "data/System.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
-#include "game/battle/UnitRules.h"
+#include "game/battle/RandomNameLists.h"
 #include "game/shell/Diagnostics.h"
 #include "game/shell/Engine.h"
 #include "game/shell/CharaTexture.h"
@@ -173,6 +173,7 @@ bool InitGame(int showCommand)
     g_nDataVersion = 261;
     g_bConvert = 1;
     g_nFileVersion = 0;
+    SetCurrentSceneTypeFn(GameCurrentSceneType);
     // 3-4
     if (!CopyDefaultData(hWnd)) {
         WriteReportEcMsg("%s", kDefaultDataFailedText);
@@ -181,7 +182,7 @@ bool InitGame(int showCommand)
     for (const char *folder : kGameFolders) CreateDirectoryA(folder, nullptr);
     // 5-8
     if (g_bTestPlay) LoadTestPlaySettings();
-    LoadRandomNames(g_vecRandomNames);
+    LoadRandomNames(g_vecRandomName);
     if (!g_Database.LoadResources()) return false;
     if (!LoadRecord(g_System, g_strPathSystem)) return false;
     // 9-11

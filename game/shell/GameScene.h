@@ -7,16 +7,8 @@
 // table, whose first entry fades in and whose last fades out.
 #include <cstdint>
 
-// Scene type numbers, shared by every scene and by the window procedure.
-enum SceneType : int {
-    kSceneTitle = 0,
-    kSceneReady = 1,     // preparation
-    kSceneWorldMap = 2,
-    kSceneMap = 3,
-    kSceneBattle = 4,
-    kSceneOption = 5,
-    kSceneTypeCount = 6,
-};
+#include "game/battle/SceneQuery.h"  // the scene type numbers
+
 
 class cScene {
 public:
@@ -82,6 +74,8 @@ public:
     int m_nFpsShown = 0;
 };
 extern GAME_CLASS g_Game;
+// The scene manager's answer to the unit rules' "which scene runs".
+int GameCurrentSceneType();
 // Frames started since the program began (the engine's own counter).
 extern int g_nGlobalFrame;
 

@@ -9,10 +9,8 @@ const char g_szGameMutex[] = "Quillmoor2_Game";
 const char g_szEditorWndClass[] = "QuillmoorStudio2_Editor";
 const char g_szEditorTitle[] = "クィルムーア2";
 
-int g_bTestPlay = 0;
 int g_bAppActive = 0;
 unsigned char g_bGameInitialised = 0;
-int g_bDatabaseLoaded = 0;
 int g_bWindowed = 1;
 int g_nColorDepth = 32;
 HANDLE g_hGameMutex = nullptr;

@@ -153,3 +153,8 @@ void DDFlip()
 {
     if (!DDPresent(g_Game.m_nFps)) SendMessageA(g_hMainWnd, WM_USER + 100, 0, 0);
 }
+
+int GameCurrentSceneType()
+{
+    return g_Game.m_nCurrentType;
+}

@@ -1,7 +1,7 @@
 // The debug keys of a test play, F1 to F8, as a table of commands.
 #include "data/Friend.h"
 #include "data/Report.h"
-#include "game/battle/UnitRules.h"
+#include "game/battle/Unit.h"
 #include "game/map/MapScene.h"
 #include "game/shell/GameGlobals.h"
 #include "game/shell/GameMenusHooks.h"
@@ -36,19 +36,19 @@ template <class Fn>
 void ForEachUsedUnit(cMapScene &map, Fn fn)
 {
     for (cChara *unit : map.m_lstUnit)
-        if (unit && IsUnitUsed(*unit)) fn(*unit);
+        if (unit && UnitUsed(*unit)) fn(*unit);
 }
 
 void KeyF1(HWND)
 {
     cFriend &first = g_vecRoster.At(0);
-    if (IsUnitUsed(first)) GrowOneLevel(first);
+    if (UnitUsed(first)) GrowOneLevel(first);
 }
 
 void KeyF2(HWND)
 {
     for (cFriend &member : g_vecRoster)
-        if (IsUnitUsed(member)) GrowOneLevel(member);
+        if (UnitUsed(member)) GrowOneLevel(member);
 }
 
 void KeyF3(HWND) { TestKeyAddMoney(100); }
@@ -57,7 +57,7 @@ void KeyF4(HWND) { TestKeyAddScoutPower(10); }
 
 void KeyF5(HWND)
 {
-    if (cMapScene *map = RunningMapScene()) ForEachUsedUnit(*map, [](cChara &u) { UnitActedMark(u) = 0; });
+    if (cMapScene *map = RunningMapScene()) ForEachUsedUnit(*map, [](cChara &u) { UnitActed(u) = 0; });
 }
 
 // In a battle the first battle character is changed without a question; the

@@ -22,7 +22,7 @@
 #include "data/Media.h"
 #include "data/Project.h"
 #include "data/System.h"
-#include "game/battle/UnitRules.h"
+#include "game/battle/Unit.h"
 #include "game/map/MapScene.h"
 #include "game/shell/GameMenusHooks.h"
 #include "game/shell/GameMusic.h"
@@ -206,11 +206,11 @@ TEST_F(GameWindow, TestKeys)
     used.m_Param[kParamHP].m_nValue = 50;
     used.m_Param[kParamHP].m_nCurrent = 10;
     used.m_Param[kParamSP].m_nValue = 20;
-    UnitActedMark(used) = 1;
+    UnitActed(used) = 1;
     unused.m_nClass = 0;
     unused.m_Param[kParamHP].m_nValue = 50;
     unused.m_Param[kParamHP].m_nCurrent = 10;
-    UnitActedMark(unused) = 1;
+    UnitActed(unused) = 1;
 
     // On the title and outside a test play every key is idle.
     g_bTestPlay = 1;
@@ -227,12 +227,12 @@ TEST_F(GameWindow, TestKeys)
     SendMessageA(hwnd_, WM_KEYDOWN, VK_F6, 0);
     SendMessageA(hwnd_, WM_KEYDOWN, VK_F5, 0);
     EXPECT_TRUE(boxes_.calls.empty());
-    EXPECT_EQ(UnitActedMark(used), 1);
+    EXPECT_EQ(UnitActed(used), 1);
 
     g_bTestPlay = 1;
     SendMessageA(hwnd_, WM_KEYDOWN, VK_F5, 0);
-    EXPECT_EQ(UnitActedMark(used), 0);
-    EXPECT_EQ(UnitActedMark(unused), 1);
+    EXPECT_EQ(UnitActed(used), 0);
+    EXPECT_EQ(UnitActed(unused), 1);
 
     SendMessageA(hwnd_, WM_KEYDOWN, VK_F6, 0);  // answered No
     ASSERT_EQ(boxes_.calls.size(), 1u);
