@@ -36,6 +36,7 @@ enum EditWindow {
 };
 
 class cEditConfig : public cSerial {
+    SERIAL_WHOLE_FILE_RECORD(cEditConfig)
 public:
     std::string m_strLastStage;       // the stage open when the editor last ended
     int m_nPaletteMode;               // palette mode of the main stage window
@@ -64,6 +65,7 @@ public:
 };
 
 class cTestPlay : public cSerial {
+    SERIAL_WHOLE_FILE_RECORD(cTestPlay)
 public:
     int m_bAutoDetect;          // find the game program in the current folder
     std::string m_strGamePath;  // the game program otherwise

@@ -89,6 +89,7 @@ public:
 };
 
 class cEvent : public cSerial {
+    SERIAL_WHOLE_FILE_RECORD(cEvent)
 public:
     int m_nX;
     int m_nY;

@@ -5,6 +5,10 @@
 
 #include "data/Serial.h"
 
+// A name is given at most this many characters (a double-byte character or
+// a symbol code counting one), wherever a variable is renamed.
+constexpr int kGValNameChars = 12;
+
 class cGValInfo : public cSerial {
 public:
     std::string m_strName;

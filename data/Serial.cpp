@@ -1,6 +1,7 @@
 #include "data/Serial.h"
 
 #include <cstring>
+#include <memory>
 
 #include "data/Files.h"
 
@@ -35,16 +36,19 @@ int cSerial::Load(const char *path)
 {
     HANDLE h = OpenDataFileRead(path);
     if (h == INVALID_HANDLE_VALUE) return 0;
-    Read(h);
+    std::unique_ptr<cSerial> copy(NewLoadCopy());
+    cSerial &target = copy ? *copy : *this;
+    target.Read(h);
+    // DataReadFailed() stays set until the next open, so the caller can tell
+    // a damaged file from a missing one.
     const bool failed = DataReadFailed();
     CloseDataFile(h);
     if (failed) {
-        // A damaged file: leave defaults rather than a half-read record.
-        // DataReadFailed() stays set until the next open, so the caller can
-        // tell a damaged file from a missing one.
-        Init();
+        // Without a copy the record holds a half-read state: defaults are safer.
+        if (!copy) Init();
         return 0;
     }
+    if (copy) TakeLoadCopy(*copy);
     return 1;
 }
 

@@ -53,11 +53,29 @@ public:
     int Compare(const cSerial &other) const;
     static int Compare(const cSerial &a, const cSerial &b) { return a.Compare(b); }
     int Fixup();
-    // Whole record from or to a data file. A load that fails midway (a damaged
-    // file) resets the record to its defaults and returns 0.
+    // Whole record from or to a data file. Load reads into a copy of the
+    // record (NewLoadCopy) and takes it only when the whole read succeeded,
+    // so a damaged file leaves the record exactly as it was and returns 0.
     int Load(const char *path);
     int Save(const char *path);
+
+protected:
+    // The copy that Load reads into and takes back; SERIAL_WHOLE_FILE_RECORD
+    // gives them to every record that is loaded from a file of its own. A
+    // record without them is read in place and reset to defaults on failure.
+    virtual cSerial *NewLoadCopy() const { return nullptr; }
+    virtual void TakeLoadCopy(cSerial &) {}
 };
+
+// In the class body of a record loaded from a file of its own (cStage,
+// cSystem, ...): its copies are plain member-wise copies, so fields kept
+// outside Serialize (window positions of cEditConfig) come along too.
+#define SERIAL_WHOLE_FILE_RECORD(R)                                                    \
+protected:                                                                             \
+    cSerial *NewLoadCopy() const override { return new R(*this); }                     \
+    void TakeLoadCopy(cSerial &loaded) override { *this = static_cast<R &&>(static_cast<R &>(loaded)); } \
+                                                                                       \
+public:
 
 // Field helpers: each returns 0 only when a comparison finds a difference.
 int SerializeInt(int op, int &field, const int *other, HANDLE file);

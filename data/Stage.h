@@ -65,6 +65,7 @@ public:
 };
 
 class cStage : public cSerial {
+    SERIAL_WHOLE_FILE_RECORD(cStage)
 public:
     int m_nWidth;
     int m_nHeight;

@@ -34,6 +34,7 @@ enum BgmSlot { kBgmTitle, kBgmWorldMap, kBgmStage, kBgmBattle, kBgmOption };
 enum IniKey { kIniWindowMode, kIniColor, kIniVSync, kIniFrameRate, kIniShowFps, kIniEnglish, kIniMidiDirectMusic };
 
 class cSystem : public cSerial {
+    SERIAL_WHOLE_FILE_RECORD(cSystem)
 public:
     int m_bAITargetSwitch;
     // Random growth of stats and senses.

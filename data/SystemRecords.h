@@ -93,6 +93,12 @@ public:
     double m_dValue1;
     double m_dValue2;
 
-    cEdBack_Unused() { Init(); }
+    cEdBack_Unused()
+    {
+        Init();
+        m_nValue = 1;
+        m_dValue1 = -0.1;
+        m_dValue2 = 0.1;
+    }
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
 };

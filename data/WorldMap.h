@@ -59,6 +59,7 @@ public:
 };
 
 class cWorldMap : public cSerial {
+    SERIAL_WHOLE_FILE_RECORD(cWorldMap)
 public:
     int m_nWidth;
     int m_nHeight;

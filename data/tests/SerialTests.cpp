@@ -3,7 +3,8 @@
 //  - string form: "abc", the empty string, an embedded zero
 //  - header: 261 loads, 262 and FF FF FF FF refused as newer, missing file, empty path
 //  - version gates "from N" and "below N"; the carriage-return pass only with g_bConvert
-//  - damaged files: truncated, huge string length, huge count: load fails, defaults kept
+//  - damaged files: truncated, huge string length, huge count: load fails, the record
+//    or table kept as it was
 //  - saves: atomic, an unwritable target reports and keeps the previous file
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ public:
 
 // One field of every form, two of them behind version gates.
 class cEveryForm : public cSerial {
+    SERIAL_WHOLE_FILE_RECORD(cEveryForm)
 public:
     int m_nInt;
     short m_sShort;
@@ -331,7 +333,7 @@ TEST_F(SerialTest, DamagedFilesFailWithoutCrashing)
         EXPECT_EQ(0, loaded) << "case " << i;
         EXPECT_TRUE(DataReadFailed()) << "case " << i;
         if (i != damaged.size() - 1) {
-            EXPECT_EQ(0, rec.m_nInt) << "a damaged load leaves defaults, case " << i;
+            EXPECT_EQ(5, rec.m_nInt) << "a damaged load leaves the record as it was, case " << i;
         }
         EXPECT_EQ(0, g_bFileTooNew);
     }

@@ -291,6 +291,10 @@ TEST_F(SystemTest, RoundTripIsExact)
     sys.m_vecFormCmd[3].m_bEnable = 0;
     sys.m_vecElem[1].m_strName = "光";
     sys.m_vecBackSpare.resize(1);
+    // A new spare background entry: 1, -0.1, 0.1.
+    EXPECT_EQ(1, sys.m_vecBackSpare[0].m_nValue);
+    EXPECT_DOUBLE_EQ(-0.1, sys.m_vecBackSpare[0].m_dValue1);
+    EXPECT_DOUBLE_EQ(0.1, sys.m_vecBackSpare[0].m_dValue2);
     sys.m_vecBackSpare[0].m_dValue2 = 0.5;
     sys.m_sWindowBright = -40;
     sys.m_nSpare = 7;

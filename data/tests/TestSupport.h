@@ -47,10 +47,11 @@ struct BoxCall {
     UINT type;
 };
 
-// Records every box and answers with a chosen button. One recorder at a time.
+// Records every box and answers with a chosen button. Recorders nest: the
+// innermost one records, and the one it hid records again after it.
 class BoxRecorder {
 public:
-    explicit BoxRecorder(int answer = IDOK)
+    explicit BoxRecorder(int answer = IDOK) : outer_(Current())
     {
         Current() = this;
         answer_ = answer;
@@ -59,7 +60,7 @@ public:
     ~BoxRecorder()
     {
         SetMessageBoxFn(previous_);
-        Current() = nullptr;
+        Current() = outer_;
     }
     BoxRecorder(const BoxRecorder &) = delete;
     BoxRecorder &operator=(const BoxRecorder &) = delete;
@@ -79,6 +80,7 @@ private:
         r->calls.push_back({owner, text ? text : "", caption ? caption : "", type});
         return r->answer_;
     }
+    BoxRecorder *outer_;
     int answer_ = IDOK;
     MessageBoxFn previous_ = nullptr;
 };

@@ -101,7 +101,7 @@ void DLG_DB_PTVAL::RenameCommonVariable()
         MessageBeep(MB_OK);
         return;
     }
-    if (!AskTextAt(IDC_DB_PTVAL_RENAME, &g_vecGValInfo[var].m_strName, kNameChars, "変数名の入力", 1)) return;
+    if (!AskTextAt(IDC_DB_PTVAL_RENAME, &g_vecGValInfo[var].m_strName, kGValNameChars, "変数名の入力", 1)) return;
     FillNumberedNames(m_vecVarRows, g_vecGValInfo);
     combo->SetItems(&m_vecVarRows, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "editor/framework/InputDialogs.h"
 #include "editor/framework/WindowList.h"
 #include "editor/resources/resource.h"
+#include "editor/stage/PaletteSetup.h"
 #include "editor/stage/StageMainDlg.h"
 
 DLG_EVENT *g_lpEventPltDlg = nullptr;
@@ -25,26 +26,8 @@ DLG_EVENT::DLG_EVENT(DLG_CLASS *mainDlg, WindowList *windowList) : DLG_CLASS(IDD
     m_hParentWnd = mainDlg ? mainDlg->m_hWnd : nullptr;
     g_lpEventPltDlg = this;
     SetProc(DlgProcOf<DLG_EVENT, &g_lpEventPltDlg>);
-    const cWndPosInfo &pos = g_EditConfig.m_aWndPos[kWndEvent];
-    if (pos.m_bStored) {
-        m_nInitX = pos.m_nX;
-        m_nInitY = pos.m_nY;
-    } else if (mainDlg && mainDlg->m_hWnd) {
-        RECT r;
-        GetWindowRect(mainDlg->m_hWnd, &r);
-        m_nInitX = r.right;
-        m_nInitY = r.top + 10;
-    }
-
-    CTRL_LIST_INIT<cEvent> &init = m_list.m_init;
-    init.nID = IDC_EVENT_PLT_LIST;
-    init.bMulti = 1;
-    init.pWorkVector = &g_vecEventPlt;
-    init.bRowNumbers = 1;
-    init.nMinCount = 1;
-    init.nMaxCount = kMaxTemplates;
-    init.bExtraRow = 1;
-    init.pfnRowText = &TemplateRowText;
+    PlacePaletteBesideMain(*this, kWndEvent, mainDlg);
+    InitPaletteList(m_list.m_init, IDC_EVENT_PLT_LIST, &g_vecEventPlt, 1, kMaxTemplates, &TemplateRowText);
 
     m_vecCheck.resize(2);
     m_vecCheck[0].m_init.nID = IDC_EVENT_PLT_EDIT_PLACED;
@@ -56,6 +39,9 @@ DLG_EVENT::DLG_EVENT(DLG_CLASS *mainDlg, WindowList *windowList) : DLG_CLASS(IDD
 
 DLG_EVENT::~DLG_EVENT()
 {
+    // Closed here, while the window still reaches this palette, so that its
+    // WM_DESTROY stores the placement.
+    DestroyModeless();
     if (g_lpEventPltDlg == this) g_lpEventPltDlg = nullptr;
 }
 
@@ -63,16 +49,13 @@ void DLG_EVENT::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnInitDialog(wParam, lParam);
     if (HWND draw = GetDlgItem(m_hWnd, IDC_EVENT_PLT_DRAW)) ShowWindow(draw, SW_HIDE);
-    m_list.Attach(this, m_list.m_init);
-    m_vecCtrl.push_back(&m_list);
-    AttachCtrls(m_vecCheck);
-    AttachCtrls(m_vecButton);
-    AddAccelerator(m_list.m_hWnd, IDR_ACCEL_ELEMENT_LIST);
     const uint16_t keys[kListOpCount] = {ID_LIST_KEY_CUT, ID_LIST_KEY_COPY, ID_LIST_KEY_PASTE, 0, 0, 0,
                                          ID_LIST_KEY_DELETE};
-    m_list.SetKeyCommands(keys);
-    m_list.LoadPopupMenu(IDR_MENU_ELEMENT_LIST, ID_LIST_MENU_CUT, ID_LIST_MENU_COPY, ID_LIST_MENU_PASTE, 0, 0, 0,
-                         ID_LIST_MENU_DELETE);
+    const uint16_t menu[kListOpCount] = {ID_LIST_MENU_CUT, ID_LIST_MENU_COPY, ID_LIST_MENU_PASTE, 0, 0, 0,
+                                         ID_LIST_MENU_DELETE};
+    AttachPaletteList(*this, m_list, keys, menu, IDR_ACCEL_ELEMENT_LIST, IDR_MENU_ELEMENT_LIST);
+    AttachCtrls(m_vecCheck);
+    AttachCtrls(m_vecButton);
     // The row used last time, when it still exists.
     int row = g_EditState.m_nPltRow;
     const int count = m_list.GetListCount();

@@ -197,7 +197,7 @@ DLG_EVENT_SET::DLG_EVENT_SET(int dialogId, DLG_CLASS *parent, WindowList *window
 {
     g_lpEventSetDlg = this;
     SetProc(DlgProcOf<DLG_EVENT_SET, &g_lpEventSetDlg>);
-    CTRL_LIST_CLASS<cEventAct>::SetEditDialogOpener(&OpenActionChooser);
+    m_listAct.SetEditDialogOpener(&OpenActionChooser);
     if (source) m_Edit = *source;
 
     CTRL_LIST_INIT<cEventPage> &pages = m_listPage.m_init;
@@ -518,7 +518,7 @@ void DLG_EVENT_SET::OnCommand(WPARAM wParam, LPARAM lParam)
             MessageBeep(MB_OK);
             break;
         }
-        if (ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, 12, 0, "変数名の入力", this, 0)) {
+        if (ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力", this, 0)) {
             BuildVarNameList();
             gvar->SetItems(&m_vecVarNames, nullptr);
         }

@@ -95,13 +95,15 @@ int BGM_CLASS::Init(int channels, BGM_OGG_ENTRY *oggTable, BGM_MIDI_ENTRY *midiT
         m_bUseGgs = 0;
         m_smf.Release();
     }
-    if (!m_ogg.Init())
-        return 0;
+    // Without the Ogg library Init still reports failure, but the tables are
+    // sized and stored: MIDI files go on to the MIDI path chosen above, and
+    // Ogg requests fail on the empty player array.
+    const int oggReady = m_ogg.Init();
     SetChannelCount(channels);
     m_lpOggTable = oggTable;
     m_lpMidiTable = midiTable;
     m_vecKind.assign(size_t(std::max(slots, 0)), kOther);
-    return 1;
+    return oggReady ? 1 : 0;
 }
 
 int BGM_CLASS::SetChannelCount(int n)
@@ -118,7 +120,7 @@ int BGM_CLASS::SetFile(int slot, const char *path, int volume)
 {
     if (!m_bEnable)
         return 1;
-    // Tables are only there once Init got past the Ogg library.
+    // Tables are only there once Init ran.
     if (!m_lpOggTable || !m_lpMidiTable || !InTable(m_vecKind, slot))
         return 0;
     BGM_OGG_ENTRY &ogg = m_lpOggTable[slot];

@@ -54,8 +54,11 @@ void CTRL_EDITSTR_CLASS::Attach(DLG_CLASS *dlg, const CTRL_EDITSTR_INIT &init)
 
 int CTRL_EDITSTR_CLASS::FetchLimit() const
 {
-    // Counting characters, a line of n characters may take 2n bytes.
-    return m_bCountChars ? 2 * m_nFetchMax - 1 : m_nFetchMax;
+    // Counting characters, a full line may take many more bytes than
+    // characters (a symbol-image code "#P123." is one character of six
+    // bytes), and the change check has already held the text to its limit:
+    // read all of it, so a name typed to its full length reads back whole.
+    return m_bCountChars ? kDlgItemTextBuffer : m_nFetchMax;
 }
 
 std::string CTRL_EDITSTR_CLASS::ReadText() const

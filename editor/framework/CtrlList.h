@@ -78,13 +78,20 @@ struct CTRL_LIST_INIT {
     void (*pfnRowText)(std::string &text, int index, const T &element) = nullptr;
 };
 
+// The row text of lists of named records: the record's name.
+template <class T>
+void RecordNameRowText(std::string &text, int, const T &record)
+{
+    text = record.m_strName;
+}
+
 template <class T>
 class CTRL_LIST_CLASS : public CTRL_LIST_BASE {
 public:
     using RowTextFn = void (*)(std::string &, int, const T &);
-    // The edit-dialog opener of an element type (the event editor sets the
-    // one of its actions): runs the element's dialog on the list's current
-    // row; non-zero when the element was accepted.
+    // An edit-dialog opener (the event editor sets the one of its action
+    // list): runs the element's dialog on the list's current row; non-zero
+    // when the element was accepted.
     using EditDialogFn = int (*)(CTRL_LIST_CLASS<T> &list, DLG_CLASS **holder, int dialogId,
                                  WindowList *windowList, int mode, int flag);
 
@@ -97,19 +104,27 @@ public:
     T m_Blank{};                 // loaded into the edit record with no current row
     RowTextFn m_pfnRowText = nullptr;
     CTRL_LIST_INIT<T> m_init;    // for DLG_CLASS::AttachCtrls
+    // This list's opener: lists of one element type may open different
+    // dialogs (the database pages' several int and slot lists).
+    EditDialogFn m_pfnEditDialog = nullptr;
 
     CTRL_LIST_CLASS() = default;
 
-    static EditDialogFn &EditDialogOpener()
+    // Lists whose element has one edit dialog of its own (the movement-AI
+    // list: MoveAIDlg.cpp) define these for their element type. The
+    // element's dialog on the caret row: mode 1 hides the registered windows
+    // meanwhile, mode 2 disables them; placed: the dialog is centred on the
+    // list. The modal result; the list refills on OK.
+    INT_PTR EditCaretRow(DLG_CLASS **child, int resourceId, WindowList *windowList, int mode, int placed);
+    // A default element inserted at the caret and edited; a cancelled dialog
+    // takes it out again (0); a refused insert gives 1 and opens nothing.
+    int InsertAndEdit(DLG_CLASS **child, int resourceId, WindowList *windowList, int mode, int placed);
+
+    // Replaces this list's opener; the previous one.
+    EditDialogFn SetEditDialogOpener(EditDialogFn fn)
     {
-        static EditDialogFn fn = nullptr;
-        return fn;
-    }
-    // Replaces the opener of this element type; the previous one.
-    static EditDialogFn SetEditDialogOpener(EditDialogFn fn)
-    {
-        EditDialogFn previous = EditDialogOpener();
-        EditDialogOpener() = fn;
+        EditDialogFn previous = m_pfnEditDialog;
+        m_pfnEditDialog = fn;
         return previous;
     }
 
@@ -320,14 +335,13 @@ public:
         return Finish();
     }
 
-    // The element's edit dialog on the current row, through the opener of
-    // the element type: 0 when no data row is current or no opener is set.
+    // The element's edit dialog on the current row, through this list's
+    // opener: 0 when no data row is current or no opener is set.
     int OpenActDialog(DLG_CLASS **holder, int dialogId, WindowList *windowList, int mode, int flag)
     {
         const int row = GetListSelIndex();
         if (row == -1 || IsExtraRow(row) || GetDataPos() == -1) return 0;
-        EditDialogFn fn = EditDialogOpener();
-        return fn ? fn(*this, holder, dialogId, windowList, mode, flag) : 0;
+        return m_pfnEditDialog ? m_pfnEditDialog(*this, holder, dialogId, windowList, mode, flag) : 0;
     }
 
     // Inserts a row and edits it in its dialog; a cancelled dialog takes the

@@ -292,6 +292,11 @@ void CTRL_LIST_BASE::LoadPopupMenu(int menuId, uint16_t cut, uint16_t copy, uint
     HINSTANCE instance = m_lpParentDlg && m_lpParentDlg->m_hInstance ? m_lpParentDlg->m_hInstance
                                                                      : GetModuleHandleA(nullptr);
     HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(menuId));
+    // A menu loaded before (a second call) goes with its last holder.
+    if (menu)
+        m_menuRoot.reset(menu, [](HMENU m) { DestroyMenu(m); });
+    else
+        m_menuRoot.reset();
     m_hMenu = menu ? GetSubMenu(menu, 0) : nullptr;
     SetMenuCommands(ids);
 }

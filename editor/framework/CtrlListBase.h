@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "editor/framework/Control.h"
@@ -62,6 +63,9 @@ public:
     uint16_t m_wMenuCmd[kListOpCount];  // 0: the menu item is not offered
     int32_t m_nLastOp = 0;   // holders may store codes of their own here
     std::string m_strExtraRow;
+    // The loaded menu resource m_hMenu belongs to: copies of the wrapper
+    // share it, the last one destroys it.
+    std::shared_ptr<HMENU__> m_menuRoot;
 
     CTRL_LIST_BASE();
     CTRL_LIST_BASE(const CTRL_LIST_BASE &) = default;

@@ -1,7 +1,9 @@
 #pragma once
 // An owner-drawn picture control: dialogs draw a preview into the back
 // buffer m_dibBack and transfer it to the control through m_dibScreen, which
-// holds the control window's device context.
+// holds the control window's device context. The control also repaints
+// itself from the back buffer whenever the system asks (a window just
+// shown, uncovered or rebuilt shows its picture without waiting for input).
 #include <windows.h>
 
 #include "editor/framework/Control.h"
@@ -31,4 +33,6 @@ public:
 private:
     HWND m_hScreenWnd = nullptr;  // the window whose device context m_dibScreen holds
     void ReleaseScreen();
+    static LRESULT CALLBACK PaintProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
 };

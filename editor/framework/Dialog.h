@@ -156,12 +156,19 @@ private:
 void ResetAutoScrollCounters();
 
 // The static dialog procedure of dialog class D whose live instance is
-// published in *Instance: every message goes to its WndProc unchanged.
+// published in *Instance: every message goes to its WndProc unchanged. A
+// property-sheet page is code the game shares: a failed checked access in it
+// posts WM_CLOSE instead of the editor's destroying the main window.
 template <class D, D **Instance>
 INT_PTR CALLBACK DlgProcOf(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     D *dlg = *Instance;
-    return dlg ? static_cast<INT_PTR>(dlg->WndProc(hWnd, msg, wParam, lParam)) : FALSE;
+    if (!dlg) return FALSE;
+    if (dlg->m_lpSheet) {
+        CloseReactionScope shared(CloseReaction::PostCloseMessage);
+        return static_cast<INT_PTR>(dlg->WndProc(hWnd, msg, wParam, lParam));
+    }
+    return static_cast<INT_PTR>(dlg->WndProc(hWnd, msg, wParam, lParam));
 }
 
 // The first wrapper of the vector with the control id; when none has it the

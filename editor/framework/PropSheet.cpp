@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "data/Containers.h"
 #include "data/Report.h"
 #include "editor/framework/Dialog.h"
 
@@ -24,6 +25,7 @@ PROP_CLASS::~PROP_CLASS()
 
 int PROP_CLASS::Create()
 {
+    CloseReactionScope shared(CloseReaction::PostCloseMessage);
     m_bModeless = 1;
     for (DLG_CLASS *page : m_vecPage) {
         page->m_bModeless = 1;

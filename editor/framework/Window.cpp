@@ -79,8 +79,10 @@ void WND_CLASS::Init(int resourceId, HWND hParent, WindowList *windowList)
 
 void WND_CLASS::GetWindowPos(int out[2]) const
 {
+    // Without a window (its WM_DESTROY has cleared the handle) the caller's
+    // values stay: the position WM_MOVE kept.
     RECT rc = {};
-    if (m_hWnd) GetWindowRect(m_hWnd, &rc);
+    if (!m_hWnd || !GetWindowRect(m_hWnd, &rc)) return;
     out[0] = rc.left;
     out[1] = rc.top;
 }
@@ -334,7 +336,7 @@ LRESULT WND_CLASS::Dispatch(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         m_hWnd = nullptr;
         return 1;
     case WM_MOVE: {
-        int pos[2];
+        int pos[2] = {m_nPosX, m_nPosY};
         GetWindowPos(pos);
         m_nPosX = pos[0];
         m_nPosY = pos[1];

@@ -12,6 +12,7 @@
 #include "editor/framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EnemySetDlg.h"
+#include "editor/stage/PaletteSetup.h"
 #include "editor/stage/StageMainDlg.h"
 
 DLG_ENEMY *g_lpEnemyDlg = nullptr;
@@ -61,26 +62,10 @@ DLG_ENEMY::DLG_ENEMY(DLG_CLASS *mainDlg, WindowList *windowList) : DLG_CLASS(IDD
     SetProc(DlgProcOf<DLG_ENEMY, &g_lpEnemyDlg>);
     // The template's own size; only the limits are set here.
     SetLayout(0, 0, 100, 100, 640, 480, WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, 0, 0, 0);
-    const cWndPosInfo &pos = g_EditConfig.m_aWndPos[kWndEnemy];
-    if (pos.m_bStored) {
-        m_nInitX = pos.m_nX;
-        m_nInitY = pos.m_nY;
-    } else if (mainDlg && mainDlg->m_hWnd) {
-        RECT r;
-        GetWindowRect(mainDlg->m_hWnd, &r);
-        m_nInitX = r.right;
-        m_nInitY = r.top + 10;
-    }
-    CTRL_LIST_INIT<cPutEnemy> &init = m_list.m_init;
-    init.nID = IDC_ENEMY_PLT_LIST;
-    init.bMulti = 1;
-    init.pWorkVector = &g_Stage.m_vecEnemy;  // no working copy: every operation changes the stage
-    init.bRowNumbers = 1;
-    init.nMinCount = 0;
-    init.nMaxCount = kMaxPlacedEnemies;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 1;
-    init.pfnRowText = &PutEnemyRowText;
+    PlacePaletteBesideMain(*this, kWndEnemy, mainDlg);
+    // No working copy: every operation changes the stage.
+    InitPaletteList(m_list.m_init, IDC_ENEMY_PLT_LIST, &g_Stage.m_vecEnemy, 0, kMaxPlacedEnemies, &PutEnemyRowText);
+    m_list.m_init.bAllowNoSel = 1;
     AddButton(m_vecButton, IDC_ENEMY_PLT_COUNT);
 }
 
@@ -97,15 +82,11 @@ void DLG_ENEMY::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnInitDialog(wParam, lParam);
     if (HWND draw = GetDlgItem(m_hWnd, IDC_ENEMY_PLT_DRAW)) ShowWindow(draw, SW_HIDE);
-    m_list.Attach(this, m_list.m_init);
-    m_vecCtrl.push_back(&m_list);
-    AttachCtrls(m_vecButton);
-    AddAccelerator(m_list.m_hWnd, IDR_ACCEL_ELEMENT_LIST);
     // The palette runs every editing command itself (with an undo snapshot
     // first), so the list offers none of its own.
     const uint16_t none[kListOpCount] = {0, 0, 0, 0, 0, 0, 0};
-    m_list.SetKeyCommands(none);
-    m_list.LoadPopupMenu(IDR_MENU_ELEMENT_LIST, 0, 0, 0, 0, 0, 0, 0);
+    AttachPaletteList(*this, m_list, none, none, IDR_ACCEL_ELEMENT_LIST, IDR_MENU_ELEMENT_LIST);
+    AttachCtrls(m_vecButton);
     cEditState &s = g_EditState;
     if (s.m_nPltRow == -1) s.m_nPltRow = 0;
     m_list.ClearSelection(s.m_nPltRow, 1);

@@ -20,14 +20,6 @@ DLG_ENEMY_SET *g_lpEnemySetDlg = nullptr;
 
 namespace {
 
-// The input and entry dialogs place themselves against a window object;
-// this one stands for a control of the dialog (its window is not owned).
-class CtrlAnchor : public WND_CLASS {
-public:
-    explicit CtrlAnchor(HWND hWnd) { m_hWnd = hWnd; }
-};
-
-
 // A vocabulary row, or an empty text for a number outside the table.
 const char *VocabRow(const char *const *table, int rows, int value)
 {
@@ -178,41 +170,6 @@ int DLG_ENEMY_SET::LoadTemplate(int n)
     return 1;
 }
 
-INT_PTR DLG_ENEMY_SET::EditCaretRow()
-{
-    const int row = m_list.m_nCaret;
-    if (row == -1 || m_list.IsExtraRow(row) || row + m_list.m_nFirstIndex == -1) return 0;
-    const int index = row + m_list.m_nFirstIndex;
-    if (index >= m_vecWork.Count()) return 0;
-    CtrlAnchor anchor(m_list.m_hWnd);
-    DLG_MOVEAI *dlg = new (std::nothrow) DLG_MOVEAI(this, m_lpWindowList, &m_vecWork[index], &anchor, 1);
-    if (!dlg) {
-        OutOfMemoryBox();
-        return 0;
-    }
-    m_lpChild = dlg;
-    const INT_PTR result = dlg->DoModal(0);
-    m_lpChild = nullptr;
-    SafeDelete(g_lpMoveAIDlg);
-    if (result) {
-        m_list.RefillList();
-        m_list.RestoreSelection();
-    }
-    return result;
-}
-
-int DLG_ENEMY_SET::InsertAndEdit()
-{
-    if (!m_list.Insert()) return 1;
-    if (!EditCaretRow()) {
-        m_list.Delete(m_list.m_nCaret, 1);
-        return 0;
-    }
-    m_list.SelectNext(1);
-    m_list.RestoreSelection();
-    return 1;
-}
-
 void DLG_ENEMY_SET::LoadTemplateAsked()
 {
     const int r = m_vecCombo[1].GetCurSel();
@@ -287,17 +244,17 @@ void DLG_ENEMY_SET::OnCommand(WPARAM wParam, LPARAM lParam)
         End(0);
         return;
     case IDC_ENEMY_SET_INSERT:
-        if (click) InsertAndEdit();
+        if (click) m_list.InsertAndEdit(&m_lpChild, IDD_MOVEAI, m_lpWindowList, 0, 1);
         break;
     case IDC_ENEMY_SET_EDIT:
-        if (click) EditCaretRow();
+        if (click) m_list.EditCaretRow(&m_lpChild, IDD_MOVEAI, m_lpWindowList, 0, 1);
         break;
     case IDC_ENEMY_SET_DELETE:
         if (click) m_list.Delete(-1, 0);
         break;
     case IDC_ENEMY_SET_LIST:
         if (code == LBN_SELCHANGE) m_list.OnSelChange();
-        if (code == LBN_DBLCLK) EditCaretRow();
+        if (code == LBN_DBLCLK) m_list.EditCaretRow(&m_lpChild, IDD_MOVEAI, m_lpWindowList, 0, 1);
         break;
     case IDC_ENEMY_SET_TPL_LOAD:
         if (click) LoadTemplateAsked();

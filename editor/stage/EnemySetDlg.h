@@ -51,11 +51,6 @@ public:
     void RefreshTemplateCombo();
     // The group-number and character-id edits follow their check boxes.
     void EnableByChecks();
-    // The movement-AI dialog on the caret row; its modal result (0 without a data row).
-    INT_PTR EditCaretRow();
-    // A default entry at the caret row, edited at once; a cancelled edit
-    // takes it out again (0). A refused insert opens nothing (1).
-    int InsertAndEdit();
 
 private:
     void LoadTemplateAsked();

@@ -1,5 +1,7 @@
 #include "editor/stage/MoveAIDlg.h"
 
+#include <new>
+
 #include "data/GValInfo.h"
 #include "data/OptionLists.h"
 #include "data/Project.h"
@@ -8,15 +10,13 @@
 #include "data/Strings.h"
 #include "data/Vocabulary.h"
 #include "editor/framework/InputDialogs.h"
+#include "editor/framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChooserNames.h"
 
 DLG_MOVEAI *g_lpMoveAIDlg = nullptr;
 
 namespace {
-
-// The longest name of a common variable, in bytes.
-constexpr int kGValNameBytes = 12;
 
 // The input and entry dialogs place themselves against a window object;
 // this one stands for a control of the dialog (its window is not owned).
@@ -65,8 +65,9 @@ void MakeMoveAIDestinations(VECTOR_CLASS<std::string> &rows, VECTOR_CLASS<int> &
     }
 }
 
-DLG_MOVEAI::DLG_MOVEAI(DLG_CLASS *parent, WindowList *windowList, cMoveAI *entry, WND_CLASS *placeRef, int bCenter)
-    : DLG_CLASS(IDD_MOVEAI, parent, 1, windowList, placeRef, bCenter), m_lpEntry(entry)
+DLG_MOVEAI::DLG_MOVEAI(DLG_CLASS *parent, WindowList *windowList, cMoveAI *entry, WND_CLASS *placeRef, int bCenter,
+                       int resourceId)
+    : DLG_CLASS(resourceId ? resourceId : IDD_MOVEAI, parent, 1, windowList, placeRef, bCenter), m_lpEntry(entry)
 {
     g_lpMoveAIDlg = this;
     SetProc(DlgProcOf<DLG_MOVEAI, &g_lpMoveAIDlg>);
@@ -216,7 +217,7 @@ void DLG_MOVEAI::RenameVariable()
     // The name goes straight into the project's table, which is written
     // when the editor ends; Cancel of this dialog does not take it back.
     CtrlAnchor anchor(m_vecButton[0].m_hWnd);
-    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameBytes, 0, "変数名の入力",
+    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力",
                          &anchor, 0))
         return;
     MakeGValNameList(m_vecGValRows, g_vecGValInfo);
@@ -262,4 +263,50 @@ LRESULT DLG_MOVEAI::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     return result ? 1 : 0;
+}
+
+template <>
+INT_PTR CTRL_LIST_CLASS<cMoveAI>::EditCaretRow(DLG_CLASS **child, int resourceId, WindowList *windowList, int mode,
+                                               int placed)
+{
+    const int row = m_nCaret;
+    if (row == -1 || IsExtraRow(row) || row + m_nFirstIndex == -1) return 0;
+    const int index = row + m_nFirstIndex;
+    if (!m_pWorkVector || index >= m_pWorkVector->Count()) return 0;
+    if (windowList && mode == 1) windowList->ShowAll(0);
+    if (windowList && mode == 2) windowList->EnableAll(0);
+    CtrlAnchor anchor(m_hWnd);
+    DLG_MOVEAI *dlg = new (std::nothrow)
+        DLG_MOVEAI(m_lpParentDlg, windowList, &(*m_pWorkVector)[index], placed ? &anchor : nullptr, placed ? 1 : 0,
+                   resourceId);
+    INT_PTR result = 0;
+    if (!dlg) {
+        OutOfMemoryBox();
+    } else {
+        if (child) *child = dlg;
+        result = dlg->DoModal(0);
+        if (child) *child = nullptr;
+        SafeDelete(g_lpMoveAIDlg);
+        if (result) {
+            RefillList();
+            RestoreSelection();
+        }
+    }
+    if (windowList && mode == 1) windowList->ShowAll(1);
+    if (windowList && mode == 2) windowList->EnableAll(1);
+    return result;
+}
+
+template <>
+int CTRL_LIST_CLASS<cMoveAI>::InsertAndEdit(DLG_CLASS **child, int resourceId, WindowList *windowList, int mode,
+                                            int placed)
+{
+    if (!Insert()) return 1;
+    if (!EditCaretRow(child, resourceId, windowList, mode, placed)) {
+        Delete(m_nCaret, 1);
+        return 0;
+    }
+    SelectNext(1);
+    RestoreSelection();
+    return 1;
 }

@@ -9,6 +9,7 @@
 #include "data/MoveAI.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlButton.h"
+#include "editor/framework/CtrlList.h"
 #include "editor/framework/CtrlEditVal.h"
 #include "editor/framework/Dialog.h"
 
@@ -37,7 +38,9 @@ public:
     VECTOR_CLASS<int> m_vecDestValues;
     VECTOR_CLASS<std::string> m_vecGValRows;
 
-    DLG_MOVEAI(DLG_CLASS *parent, WindowList *windowList, cMoveAI *entry, WND_CLASS *placeRef, int bCenter);
+    // resourceId 0: the dialog's own template.
+    DLG_MOVEAI(DLG_CLASS *parent, WindowList *windowList, cMoveAI *entry, WND_CLASS *placeRef, int bCenter,
+               int resourceId = 0);
     ~DLG_MOVEAI() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -61,3 +64,11 @@ void MakeMoveAISkillList(int list, int kind, VECTOR_CLASS<std::string> &rows, VE
 // Rows "%d %s" and values of the open stage's position groups from group 1
 // on that hold at most four cells.
 void MakeMoveAIDestinations(VECTOR_CLASS<std::string> &rows, VECTOR_CLASS<int> &values);
+
+// The movement-AI list opens DLG_MOVEAI (defined in MoveAIDlg.cpp).
+template <>
+INT_PTR CTRL_LIST_CLASS<cMoveAI>::EditCaretRow(DLG_CLASS **child, int resourceId, WindowList *windowList, int mode,
+                                               int placed);
+template <>
+int CTRL_LIST_CLASS<cMoveAI>::InsertAndEdit(DLG_CLASS **child, int resourceId, WindowList *windowList, int mode,
+                                            int placed);

@@ -18,11 +18,6 @@ constexpr int kHelpBytes = 256;
 
 }  // namespace
 
-void MoveAITemplateRowText(std::string &text, int, const cMoveAITemplate &t)
-{
-    text = t.m_strName;
-}
-
 DLG_MOVEAITEMPLATE::DLG_MOVEAITEMPLATE(DLG_CLASS *parent, WindowList *windowList,
                                        VECTOR_CLASS<cMoveAITemplate> *source, int mode)
     : DLG_CLASS(IDD_MOVEAITEMPLATE, parent, 1, windowList), m_nMode(mode), m_lpSource(source)
@@ -39,7 +34,7 @@ DLG_MOVEAITEMPLATE::DLG_MOVEAITEMPLATE(DLG_CLASS *parent, WindowList *windowList
     init.nMaxCount = kMaxMoveAITemplates;
     init.bExtraRow = 1;
     init.bAllowNoSel = 0;
-    init.pfnRowText = &MoveAITemplateRowText;
+    init.pfnRowText = &RecordNameRowText<cMoveAITemplate>;
 
     m_vecEditStr.resize(2);
     CTRL_EDITSTR_INIT &name = m_vecEditStr[0].m_init;

@@ -41,4 +41,3 @@ private:
     void MoveCaretRow(int step);
 };
 
-void MoveAITemplateRowText(std::string &text, int index, const cMoveAITemplate &t);

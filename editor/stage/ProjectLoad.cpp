@@ -21,6 +21,7 @@
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
 #include "editor/stage/EditorPictures.h"
+#include "editor/stage/StageMainDlg.h"
 
 cEvent g_StartEvent;
 
@@ -79,7 +80,11 @@ int LoadProject()
     if (!LoadRequiredTable(g_vecFriend, g_strPathFriend)) return 0;
     if (!LoadRequiredTable(g_vecEnemy, g_strPathEnemy)) return 0;
 
-    g_Stage.Load(g_EditConfig.m_strDefaultStage.c_str());
+    // A missing or damaged default stage is no error: the new-stage defaults.
+    if (!g_Stage.Load(g_EditConfig.m_strDefaultStage.c_str())) {
+        g_Stage.SetDefault();
+        g_Stage.Validate();
+    }
     if (!LoadRequiredTable(g_vecMoveAITemplate, g_strPathMoveAITemplate)) return 0;
     LoadEventPalette();
     if (!LoadRequiredTable(g_vecEventActPlt, g_strPathEventActionPlt)) return 0;
@@ -100,14 +105,14 @@ int OpenLastStage(const char *path)
         g_EditState.m_strStagePath = path;
         return 1;
     }
-    // A failed load may have left a reset record: the new-stage defaults.
+    // A failed load leaves the stage as it was; it becomes the new-stage defaults.
     if (path && path[0]) g_Stage.SetDefault();
     g_EditState.m_bStageOpen = 0;
     g_EditState.m_strStagePath.clear();
     return 0;
 }
 
-int LoadDefaultStage()
+int DLG_MAIN::LoadDefaultStage()
 {
     const std::string path = g_EditConfig.m_strDefaultStage;
     if (!g_Stage.Load(path.c_str())) {

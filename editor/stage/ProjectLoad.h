@@ -20,9 +20,8 @@ int LoadProject();
 // 1 when the stage at path is now the open stage; otherwise the stage object
 // holds the new-stage defaults and no stage is open. No message.
 int OpenLastStage(const char *path);
-// The new-stage command: the default stage, or the new-stage defaults after
-// an error box when it cannot be read; always 1, the stage open without a path.
-int LoadDefaultStage();
+// The new-stage command's load, DLG_MAIN::LoadDefaultStage, is defined in
+// ProjectLoad.cpp with the other loads of the stage.
 
 // The data version, the count, every record. 1, or 0 when the file cannot be
 // created (the failed save names the file).

@@ -80,7 +80,7 @@ void CmdNew(DLG_MAIN &dlg)
         !AskYesNo(dlg, "現在のステージは破棄されます。\n新規作成しますか？\n", "新規作成の確認"))
         return;
     EnableWindows(dlg, 0);
-    LoadDefaultStage();
+    DLG_MAIN::LoadDefaultStage();
     EnableWindows(dlg, 1);
     AfterStageChange(dlg);
 }

@@ -93,6 +93,9 @@ DLG_MAIN::~DLG_MAIN()
     SafeDelete(m_lpWorldMap);
     SafeDelete(m_lpEnemy);
     SafeDelete(m_lpEvent);
+    // Closed here, while the window still reaches this object, so that its
+    // WM_DESTROY stores the placement.
+    DestroyModeless();
     if (m_hPopupRoot) DestroyMenu(m_hPopupRoot);
     if (g_lpMainDlg == this) g_lpMainDlg = nullptr;
 }
@@ -142,6 +145,8 @@ void DLG_MAIN::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_hPopup = m_hPopupRoot ? GetSubMenu(m_hPopupRoot, 0) : nullptr;
     UpdateCtrls();
     m_bInit = 1;
+    // The first picture at once: the area shows it when it is first painted.
+    OnPaint();
 }
 
 void DLG_MAIN::ResizeArea()
@@ -189,7 +194,9 @@ LRESULT DLG_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY: {
         int pos[2] = {m_nPosX, m_nPosY};
         GetWindowPos(pos);
-        g_EditConfig.m_aWndPos[kWndMain].Set(pos[0], pos[1], GetFullWidth(), GetFullHeight());
+        // The drawing-area size, the measure the constructor's layout reads
+        // back (the outer size would grow the window on every run).
+        g_EditConfig.m_aWndPos[kWndMain].Set(pos[0], pos[1], m_nDrawW, m_nDrawH);
         if (g_lpMainDlg == this) g_lpMainDlg = nullptr;
         return result;
     }

@@ -89,6 +89,10 @@ public:
 
     // Snapshot of the open stage before an edit; empties the redo side.
     static void PushUndo();
+    // The new-stage command: the default stage, or the new-stage defaults
+    // after an error box when it cannot be read; always 1, the stage open
+    // without a path (ProjectLoad.cpp).
+    static int LoadDefaultStage();
 
     // Commands (StageCommands.cpp).
     // Closing the editor: asks to save a changed stage and event palette.

@@ -37,8 +37,9 @@ void DLG_MAIN::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
     if (msg == WM_LBUTTONUP) m_bLeftHeld = 0;
     CellFromPoint(g_EditCursor.m_lpCurrent, pt);
 
-    const HWND active = GetActiveWindow();
-    if (active == m_hWnd || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) {
+    // Only the active window draws: a click on an inactive one activates it
+    // first (the press then arrives at the active window).
+    if (GetActiveWindow() == m_hWnd) {
         // The modified mark goes on with the press, whether or not it changes anything.
         if (msg == WM_LBUTTONDOWN) s.m_bStageChanged = 1;
         const int pen = (s.m_nPen >= 0 && s.m_nPen < 4) ? s.m_nPen : 0;
@@ -70,6 +71,9 @@ void DLG_MAIN::ToolPen(UINT msg)
     hooks.bEditPlaced = g_EditConfig.m_bEvtEditPlaced;
     hooks.bEditBeforePlace = g_EditConfig.m_bEvtEditBeforePlace;
     hooks.runEventDialog = [this] { return RunEventDialog(); };
+    // Event mode without a palette event: the pen does nothing, not even
+    // an undo snapshot.
+    if (s.m_nPaletteMode == kPaletteEvent && s.m_nPltNum == -1) return;
     if (msg == WM_LBUTTONDOWN) {
         if (!BrushStartUsable()) return;
         if (s.m_nPaletteMode != kPaletteEvent ||

@@ -91,8 +91,8 @@ DLG_STAGE::DLG_STAGE(DLG_CLASS *parent, WindowList *windowList)
 {
     SetProc(&DlgProcOf<DLG_STAGE, &g_lpDlgStage>);
     SetLayout(0, 0, 100, 100, 640, 480, 0, 0, 0, 0, 0, 0);
-    CTRL_LIST_CLASS<cEndCond>::SetEditDialogOpener(&OpenCondDialog);
     for (int i = 0; i < kCondLists; ++i) {
+        m_aList[i].SetEditDialogOpener(&OpenCondDialog);
         CTRL_LIST_INIT<cEndCond> &init = m_aList[i].m_init;
         init.nID = kCondListRows[i].list;
         init.nListKind = 1;

@@ -65,8 +65,10 @@ void VIEW_MAIN::CreateAppWindow(HWND hWnd)
 
 DLG_MAIN *VIEW_MAIN::CreateMainDlg()
 {
-    g_lpMainDlg = nullptr;
+    // The old window reaches its object while it closes (its placement is
+    // stored then); the object clears the published pointer itself.
     SafeDelete(m_lpMainDlg);
+    g_lpMainDlg = nullptr;
     g_nFocusTarget = 0;
     m_lpMainDlg = new DLG_MAIN(m_hWnd, this, &g_WindowList);
     // The dialog procedure reaches the object through the published pointer
@@ -79,8 +81,8 @@ DLG_MAIN *VIEW_MAIN::CreateMainDlg()
 void VIEW_MAIN::RebuildMainDlg(int flag)
 {
     Sleep(100);
-    g_lpMainDlg = nullptr;
     SafeDelete(m_lpMainDlg);
+    g_lpMainDlg = nullptr;
     if (flag != 1) return;
     cEditState &s = g_EditState;
     const std::string path = s.m_strStagePath;
@@ -148,9 +150,11 @@ LRESULT VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 // minimised: keep its windows hidden.
                 m_lpMainDlg->HideAll();
                 ShowWindow(hWnd, SW_MINIMIZE);
-            } else if (g_nFocusTarget == 2 && g_lpWorldMapDlg && g_lpWorldMapDlg->m_bInit &&
-                       g_lpWorldMapDlg->m_bHiddenInactive) {
+            } else if (g_nFocusTarget == 2 && g_lpWorldMapDlg && g_lpWorldMapDlg->m_bInit) {
+                // The world-map window and its palettes hide while the
+                // editor is inactive; activation (OnRestore) shows them again.
                 g_lpWorldMapDlg->HideAll();
+                g_lpWorldMapDlg->m_bHiddenInactive = 1;
                 ShowWindow(hWnd, SW_MINIMIZE);
             }
         }

@@ -25,7 +25,6 @@ DLG_WORLDEVENT_SET *g_lpDlgWorldEventSet = nullptr;
 namespace {
 
 constexpr int kCell = 32;               // one event icon
-constexpr int kVarNameLimit = 12;       // bytes of a common variable's name
 
 const DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
@@ -336,7 +335,7 @@ void DLG_WORLDEVENT_SET::RenameVariable(uint16_t comboId)
         MessageBeep(MB_OK);
         return;
     }
-    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[variable].m_strName, kVarNameLimit, 0,
+    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[variable].m_strName, kGValNameChars, 1,
                          "変数名の入力", this, 1))
         return;
     BuildVariableItems();
@@ -435,7 +434,9 @@ int RunWorldEventDialog(DLG_CLASS *parent, WindowList *windowList)
         OutOfMemoryBox();
         return 0;
     }
-    const INT_PTR result = g_lpDlgWorldEventSet->DoModal(0);
+    // The world-map window and its palettes take no input meanwhile; the
+    // stage windows it hid stay hidden.
+    const INT_PTR result = g_lpDlgWorldEventSet->DoModal(kDlgDisableOthers);
     SafeDelete(g_lpDlgWorldEventSet);
     return result == IDOK ? IDOK : 0;
 }

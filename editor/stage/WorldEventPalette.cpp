@@ -90,6 +90,9 @@ DLG_WORLDEVENT::DLG_WORLDEVENT(DLG_CLASS *worldMap, WindowList *windowList)
 
 DLG_WORLDEVENT::~DLG_WORLDEVENT()
 {
+    // Closed here, while the window still reaches this palette, so that its
+    // WM_DESTROY stores the placement.
+    DestroyModeless();
     if (g_lpWorldEventDlg == this) g_lpWorldEventDlg = nullptr;
 }
 

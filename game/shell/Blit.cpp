@@ -464,6 +464,8 @@ void DDFlushFillQueue()
                 ++end;
             if (DDBeginScene() && DDSetRenderTarget(cmds[start].lpDest)) {
                 SelectForFill(D3DTA_DIFFUSE);
+                // Queued fills take the colour only: the alpha stage stays off.
+                g_DD.lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
                 SURFACE_DATA &work = g_DD.sdWorkSD;
                 g_DD.lpDevice->SetTexture(0, work.lpDT ? work.lpDT->lpTexture : nullptr);
                 const FILL_CMD *run = &cmds[start];

@@ -395,6 +395,9 @@ bool DDRestoreSurface()
     IDirect3DDevice9 *dev = g_DD.lpDevice;
     DEVICE_INFO *info = g_DD.lpDevInfo;
     if (!dev || !info) return false;
+    // Only a device that waits for its reset is restored: a working one (or
+    // one still lost) keeps its surfaces, and the request comes again.
+    if (dev->TestCooperativeLevel() != D3DERR_DEVICENOTRESET) return false;
     WriteEcLog("Restore In");
     for (SURFACE_DATA *sd : g_DD.surfaceList) {
         if (!sd->lpDT || sd->lpDT->nMemoryType == DTMEMORYTYPE_SYSTEM) continue;
@@ -410,10 +413,6 @@ bool DDRestoreSurface()
     dev->SetIndices(nullptr);
     if (info->bSceneOpen) DDEndScene();
 
-    // A device that reports itself usable is reset as well: the surfaces were
-    // released above and must be made again either way.
-    HRESULT coop = dev->TestCooperativeLevel();
-    if (coop != D3DERR_DEVICENOTRESET && coop != D3D_OK) return false;
     D3DPRESENT_PARAMETERS pp = info->pp;
     if (FAILED(dev->Reset(&pp))) return false;
 

@@ -3,7 +3,6 @@
 // programs treat the current directory as the project folder) and removes it
 // afterwards.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
@@ -25,13 +24,7 @@ public:
     ~TempDir()
     {
         SetCurrentDirectoryA(m_previous);
-        std::string from = m_path;
-        from.push_back('\0');
-        SHFILEOPSTRUCTA op = {};
-        op.wFunc = FO_DELETE;
-        op.pFrom = from.c_str();
-        op.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-        SHFileOperationA(&op);
+        RemoveTree(m_path);
     }
     const std::string &path() const { return m_path; }
 
@@ -54,6 +47,29 @@ public:
     }
 
 private:
+    // A plain walk: the shell's delete costs about two seconds per call under
+    // wine, which adds up over the windowed suites.
+    static void RemoveTree(const std::string &dir)
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &found);
+        if (h != INVALID_HANDLE_VALUE) {
+            do {
+                const std::string name = found.cFileName;
+                if (name == "." || name == "..") continue;
+                const std::string full = dir + "\\" + name;
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+                    SetFileAttributesA(full.c_str(), found.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                    RemoveTree(full);
+                else
+                    DeleteFileA(full.c_str());
+            } while (FindNextFileA(h, &found));
+            FindClose(h);
+        }
+        RemoveDirectoryA(dir.c_str());
+    }
+
     char m_previous[MAX_PATH];
     std::string m_path;
 };

@@ -42,6 +42,7 @@
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/ProjectFixture.h"
+#include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/TempDir.h"
 
 namespace {
@@ -128,23 +129,11 @@ public:
     void Draw() override { ++nDraws; }
 };
 
-class DatabaseWindowTest : public ::testing::Test {
+class DatabaseWindowTest : public stagewin::StageWindowTest {
 protected:
-    static HWND s_app;
-    TempDir dir_;
     BoxRecorder boxes_;
 
-    static void SetUpTestSuite()
-    {
-        InitCommonControls();
-        RegisterEditorClass(GetModuleHandleA(nullptr));
-        g_ViewMain.SetLayout(200, 100, 100, 100, WS_POPUP | WS_CAPTION);
-        s_app = CreateWindowExA(0, g_szEditorWndClass, g_szEditorTitle, 0, 9999, 9999, 200, 100, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        g_ViewMain.CreateAppWindow(s_app);
-    }
-
-    void SetUp() override
+    void WriteProjectFiles() override
     {
         projfix::WriteProject();
         // Three party variables: 0 (never shown) and two visible ones.
@@ -152,27 +141,14 @@ protected:
         vars[1].m_strName = "ゴールド";
         vars[2].m_strName = "名声";
         SaveVectorFile(vars, g_strPathPartyVal);
-        g_EditConfig = cEditConfig();
-        ASSERT_EQ(LoadProject(), 1);
-        ASSERT_EQ(boxes_.calls.size(), 0u) << boxes_.calls[0].text;
-        g_EditState.Reset();
-        g_EditState.m_bStageOpen = 0;
-        ASSERT_TRUE(s_app);
-        g_lpMainDlg = g_ViewMain.CreateMainDlg();
-        ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-        Pump(50);
     }
+    int OpensNewStage() const override { return 0; }
 
     void TearDown() override
     {
         SafeDelete(g_lpPropDatabase);
-        g_lpMainDlg = nullptr;
-        SafeDelete(g_ViewMain.m_lpMainDlg);
-        Pump(30);
-        g_EditState.Reset();
+        StageWindowTest::TearDown();
     }
-
-    static DLG_MAIN &Main() { return *g_lpMainDlg; }
     static HWND Sheet() { return g_lpPropDatabase ? g_lpPropDatabase->m_hSheetWnd : nullptr; }
     static HWND Page() { return g_lpDbPtVal ? g_lpDbPtVal->m_hWnd : nullptr; }
     static HWND List() { return GetDlgItem(Page(), IDC_DB_PTVAL_LIST); }
@@ -213,8 +189,6 @@ protected:
         return vars;
     }
 };
-
-HWND DatabaseWindowTest::s_app = nullptr;
 
 TEST_F(DatabaseWindowTest, OpensTheExistingPagesOverHiddenWindows)
 {

@@ -29,6 +29,7 @@
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/ProjectFixture.h"
+#include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/TempDir.h"
 #include "tools/make_default_project/DefaultProject.h"
 
@@ -39,53 +40,15 @@ using testsupport::BoxRecorder;
 
 const char kWindow[] = "イベント";
 
-class EventStageTest : public ::testing::Test {
+class EventStageTest : public stagewin::StageWindowTest {
 protected:
-    static HWND s_app;
-    TempDir dir_;
-
-    static void SetUpTestSuite()
+    void PrepareState() override
     {
-        RegisterEditorClass(GetModuleHandleA(nullptr));
-        g_ViewMain.SetLayout(200, 100, 100, 100, WS_POPUP | WS_CAPTION);
-        s_app = CreateWindowExA(0, g_szEditorWndClass, g_szEditorTitle, 0, 9999, 9999, 200, 100, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        g_ViewMain.CreateAppWindow(s_app);
-    }
-
-    void SetUp() override
-    {
-        BoxRecorder boxes;
-        projfix::WriteProject();
-        g_EditConfig = cEditConfig();
-        ASSERT_EQ(LoadProject(), 1);
-        LoadDefaultStage();
-        g_EditState.Reset();
-        g_EditState.m_bStageOpen = 1;
-        g_EditState.m_strStagePath.clear();
-        g_EditState.m_nPltRow = 0;
-        g_EditCursor.Reset();
         g_vecEventPlt.assign(3, cEvent());
         g_vecEventPlt[0].m_strName = "chest";
         g_vecEventPlt[1].m_strName = "door";
         g_vecEventPlt[2].m_strName = "sign";
-        ASSERT_TRUE(s_app);
-        g_lpMainDlg = g_ViewMain.CreateMainDlg();
-        ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-        Pump(50);
     }
-
-    void TearDown() override
-    {
-        g_lpMainDlg = nullptr;
-        SafeDelete(g_ViewMain.m_lpMainDlg);
-        Pump(50);
-        g_EditState.Reset();
-        g_EditState.m_bStageOpen = 0;
-    }
-
-    static DLG_MAIN &Main() { return *g_lpMainDlg; }
-    static void Command(int id) { SendMessageA(Main().m_hWnd, WM_COMMAND, id, 0); }
 
     // A command of this thread that opens the event window, driven by step.
     static void CommandWithWindow(HWND target, int id, std::function<void(HWND)> step)
@@ -103,8 +66,6 @@ protected:
         g_EditCursor.Push(1);
     }
 };
-
-HWND EventStageTest::s_app = nullptr;
 
 TEST_F(EventStageTest, PopupNewAndEditGoThroughTheEventWindow)
 {

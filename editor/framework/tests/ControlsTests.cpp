@@ -377,6 +377,19 @@ TEST_F(Controls, OneLineTextSetByProgramIsCut)
     CaretEnd(IDC_CT_NAME);
     Type(IDC_CT_NAME, "d");
     EXPECT_EQ("#P123." + std::string(29, 'c'), Text(IDC_CT_NAME));
+
+    // A name at its full counted length reads back whole, however many bytes
+    // its characters take: 30 codes (180 bytes), 30 double-byte characters.
+    std::string codes;
+    for (int i = 0; i < 30; ++i) codes += "#P123.";
+    std::string wide;
+    for (int i = 0; i < 30; ++i) wide += "名";
+    for (const std::string &full : {codes, wide, "#P1." + wide.substr(0, 58)}) {
+        name.SetText(full);
+        EXPECT_EQ(full, Text(IDC_CT_NAME));
+        dlg->UpdateData();
+        EXPECT_EQ(full, dlg->rec.strName);
+    }
 }
 
 TEST_F(Controls, ComboOffsetsAndTables)

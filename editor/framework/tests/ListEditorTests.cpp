@@ -14,7 +14,8 @@
 //    maximum ends two above it; SetCount below the caret goes to row 0
 //  - a cut refused at the minimum keeps its buffer, and a paste inserts it
 //  - InsertChecked: an opener returning 0 takes the row out again, 1 keeps
-//    it and moves on; a refused insert gives 1 without opening
+//    it and moves on; a refused insert gives 1 without opening; the opener
+//    is the list's own, not another list's of the same element type
 //  - keys: Ctrl+I and Delete each send two commands with the default ids;
 //    the key command runs only while the list has the focus
 //  - with a source: edits stay in the working copy until UpdateData, which
@@ -360,12 +361,23 @@ int TestOpener(CTRL_LIST_CLASS<Rec> &list, DLG_CLASS **, int, WindowList *, int,
     return g_nOpenerResult;
 }
 
+int g_nOtherOpenerCalls = 0;
+int OtherOpener(CTRL_LIST_CLASS<Rec> &, DLG_CLASS **, int, WindowList *, int, int)
+{
+    ++g_nOtherOpenerCalls;
+    return 1;
+}
+
 TEST_F(ListFixture, InsertCheckedKeepsTheRowOnlyWhenTheOpenerAccepts)
 {
-    auto previous = CTRL_LIST_CLASS<Rec>::SetEditDialogOpener(&TestOpener);
     DLG_CLASS *holder = nullptr;
+    // Another list of the same element type opens another dialog.
+    CTRL_LIST_CLASS<Rec> other;
+    other.SetEditDialogOpener(&OtherOpener);
+    g_nOtherOpenerCalls = 0;
     {
         ListDlg &d = Open(0, {1, 2}, 0, 0, 999, 1);
+        EXPECT_EQ(d.list.SetEditDialogOpener(&TestOpener), nullptr);
         d.Select({}, 1);
         g_nOpenerCalls = 0;
         g_nOpenerResult = 0;
@@ -392,7 +404,7 @@ TEST_F(ListFixture, InsertCheckedKeepsTheRowOnlyWhenTheOpenerAccepts)
         EXPECT_EQ(g_nOpenerCalls, 0);
         EXPECT_EQ(d.Values(), (std::vector<int>{1, 2}));
     }
-    CTRL_LIST_CLASS<Rec>::SetEditDialogOpener(previous);
+    EXPECT_EQ(g_nOtherOpenerCalls, 0);
 }
 
 TEST_F(ListFixture, KeysSendTheirCommandsAndOnlyTheFocusedListActs)
@@ -508,6 +520,18 @@ TEST_F(ListFixture, ResourcesOfTheListsLoad)
     EXPECT_EQ(d.list.m_wMenuCmd[kListOpNew], 0);
     EXPECT_EQ(d.list.m_wMenuCmd[kListOpInsert], ID_LIST_MENU_INSERT);
     EXPECT_EQ(d.list.m_wMenuCmd[kListOpClear], 0);
+    // The loaded menu lives as long as a wrapper holds it, then goes; a
+    // second load replaces the first.
+    HMENU first = d.list.m_hMenu;
+    {
+        CTRL_LIST_CLASS<Rec> copy(d.list);
+        d.list.LoadPopupMenu(IDR_MENU_ELEMENT_LIST, ID_LIST_MENU_CUT, ID_LIST_MENU_COPY, ID_LIST_MENU_PASTE, 0,
+                             ID_LIST_MENU_INSERT, 0, ID_LIST_MENU_DELETE);
+        EXPECT_NE(d.list.m_hMenu, first);
+        EXPECT_TRUE(IsMenu(first)) << "the copy still holds it";
+    }
+    EXPECT_FALSE(IsMenu(first));
+    EXPECT_TRUE(IsMenu(d.list.m_hMenu));
     const int tables[] = {IDR_ACCEL_ELEMENT_LIST, IDR_ACCEL_RECORD_LIST, IDR_ACCEL_ELEMENT_LIST2,
                           IDR_ACCEL_RECORD_LIST2, IDR_ACCEL_ELEMENT_LIST3, IDR_ACCEL_RECORD_LIST3};
     const int sizes[] = {11, 11, 10, 10, 10, 10};

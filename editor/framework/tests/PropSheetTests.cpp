@@ -7,6 +7,9 @@
 //    unregistered
 //  - a sheet whose pages have no template reports the failure and posts
 //    WM_CLOSE to its owner
+//  - a failed checked access inside a page posts WM_CLOSE even where the
+//    program destroys its main window; the same access in a plain dialog
+//    destroys it
 #include <gtest/gtest.h>
 
 #include "editor/framework/PropSheet.h"
@@ -35,8 +38,13 @@ public:
     }
     LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
     {
+        if (msg == kBadAccess) {
+            VECTOR_CLASS<int> none;
+            return none.At(3);
+        }
         return Dispatch(hWnd, msg, wParam, lParam) ? 1 : 0;
     }
+    static constexpr UINT kBadAccess = WM_APP + 21;
 };
 
 class TestSheet;
@@ -112,6 +120,34 @@ TEST(PropSheet, OpensTwoPagesAndIsDeletedWhenTheUserClosesIt)
     EXPECT_EQ(nullptr, g_pPage1);
     EXPECT_EQ(0u, list.SheetCount());
     EXPECT_EQ(0u, list.WindowCount());
+    Pump();
+}
+
+TEST(PropSheet, AFailedAccessInAPagePostsClose)
+{
+    InitCommonControls();
+    WindowList list;
+    g_pSheet = new TestSheet(nullptr, &list);
+    ASSERT_EQ(1, g_pSheet->Create());
+    HWND sheet = g_pSheet->m_hSheetWnd;
+    {
+        testsupport::CloseRecorder closes;
+        SetProgramCloseReaction(CloseReaction::DestroyMainWindow);  // the editor
+        SendMessageA(g_pPage1->m_hWnd, TestPage::kBadAccess, 0, 0);
+        // The same page class outside a sheet is the editor's own code.
+        TestPage *const page2 = g_pPage2;
+        TestPage alone(IDD_FW_PAGE1, &list, nullptr);
+        g_pPage2 = &alone;
+        DlgProcOf<TestPage, &g_pPage2>(nullptr, TestPage::kBadAccess, 0, 0);
+        g_pPage2 = page2;
+        SetProgramCloseReaction(CloseReaction::PostCloseMessage);
+        ASSERT_EQ(2u, closes.calls().size());
+        EXPECT_EQ(CloseReaction::PostCloseMessage, closes.calls()[0]);
+        EXPECT_EQ(CloseReaction::DestroyMainWindow, closes.calls()[1]);
+    }
+    DestroyWindow(sheet);
+    Pump();
+    SafeDelete(g_pSheet);
     Pump();
 }
 

@@ -179,6 +179,14 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     PostMessageA(chip, WM_LBUTTONUP, 0, MAKELPARAM(40, chipTop + 10));
     Sleep(300);
 
+    // The stage window draws only while it is the active window (a user's
+    // click activates it first; posted clicks do not).
+    for (int i = 0; i < 50 && GetForegroundWindow() != stage; ++i) {
+        SetForegroundWindow(stage);
+        Sleep(100);
+    }
+    ASSERT_EQ(GetForegroundWindow(), stage);
+
     // A click on cell (2, 1) of the stage; the mouse is moved to (6, 4)
     // before and after so that the cursor frame stays off the cells looked at.
     const int top = ToolBarBottom(stage, 107);

@@ -31,26 +31,14 @@
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/DialogWait.h"
 #include "editor/stage/tests/ProjectFixture.h"
+#include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/TempDir.h"
 
 namespace {
 
 using testsupport::BoxRecorder;
 namespace dw = dialogwait;
-
-void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    do {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
+using stagewin::Pump;
 
 cPutEnemy Placed(int enemy, int x, int y)
 {
@@ -87,56 +75,18 @@ TEST(PutEnemyRowTextTest, Texts)
     }
 }
 
-class EnemyPaletteTest : public ::testing::Test {
+class EnemyPaletteTest : public stagewin::StageWindowTest {
 protected:
-    static HWND s_app;
-    TempDir dir_;
     DWORD thread_ = GetCurrentThreadId();
 
-    static void SetUpTestSuite()
+    void PrepareState() override
     {
-        RegisterEditorClass(GetModuleHandleA(nullptr));
-        g_ViewMain.SetLayout(200, 100, 100, 100, WS_POPUP | WS_CAPTION);
-        s_app = CreateWindowExA(0, g_szEditorWndClass, g_szEditorTitle, 0, 9999, 9999, 200, 100, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        g_ViewMain.CreateAppWindow(s_app);
-    }
-
-    void SetUp() override
-    {
-        BoxRecorder boxes;
-        projfix::WriteProject();
-        g_EditConfig = cEditConfig();
-        ASSERT_EQ(LoadProject(), 1);
-        LoadDefaultStage();
-        ASSERT_EQ(boxes.calls.size(), 0u) << boxes.calls[0].text;
         g_vecEnemy.resize(3);
         g_vecEnemy[1].m_strName = "Goblin";
         g_vecEnemy[1].m_nLevel = 3;
         g_vecEnemy[2].m_strName = "Orc";
         g_vecEnemy[2].m_nLevel = 12;
-        g_EditState.Reset();
-        g_EditState.ClearHistory();
-        g_EditState.m_bStageOpen = 1;
-        g_EditState.m_nPltRow = 0;
-        g_EditCursor.Reset();
-        ASSERT_TRUE(s_app);
-        g_lpMainDlg = g_ViewMain.CreateMainDlg();
-        ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-        Pump(50);
     }
-
-    void TearDown() override
-    {
-        g_lpMainDlg = nullptr;
-        SafeDelete(g_ViewMain.m_lpMainDlg);
-        Pump(30);
-        g_EditState.Reset();
-        g_EditState.m_nPaletteMode = kPaletteChip;
-        g_EditState.m_bStageOpen = 0;
-    }
-
-    static DLG_MAIN &Main() { return *g_lpMainDlg; }
 
     // Switches to enemy mode; the palette's window.
     HWND OpenPalette()
@@ -161,8 +111,6 @@ protected:
         return seen;
     }
 };
-
-HWND EnemyPaletteTest::s_app = nullptr;
 
 TEST_F(EnemyPaletteTest, OpensWithEnemyModeAndPublishesTheBrush)
 {

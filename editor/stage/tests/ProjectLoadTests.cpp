@@ -19,6 +19,7 @@
 #include "data/Project.h"
 #include "data/tests/TestSupport.h"
 #include "editor/stage/ProjectLoad.h"
+#include "editor/stage/StageMainDlg.h"
 #include "editor/stage/tests/ProjectFixture.h"
 
 namespace {
@@ -164,7 +165,7 @@ TEST_F(ProjectLoadTest, LastStageAndNewStage)
 
     g_EditConfig.m_strDefaultStage = "data\\stg\\Missing.stg2";
     boxes.calls.clear();
-    EXPECT_EQ(LoadDefaultStage(), 1);
+    EXPECT_EQ(DLG_MAIN::LoadDefaultStage(), 1);
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].text, "デフォルトステージ data\\stg\\Missing.stg2 の読み込みに失敗しました！");
     EXPECT_EQ(g_EditState.m_bStageOpen, 1);

@@ -20,6 +20,11 @@
 //  - the default stage: chosen below the project folder it is stored and
 //    saved; cancel stores nothing
 //  - test play of a stage never saved refuses with its message
+//  - after "ステージの新規作成" the map area and the chip palette show their
+//    pictures without any mouse input
+//  - presses: in an inactive window nothing is drawn; in event mode without
+//    a palette event the pen takes no undo snapshot
+//  - the window's size stays the same over three closes and reopenings
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -34,34 +39,23 @@
 #include "data/Stage.h"
 #include "data/tests/TestSupport.h"
 #include "editor/framework/tests/FileDialogDriver.h"
+#include "editor/stage/ChipPalette.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/ProjectFixture.h"
+#include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/TempDir.h"
 
 namespace {
 
+using stagewin::Pump;
 using testsupport::BoxRecorder;
 
 const char kSaveTitle[] = "保存先のファイルの選択";
 const char kOpenTitle[] = "読み込むファイルの選択";
-
-void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - start < ms) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    }
-}
 
 std::string WindowTitle(HWND hWnd)
 {
@@ -77,51 +71,13 @@ bool HasBox(const BoxRecorder &boxes, const char *caption, const char *textPart)
     return false;
 }
 
-class StageCommandsTest : public ::testing::Test {
+class StageCommandsTest : public stagewin::StageWindowTest {
 protected:
-    static HWND s_app;
-    TempDir dir_;
-
-    static void SetUpTestSuite()
-    {
-        RegisterEditorClass(GetModuleHandleA(nullptr));
-        g_ViewMain.SetLayout(200, 100, 100, 100, WS_POPUP | WS_CAPTION);
-        s_app = CreateWindowExA(0, g_szEditorWndClass, g_szEditorTitle, 0, 9999, 9999, 200, 100, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        g_ViewMain.CreateAppWindow(s_app);
-    }
-
     void SetUp() override
     {
-        BoxRecorder boxes;  // a box here is a failure, never a hang
-        projfix::WriteProject();
-        g_EditConfig = cEditConfig();
-        ASSERT_EQ(LoadProject(), 1);
-        LoadDefaultStage();  // a new stage: open, without a path
-        ASSERT_EQ(boxes.calls.size(), 0u) << boxes.calls[0].text;
-        g_EditState.Reset();
-        g_EditState.m_bStageOpen = 1;
-        g_EditState.m_strStagePath.clear();
-        g_EditCursor.Reset();
-        bTestPlay = 0;
-        ASSERT_TRUE(s_app);
-        g_lpMainDlg = g_ViewMain.CreateMainDlg();
-        ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-        Pump(100);
+        StageWindowTest::SetUp();
+        Pump(50);  // the first paints of the new windows
     }
-
-    void TearDown() override
-    {
-        g_lpMainDlg = nullptr;
-        SafeDelete(g_ViewMain.m_lpMainDlg);
-        Pump(50);
-        g_EditState.Reset();
-        g_EditState.m_bStageOpen = 0;
-        g_EditState.m_strStagePath.clear();
-    }
-
-    static DLG_MAIN &Main() { return *g_lpMainDlg; }
-    static void Command(int id) { SendMessageA(Main().m_hWnd, WM_COMMAND, id, 0); }
 
     // A command whose file dialog is answered with name ("" cancels);
     // whether the dialog was shown.
@@ -147,7 +103,111 @@ protected:
     }
 };
 
-HWND StageCommandsTest::s_app = nullptr;
+// What the screen shows at a point of a picture control, and what its back
+// buffer holds there.
+COLORREF ScreenPixel(HWND wnd, int x, int y)
+{
+    POINT p = {x, y};
+    ClientToScreen(wnd, &p);
+    HDC screen = GetDC(nullptr);
+    const COLORREF c = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    return c;
+}
+
+TEST_F(StageCommandsTest, NewStagePaintsTheMapAndThePaletteAtOnce)
+{
+    {
+        BoxRecorder boxes(IDYES);  // "新規作成しますか？"
+        Command(40017);
+        Pump(100);  // the rebuild the command posts
+    }
+    ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
+    ASSERT_TRUE(Main().m_lpChip && Main().m_lpChip->m_hWnd);
+    SetWindowPos(Main().m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(Main().m_lpChip->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump(200);  // no mouse: only the system's own paints
+    const COLORREF grey = GetSysColor(COLOR_BTNFACE);
+    struct Probe { CTRL_PICTURE_CLASS *picture; int x, y; } probes[] = {
+        {&Main().m_vecPicture[0], 16, 16},
+        {&Main().m_vecPicture[0], 100, 50},
+        {&Main().m_lpChip->m_vecPicture[0], 16, 16},
+    };
+    for (const Probe &p : probes) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        const COLORREF shown = ScreenPixel(p.picture->m_hWnd, p.x, p.y);
+        EXPECT_NE(shown, grey);
+        EXPECT_EQ(shown, GetPixel(p.picture->m_dibBack.m_hDC, p.x, p.y) & 0xFFFFFF);
+    }
+}
+
+TEST_F(StageCommandsTest, PressesThatDrawNothing)
+{
+    HWND main = Main().m_hWnd;
+    const LPARAM cell = MAKELPARAM(Main().m_nDrawX + 2 * 32 + 5, Main().m_nDrawY + 1 * 32 + 5);
+    const auto press = [&] {
+        SendMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, cell);
+        SendMessageA(main, WM_LBUTTONUP, 0, cell);
+    };
+    g_EditState.SetPen(0);
+    g_EditState.m_aChipBrush[0] = 1;
+    g_EditState.m_nBrushW = g_EditState.m_nBrushH = 1;
+    *g_Stage.Cell(2, 1) = 0;
+
+    // An inactive window: the press only takes the focus.
+    SetActiveWindow(stagewin::AppWindow());
+    if (GetActiveWindow() != main) {
+        press();
+        EXPECT_EQ(*g_Stage.Cell(2, 1), 0);
+        EXPECT_TRUE(g_EditState.m_listUndoChip.empty());
+        EXPECT_EQ(g_EditState.m_bStageChanged, 0);
+    }
+    // Active: the free pen paints, with one undo snapshot.
+    SetActiveWindow(main);
+    ASSERT_EQ(GetActiveWindow(), main);
+    press();
+    EXPECT_EQ(*g_Stage.Cell(2, 1), 1);
+    EXPECT_EQ(g_EditState.m_listUndoChip.size(), 1u);
+
+    // Event mode without a palette event: nothing, not even a snapshot.
+    g_EditState.SetPaletteMode(kPaletteEvent);
+    Pump(30);
+    SetActiveWindow(main);
+    g_EditState.m_nPltNum = -1;
+    const size_t events = g_Stage.m_vecEvent.size();
+    press();
+    EXPECT_EQ(g_EditState.m_listUndoChip.size(), 1u);
+    EXPECT_EQ(g_Stage.m_vecEvent.size(), events);
+}
+
+TEST_F(StageCommandsTest, WindowSizeIsTheSameAfterEveryReopening)
+{
+    // Shrink the window a little, then close and reopen it three times.
+    RECT rc;
+    GetWindowRect(Main().m_hWnd, &rc);
+    SetWindowPos(Main().m_hWnd, nullptr, 0, 0, rc.right - rc.left - 64, rc.bottom - rc.top - 32,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Pump(30);
+    GetWindowRect(Main().m_hWnd, &rc);
+    const int drawW = Main().m_nDrawW, drawH = Main().m_nDrawH;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        SafeDelete(g_ViewMain.m_lpMainDlg);
+        g_lpMainDlg = nullptr;
+        Pump(30);
+        EXPECT_EQ(g_EditConfig.m_aWndPos[kWndMain].m_nW, drawW);
+        EXPECT_EQ(g_EditConfig.m_aWndPos[kWndMain].m_nH, drawH);
+        g_lpMainDlg = g_ViewMain.CreateMainDlg();
+        ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
+        Pump(30);
+        RECT again;
+        GetWindowRect(Main().m_hWnd, &again);
+        EXPECT_EQ(again.right - again.left, rc.right - rc.left);
+        EXPECT_EQ(again.bottom - again.top, rc.bottom - rc.top);
+        EXPECT_EQ(Main().m_nDrawW, drawW);
+        EXPECT_EQ(Main().m_nDrawH, drawH);
+    }
+}
 
 TEST_F(StageCommandsTest, SaveOnANewStageAsksThenOverwrites)
 {
@@ -202,7 +262,7 @@ TEST_F(StageCommandsTest, ClosingWithChanges)
         ASSERT_EQ(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].caption, "保存確認");
         EXPECT_EQ(boxes.calls[0].text, "ステージが変更された可能性があります。\n保存しますか？");
-        EXPECT_TRUE(IsWindow(s_app));
+        EXPECT_TRUE(IsWindow(stagewin::AppWindow()));
     }
     {
         // Yes, and the save dialog is cancelled: the changes stay here.
@@ -212,7 +272,7 @@ TEST_F(StageCommandsTest, ClosingWithChanges)
         SendMessageA(Main().m_hWnd, WM_CLOSE, 0, 0);
         answer.join();
         EXPECT_EQ(found.load(), 1);
-        EXPECT_TRUE(IsWindow(s_app));
+        EXPECT_TRUE(IsWindow(stagewin::AppWindow()));
         EXPECT_EQ(g_EditState.m_bStageChanged, 1);
     }
     {

@@ -43,10 +43,12 @@
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/ProjectFixture.h"
+#include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/TempDir.h"
 
 namespace {
 
+using stagewin::Pump;
 using testsupport::BoxRecorder;
 
 const char kStageTitle[] = "ステージの設定";
@@ -54,19 +56,6 @@ const char kCondTitle[] = "説明";
 const char kGroupsTitle[] = "位置グループの設定";
 const char kGroupTitle[] = "位置グループの編集";
 const char kCountTitle[] = "データ数";
-
-void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - start < ms) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    }
-}
 
 struct FindArgs {
     const char *title;
@@ -172,49 +161,8 @@ TEST(StageSettingsNames, GroupAndMusicRows)
     EXPECT_EQ(rows[1], "001 戦闘");
 }
 
-class StageSettingsTest : public ::testing::Test {
+class StageSettingsTest : public stagewin::StageWindowTest {
 protected:
-    static HWND s_app;
-    TempDir dir_;
-    DWORD self_ = GetCurrentThreadId();
-
-    static void SetUpTestSuite()
-    {
-        RegisterEditorClass(GetModuleHandleA(nullptr));
-        g_ViewMain.SetLayout(200, 100, 100, 100, WS_POPUP | WS_CAPTION);
-        s_app = CreateWindowExA(0, g_szEditorWndClass, g_szEditorTitle, 0, 9999, 9999, 200, 100, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        g_ViewMain.CreateAppWindow(s_app);
-    }
-
-    void SetUp() override
-    {
-        BoxRecorder boxes;
-        projfix::WriteProject();
-        g_EditConfig = cEditConfig();
-        ASSERT_EQ(LoadProject(), 1);
-        LoadDefaultStage();
-        ASSERT_EQ(boxes.calls.size(), 0u) << boxes.calls[0].text;
-        g_EditState.Reset();
-        g_EditState.m_bStageOpen = 1;
-        g_EditCursor.Reset();
-        bTestPlay = 0;
-        ASSERT_TRUE(s_app);
-        g_lpMainDlg = g_ViewMain.CreateMainDlg();
-        ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-        Pump(50);
-    }
-
-    void TearDown() override
-    {
-        g_lpMainDlg = nullptr;
-        SafeDelete(g_ViewMain.m_lpMainDlg);
-        Pump(50);
-        g_EditState.Reset();
-        g_EditState.m_bStageOpen = 0;
-    }
-
-    static DLG_MAIN &Main() { return *g_lpMainDlg; }
     // A main-window command whose dialog the step answers.
     void CommandDriven(int id, const char *title, std::function<void(HWND)> step)
     {
@@ -234,8 +182,6 @@ protected:
         return result;
     }
 };
-HWND StageSettingsTest::s_app = nullptr;
-
 TEST_F(StageSettingsTest, OkWritesTheFieldsAndCancelKeepsTheStage)
 {
     g_Stage.m_nBgm = 0;

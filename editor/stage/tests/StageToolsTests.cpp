@@ -2,6 +2,8 @@
 //  - line: (0,0)-(63,0) paints 64 cells; a line over more cells than the
 //    bound stops after 200 (walked cells, start included); a 2-wide brush
 //    alternates its columns along the line; unusable chips are skipped
+//  - line walk: the bare walk from (0,0) to (0,1) paints (1,1); the kept walk
+//    stays inside the line's box and ends on the end cell
 //  - rectangle: a 3x1 brush over 4x2 gives rows 0,1,2,0 / 1,2,0,1 (the
 //    column counter runs on); cells beyond the map are cut off
 //  - fill: the pattern is anchored at the clicked cell; a fill with the
@@ -13,8 +15,10 @@
 //    placement with the dialog placed only on OK
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "data/Motion.h"
 #include "editor/stage/StageTools.h"
 
 using namespace stagetools;
@@ -62,6 +66,46 @@ TEST_F(StageToolsTest, LineCountsAndBound)
     EXPECT_EQ(Chip(0, 3), 2);
     EXPECT_EQ(Chip(1, 3), 0);
     EXPECT_EQ(Chip(2, 3), 2);
+}
+
+// Why the line walk keeps its point inside the line's bounding box: the
+// bare walk (StepToward alone) from (0,0) to (0,1) starts at (0.5, 0.5),
+// where the truncated distance on both axes is 0, so both axes step the same
+// way and the walk paints cell (1,1) off the line before it turns back.
+// Longer vertical lines slip the same way on their last step.
+TEST_F(StageToolsTest, LineWalkStaysOnTheLine)
+{
+    const auto bareWalk = [](int x0, int y0, int x1, int y1) {
+        std::vector<POINT> cells;
+        double px = x0 + 0.5, py = y0 + 0.5;
+        for (int i = 0; i < kMaxLineCells; ++i) {
+            cells.push_back(POINT{static_cast<int>(px), static_cast<int>(py)});
+            if (static_cast<int>(px) == x1 && static_cast<int>(py) == y1) break;
+            StepToward(&px, &py, x1, y1, 1.0);
+        }
+        return cells;
+    };
+    const std::vector<POINT> bare = bareWalk(0, 0, 0, 1);
+    ASSERT_EQ(bare.size(), 3u);
+    EXPECT_EQ(bare[1].x, 1);
+    EXPECT_EQ(bare[1].y, 1);
+
+    struct Case { int x0, y0, x1, y1; size_t cells; } cases[] = {
+        {0, 0, 0, 1, 2}, {0, 0, 0, 5, 6}, {3, 7, 3, 2, 6}, {0, 0, 5, 2, 6}, {9, 9, 1, 4, 9}, {4, 4, 4, 4, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1);
+        const std::vector<ToolCell> line = LineCells(c.x0, c.y0, c.x1, c.y1, 1);
+        EXPECT_EQ(line.size(), c.cells);
+        for (const ToolCell &cell : line) {
+            EXPECT_GE(cell.x, std::min(c.x0, c.x1));
+            EXPECT_LE(cell.x, std::max(c.x0, c.x1));
+            EXPECT_GE(cell.y, std::min(c.y0, c.y1));
+            EXPECT_LE(cell.y, std::max(c.y0, c.y1));
+        }
+        EXPECT_EQ(line.back().x, c.x1);
+        EXPECT_EQ(line.back().y, c.y1);
+    }
 }
 
 TEST_F(StageToolsTest, RectanglePatternShiftsPerRow)

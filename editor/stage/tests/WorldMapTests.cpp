@@ -4,6 +4,10 @@
 // through the box seam.
 //  - opening hides and disables the stage windows and opens the chip
 //    palette; closing an unchanged map brings them back with focus target 0
+//  - deactivating the editor hides the world map and its palette,
+//    activating shows them again (the stage window stays hidden)
+//  - the event dialog disables the world map and its palette while open;
+//    closed, they take input again and the stage window stays hidden
 //  - painting: a palette click picks the chip, press and drag paint the
 //    cells the mouse reports; a brush past the map's edge paints only
 //    inside; a chip number past the chip table paints nothing
@@ -22,6 +26,7 @@
 //    changed and closing asks: No reloads the saved map, Cancel stays open
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -43,26 +48,15 @@
 #include "editor/stage/WorldChipPalette.h"
 #include "editor/stage/WorldEventPalette.h"
 #include "editor/stage/WorldMapDlg.h"
+#include "editor/stage/tests/DialogWait.h"
 #include "editor/stage/tests/ProjectFixture.h"
+#include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/TempDir.h"
 
 namespace {
 
+using stagewin::Pump;
 using testsupport::BoxRecorder;
-
-void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    do {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
 
 DWORD NoMemory() { return 0; }
 
@@ -83,20 +77,8 @@ std::thread AnswerCount(const char *text)
     });
 }
 
-class WorldMapTest : public ::testing::Test {
+class WorldMapTest : public stagewin::StageWindowTest {
 protected:
-    static HWND s_app;
-    TempDir dir_;
-
-    static void SetUpTestSuite()
-    {
-        RegisterEditorClass(GetModuleHandleA(nullptr));
-        g_ViewMain.SetLayout(200, 100, 100, 100, WS_POPUP | WS_CAPTION);
-        s_app = CreateWindowExA(0, g_szEditorWndClass, g_szEditorTitle, 0, 9999, 9999, 200, 100, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        g_ViewMain.CreateAppWindow(s_app);
-    }
-
     // The world-event and settings dialogs are closed unanswered as soon as
     // they appear: these tests take their cancel path (the dialogs have tests
     // of their own).
@@ -116,14 +98,10 @@ protected:
         });
     }
 
-    void SetUp() override
+    int OpensNewStage() const override { return 0; }
+
+    void PrepareState() override
     {
-        StartCancellingDialogs();
-        BoxRecorder boxes;  // a box here is a failure, never a hang
-        projfix::WriteProject();
-        g_EditConfig = cEditConfig();
-        ASSERT_EQ(LoadProject(), 1);
-        ASSERT_EQ(boxes.calls.size(), 0u) << boxes.calls[0].text;
         // Ten world chips and three templates whose pages are stages.
         g_WorldMap.m_vecWorldChip.resize(10);
         for (int i = 0; i < 10; ++i) {
@@ -135,13 +113,14 @@ protected:
         g_EditConfig.m_bWorldEvtEditPlaced = 0;
         g_EditConfig.m_bWorldEvtEditBeforePlace = 0;
         g_EditConfig.m_bWorldEvtAutoNumber = 1;
-        g_EditState.Reset();
         g_EditState.m_bWorldMapChanged = 0;
-        g_EditCursor.Reset();
-        ASSERT_TRUE(s_app);
-        g_lpMainDlg = g_ViewMain.CreateMainDlg();
-        ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-        Pump(30);
+    }
+
+    void SetUp() override
+    {
+        StartCancellingDialogs();
+        StageWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         SendMessageA(g_lpMainDlg->m_hWnd, WM_COMMAND, 40119, 0);
         Pump(30);
         ASSERT_TRUE(g_lpWorldMapDlg && g_lpWorldMapDlg->m_hWnd);
@@ -153,12 +132,9 @@ protected:
         if (canceller_.joinable()) canceller_.join();
         SetAvailMemoryFn(nullptr);
         {
-            BoxRecorder boxes(IDNO);
-            g_lpMainDlg = nullptr;
-            SafeDelete(g_ViewMain.m_lpMainDlg);
-            Pump(20);
+            BoxRecorder boxes(IDNO);  // the world map's save question
+            StageWindowTest::TearDown();
         }
-        g_EditState.Reset();
         g_nFocusTarget = 0;
     }
 
@@ -207,8 +183,6 @@ protected:
     }
 };
 
-HWND WorldMapTest::s_app = nullptr;
-
 TEST_F(WorldMapTest, OpeningHidesTheStageWindowsAndClosingBringsThemBack)
 {
     HWND main = g_lpMainDlg->m_hWnd;
@@ -242,6 +216,53 @@ TEST_F(WorldMapTest, OpeningHidesTheStageWindowsAndClosingBringsThemBack)
     ASSERT_TRUE(g_lpWorldMapDlg);
     EXPECT_TRUE(IsWindowVisible(g_lpWorldMapDlg->m_hWnd));
     EXPECT_FALSE(IsWindowVisible(main));
+}
+
+TEST_F(WorldMapTest, TheEventDialogDisablesTheWorldMapAndLeavesTheStageHidden)
+{
+    stopCancelling_ = true;
+    canceller_.join();
+    cWorldEvent event;
+    event.m_strName = "e";
+    g_WorldMap.PutEvent(event, 2, 2);
+    HWND world = World().m_hWnd, main = g_lpMainDlg->m_hWnd;
+    ASSERT_TRUE(g_lpWorldChipDlg);
+    HWND chips = g_lpWorldChipDlg->m_hWnd;
+    std::atomic<int> worldEnabled{-1}, chipsEnabled{-1};
+    std::thread answer([&] {
+        if (HWND dlg = dialogwait::Wait(self_, "イベント")) {
+            worldEnabled = IsWindowEnabled(world) ? 1 : 0;
+            chipsEnabled = IsWindowEnabled(chips) ? 1 : 0;
+            PostMessageA(dlg, WM_CLOSE, 0, 0);
+        }
+    });
+    World().EditEvent(g_WorldMap.GetEventAt(2, 2));
+    answer.join();
+    EXPECT_EQ(worldEnabled.load(), 0);
+    EXPECT_EQ(chipsEnabled.load(), 0);
+    EXPECT_TRUE(IsWindowEnabled(world));
+    EXPECT_TRUE(IsWindowVisible(world));
+    EXPECT_TRUE(IsWindowEnabled(chips));
+    EXPECT_FALSE(IsWindowVisible(main)) << "the stage window stays hidden behind the world map";
+}
+
+TEST_F(WorldMapTest, HiddenWhileTheEditorIsInactive)
+{
+    HWND app = stagewin::AppWindow(), world = World().m_hWnd, main = g_lpMainDlg->m_hWnd;
+    ASSERT_TRUE(g_lpWorldChipDlg);
+    HWND chips = g_lpWorldChipDlg->m_hWnd;
+    // Another program's thread becomes active.
+    SendMessageA(app, WM_ACTIVATEAPP, 0, 1);
+    EXPECT_FALSE(IsWindowVisible(world));
+    EXPECT_FALSE(IsWindowVisible(chips));
+    EXPECT_EQ(World().m_bHiddenInactive, 1);
+    // Back again: the world map and its palette, not the stage window.
+    SendMessageA(app, WM_ACTIVATEAPP, 1, 1);
+    Pump(20);
+    EXPECT_TRUE(IsWindowVisible(world));
+    EXPECT_TRUE(IsWindowVisible(chips));
+    EXPECT_FALSE(IsWindowVisible(main));
+    EXPECT_EQ(World().m_bHiddenInactive, 0);
 }
 
 TEST_F(WorldMapTest, PaintingChipsWithTheMouse)

@@ -7,8 +7,9 @@
 //    clean failure where the display refuses a 16-bit window.
 //  - Scenes and render targets: the scene-open flag, a surface that is no
 //    render target is refused.
-//  - Restore: every blank surface is made again with the re-created mark, a
-//    file surface shows its picture again and the back buffer draws again.
+//  - Restore: a working device is left alone; one waiting for its reset gets
+//    every blank surface made again with the re-created mark, a file surface
+//    shows its picture again and the back buffer draws again.
 //  - DDCheckResult's table of failure codes.
 #include "game/shell/tests/EngineFixture.h"
 
@@ -156,6 +157,19 @@ TEST_F(DeviceTest, RestoreMakesEverySurfaceAgain)
     const int32_t fileNumber = file.lpDT->nTextureNumber;
     const size_t listed = g_DD.surfaceList.size();
 
+    // A working device is left alone.
+    IDirect3DTexture9 *const before = file.lpDT->lpTexture;
+    EXPECT_FALSE(DDRestoreSurface());
+    EXPECT_EQ(before, file.lpDT->lpTexture);
+    EXPECT_EQ(0, blank.bRecreated);
+    EXPECT_EQ(0, g_DD.sdWorkSD.bRecreated);
+
+    // A reset refused while default-pool surfaces live leaves the device
+    // waiting for its reset, as after a lost device.
+    D3DPRESENT_PARAMETERS pp = g_DD.lpDevInfo->pp;
+    EXPECT_TRUE(FAILED(g_DD.lpDevice->Reset(&pp)));
+    if (g_DD.lpDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET)
+        GTEST_SKIP() << "this device does not report a pending reset";
     ASSERT_TRUE(DDRestoreSurface());
 
     EXPECT_EQ(listed, g_DD.surfaceList.size());

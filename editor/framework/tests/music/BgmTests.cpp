@@ -2,7 +2,8 @@
 // to the test program as "Vox.dll" and "GuruGuruSMF4.dll" per test).
 // Cases:
 //  - no Ogg library: "oggの初期化に失敗！" through the message-box seam, Init
-//    fails, and later requests leave the never-sized tables alone;
+//    fails, MIDI files still reach the own sequencer or the MIDI library,
+//    Ogg files fail;
 //  - engine choice as a table: MIDI library absent, present with the
 //    DirectMusic or the mapper device, present with a device that fails;
 //  - MIDI through the library: extension MID played as mid, the calls and
@@ -18,6 +19,7 @@
 //    play nothing silently, a failure says "読み込み失敗！".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -76,18 +78,35 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-TEST_F(BgmTest, WithoutTheOggLibraryInitFailsAndLaterRequestsAreHarmless)
+TEST_F(BgmTest, WithoutTheOggLibraryInitFailsAndMidiStillPlays)
 {
+    // The own sequencer: a broken file reaches it (its report line) and fails.
     EXPECT_EQ(bgm.Init(1, ogg, midi, 1, 1), 0);
     EXPECT_EQ(BoxRecorder::Texts(), Lines{"oggの初期化に失敗！"});
     EXPECT_EQ(bgm.m_bEnable, 1);
     EXPECT_EQ(bgm.m_bUseGgs, 0);
-    EXPECT_EQ(bgm.SetFile(0, "bgm\\a.mid", 50), 0);
-    EXPECT_STREQ(midi[0].szFileName, "bgm\\Free.mid");
+    const std::string broken = File("broken.mid");
+    EXPECT_EQ(bgm.SetFile(0, broken.c_str(), 50), 1);
+    EXPECT_STREQ(midi[0].szFileName, broken.c_str());
+    EXPECT_EQ(bgm.Play(0, 0, 1, 0, 1), 0);
+    EXPECT_NE(report.Text().find("Midi " + broken + " Init "), std::string::npos);
+    // An Ogg file has no player to go to.
+    EXPECT_EQ(bgm.SetFile(0, File("song.ogg").c_str(), 50), 1);
     EXPECT_EQ(bgm.Play(0, 0, 1, 0, 1), 0);
     bgm.Stop();
     bgm.Release();
     EXPECT_EQ(bgm.m_bEnable, 0);
+
+    // The MIDI library: the file is handed to it and plays.
+    Provide("GuruGuruSMF4.dll");
+    EXPECT_EQ(bgm.Init(1, ogg, midi, 1, 1), 0);
+    EXPECT_EQ(bgm.m_bUseGgs, 1);
+    Log();
+    EXPECT_EQ(bgm.SetFile(0, "bgm\\Song.mid", 100), 1);
+    EXPECT_EQ(bgm.Play(0, 0, 1, 0, 1), 1);
+    const Lines log = Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "GuruGuruSMF4.dll GGS4AddListFromFileA bgm\\Song.mid 0 0"), log.end());
+    EXPECT_EQ(bgm.m_vecState[0], BGM_CLASS::kMidi);
 }
 
 TEST_F(BgmTest, EngineChoice)
