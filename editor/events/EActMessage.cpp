@@ -16,7 +16,6 @@ DLG_EACT_MESSAGE *g_lpEActMessageDlg = nullptr;
 
 namespace {
 
-constexpr int kVarNameLimit = 12;
 // Placements 9 and 10 give the window's cell; picture place 8 is the
 // screen, where only the offsets place the picture.
 constexpr int kPlaceScreenCell = 9;
@@ -159,7 +158,7 @@ void DLG_EACT_MESSAGE::RenameVariable()
         MessageBeep(MB_OK);
         return;
     }
-    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kVarNameLimit, 0, "変数名の入力", this,
+    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力", this,
                          0))
         return;
     MakeNameList(m_vecGValRows, g_vecGValInfo);
