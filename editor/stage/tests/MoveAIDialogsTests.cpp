@@ -3,6 +3,8 @@
 //  - placed-enemy dialog: OK writes the combo, checks, edits and the list
 //    back (and pushes one undo snapshot); Cancel writes nothing; unticking
 //    "グループ" disables the group edit at once; the enemy rows
+//  - keys typed into its list while the dialog runs modally: Ctrl+C then
+//    Ctrl+V copies the selected entry, Delete removes one
 //  - its list at 10 entries: "挿入" opens nothing; below 10 "挿入" opens the
 //    entry dialog on a new entry and Cancel takes the entry out again
 //  - templates: no template chosen gives the error box; loading into an
@@ -178,6 +180,56 @@ TEST_F(MoveAIDialogsTest, EnemySetOkWritesBackAndCancelDoesNot)
             EXPECT_EQ(g_EditState.m_listUndoEnemy.size(), undoBefore);
         }
     }
+}
+
+namespace {
+
+// Presses a key (with Ctrl when asked) on the real keyboard input.
+void TypeKey(WORD vk, bool ctrl)
+{
+    INPUT in[4] = {};
+    int n = 0;
+    auto key = [&](WORD k, bool up) {
+        in[n].type = INPUT_KEYBOARD;
+        in[n].ki.wVk = k;
+        in[n].ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        ++n;
+    };
+    if (ctrl) key(VK_CONTROL, false);
+    key(vk, false);
+    key(vk, true);
+    if (ctrl) key(VK_CONTROL, true);
+    SendInput(n, in, sizeof(INPUT));
+    Sleep(300);
+}
+
+}  // namespace
+
+TEST_F(MoveAIDialogsTest, ListKeysWorkInTheModalDialog)
+{
+    enemy_.m_vecMoveAI.push_back(Entry(1, 7));
+    enemy_.m_vecMoveAI.push_back(Entry(2, 3));
+    int afterPaste = -1, afterDelete = -1;
+    const INT_PTR result = RunEnemySet([&](HWND dlg) {
+        SetForegroundWindow(dlg);
+        HWND list = GetDlgItem(dlg, IDC_ENEMY_SET_LIST);
+        SendMessageA(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
+        dw::SelectRow(dlg, IDC_ENEMY_SET_LIST, 1);
+        TypeKey('C', true);
+        TypeKey('V', true);
+        afterPaste = dw::ListCount(dlg, IDC_ENEMY_SET_LIST);
+        dw::SelectRow(dlg, IDC_ENEMY_SET_LIST, 0);
+        TypeKey(VK_DELETE, false);
+        afterDelete = dw::ListCount(dlg, IDC_ENEMY_SET_LIST);
+        dw::ClickNow(dlg, IDC_ENEMY_SET_OK);
+    });
+    EXPECT_EQ(result, IDOK);
+    // Two entries and the extra row; the paste adds one, the delete takes one.
+    EXPECT_EQ(afterPaste, 4);
+    EXPECT_EQ(afterDelete, 3);
+    ASSERT_EQ(enemy_.m_vecMoveAI.Count(), 2);
+    EXPECT_EQ(enemy_.m_vecMoveAI[0].m_nAction, 2);
+    EXPECT_EQ(enemy_.m_vecMoveAI[1].m_nAction, 2);
 }
 
 TEST_F(MoveAIDialogsTest, InsertOpensTheEntryDialogBelowTenEntriesOnly)
