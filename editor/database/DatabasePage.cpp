@@ -56,16 +56,88 @@ void DLG_DBPAGE::HideBackBuffer()
     if (HWND back = m_hWnd ? GetDlgItem(m_hWnd, IDC_DB_BACKBUFFER) : nullptr) ShowWindow(back, SW_HIDE);
 }
 
+std::function<int(int)> DLG_DBPAGE::EditIntElement(CTRL_LIST_CLASS<int> &list, int maximum, const char *caption)
+{
+    CTRL_LIST_CLASS<int> *target = &list;
+    return [this, target, maximum, caption](int element) {
+        if (!target->m_pWorkVector || element < 0 || element >= target->m_pWorkVector->Count()) return 0;
+        return AskNumberAt(target->m_nID, &(*target->m_pWorkVector)[element], 0, maximum, caption, 1);
+    };
+}
+
+void DLG_DBPAGE::BindElementLists()
+{
+    for (DB_ELEMENT_LIST &entry : m_vecElementLists) {
+        CTRL_LIST_BASE &list = *entry.pList;
+        if (entry.nAccelTable) {
+            AddAccelerator(list.m_hWnd, entry.nAccelTable);
+            list.SetKeyCommands(entry.aKeyCmds);
+        }
+        if (entry.nMenu) {
+            const uint16_t *m = entry.aMenuCmds;
+            list.LoadPopupMenu(entry.nMenu, m[kListOpCut], m[kListOpCopy], m[kListOpPaste], m[kListOpNew],
+                               m[kListOpInsert], m[kListOpClear], m[kListOpDelete]);
+        }
+    }
+}
+
+int DLG_DBPAGE::OnElementListCommand(uint16_t id, WORD code)
+{
+    for (DB_ELEMENT_LIST &entry : m_vecElementLists) {
+        CTRL_LIST_BASE &list = *entry.pList;
+        const bool onList = id == list.m_nID;
+        if (onList && code == LBN_SELCHANGE) {
+            if (entry.pfnSelChange) entry.pfnSelChange(list);
+            return 1;
+        }
+        if (!(onList && code == LBN_DBLCLK) && !(entry.nEditID && id == entry.nEditID)) continue;
+        const int row = list.GetListSelIndex();
+        const int element = list.GetDataPos();
+        if (row == -1 || list.IsExtraRow(row) || element < 0 || element >= list.ElementCount() || !entry.fnEdit)
+            return 1;
+        if (entry.fnEdit(element)) {
+            list.RefillList();
+            list.RestoreSelection();
+            list.RefillList();
+            ApplyRecordEdit();
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int DLG_DBPAGE::OnElementListKeys(WPARAM wParam)
+{
+    for (DB_ELEMENT_LIST &entry : m_vecElementLists) {
+        CTRL_LIST_BASE &list = *entry.pList;
+        if ((entry.nAccelTable && list.OnKeyCommand(wParam)) || (entry.nMenu && list.OnMenuCommand(wParam))) {
+            ApplyRecordEdit();
+            return 1;
+        }
+    }
+    return 0;
+}
+
 LRESULT DLG_DBPAGE::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT dispatched = Dispatch(hWnd, msg, wParam, lParam);
     if (CheckRightClick()) {
         // The row under the cursor becomes current before its menu opens;
         // below the last row there is no menu.
-        CTRL_LIST_BASE *list = PopupList();
         POINT cursor;
-        if (list && list->m_hMenu && GetCursorPos(&cursor) && list->SelectRowAt(cursor))
-            ShowPopupMenu(list->m_hMenu);
+        if (GetCursorPos(&cursor)) {
+            CTRL_LIST_BASE *list = PopupList();
+            if (list && list->m_hMenu && list->SelectRowAt(cursor)) {
+                ShowPopupMenu(list->m_hMenu);
+            } else {
+                for (DB_ELEMENT_LIST &entry : m_vecElementLists) {
+                    if (entry.nMenu && entry.pList->m_hMenu && entry.pList->SelectRowAt(cursor)) {
+                        ShowPopupMenu(entry.pList->m_hMenu);
+                        break;
+                    }
+                }
+            }
+        }
     }
     PROP_DATABASE *sheet = Sheet();
     switch (msg) {

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/Containers.h"
@@ -22,6 +23,31 @@
 #include "editor/resources/resource.h"
 
 class PROP_DATABASE;
+
+// An element list of a page: a list over a vector inside the edit buffer
+// (no edit record of its own), its "編集" button and, where it offers
+// clipboard operations, its accelerator table, key and menu sets and popup
+// menu. fnEdit edits the element at a data index (a sub-dialog, or the
+// number input on an int element) and answers nonzero on OK; without one
+// the edit step opens nothing.
+struct DB_ELEMENT_LIST {
+    CTRL_LIST_BASE *pList = nullptr;
+    uint16_t nEditID = 0;  // 0: no button
+    void (*pfnSelChange)(CTRL_LIST_BASE &list) = nullptr;
+    std::function<int(int element)> fnEdit;
+    int nAccelTable = 0;   // 0: no keyboard commands
+    int nMenu = 0;         // 0: no popup menu
+    uint16_t aKeyCmds[kListOpCount] = {};
+    uint16_t aMenuCmds[kListOpCount] = {};
+};
+
+// Reads a list's selection after LBN_SELCHANGE (the edit step's lists are
+// all CTRL_LIST_CLASS instances of some element type).
+template <class E>
+void DbListSelChange(CTRL_LIST_BASE &list)
+{
+    static_cast<CTRL_LIST_CLASS<E> &>(list).OnSelChange();
+}
 
 class DLG_DBPAGE : public DLG_CLASS {
 public:
@@ -46,9 +72,46 @@ public:
     int HasWindow() const { return m_hWnd && IsWindow(m_hWnd) ? 1 : 0; }
 
 protected:
+    // The element lists, registered by the page's constructor once its list
+    // vectors hold their final elements.
+    VECTOR_CLASS<DB_ELEMENT_LIST> m_vecElementLists;
+
     // The list whose row a right click selects before the popup menu opens;
-    // null for a page without one.
+    // null for a page without one. The element lists with a popup menu are
+    // tried after it, in their order.
     virtual CTRL_LIST_BASE *PopupList() { return nullptr; }
+    // The edit buffer back into the working copy at the selected record.
+    virtual void ApplyRecordEdit() {}
+
+    // Registers an element list of element type E; the entry, for the
+    // optional accelerator and menu fields.
+    template <class E>
+    DB_ELEMENT_LIST &AddElementList(CTRL_LIST_CLASS<E> &list, uint16_t editId,
+                                    std::function<int(int element)> edit)
+    {
+        DB_ELEMENT_LIST entry;
+        entry.pList = &list;
+        entry.nEditID = editId;
+        entry.pfnSelChange = &DbListSelChange<E>;
+        entry.fnEdit = std::move(edit);
+        m_vecElementLists.push_back(entry);
+        return m_vecElementLists.back();
+    }
+    // The number input on an int element of a list ("属性耐性" and the
+    // like), placed at the list and centred.
+    std::function<int(int element)> EditIntElement(CTRL_LIST_CLASS<int> &list, int maximum, const char *caption);
+    // Binds the element lists' accelerator tables, key and menu sets and
+    // popup menus (after they are attached).
+    void BindElementLists();
+    // A command of an element list or its "編集" button: LBN_SELCHANGE
+    // reads the selection; the button or a double click edits the selected
+    // element (nothing on no row or the extra row), then the rows are
+    // refilled, the selection restored and refilled again and the record
+    // gets the edit. 1 when the command was one of theirs.
+    int OnElementListCommand(uint16_t id, WORD code);
+    // The element lists' key and menu sets; 1 when an operation ran (the
+    // record then has the change).
+    int OnElementListKeys(WPARAM wParam);
     // Enables the sheet's Apply button.
     void NotifyChanged();
     // The number and text input dialogs, placed at the page's control id.
@@ -125,6 +188,7 @@ public:
         // The record list first: the field controls read the buffer it loads.
         AttachCtrls(m_vecRecordList);
         AttachPageCtrls();
+        BindElementLists();
         CTRL_LIST_CLASS<T> &list = Records();
         AddAccelerator(list.m_hWnd, IDR_ACCEL_RECORD_LIST);
         list.SetKeyCommands(kDbRecordListKeys);
@@ -154,10 +218,12 @@ public:
             int count = list.ElementCount() - m_shape.nOffset;
             if (AskNumberAt(IDC_DB_COUNT, &count, 1, m_shape.nMax, "データ数", 0) && list.SetCount(count))
                 UpdateCtrlsExcept(&list);
-        } else {
+        } else if (!OnElementListCommand(id, code)) {
             OnPageCommand(id, code);
         }
         if (list.OnKeyCommand(wParam) || list.OnMenuCommand(wParam)) UpdateCtrlsExcept(&list);
+        OnElementListKeys(wParam);
+        if (m_bInit && !m_bLock) BeforeWriteBack();
         // A field changed: the buffer, then the working copy (the row text
         // follows a changed name at once).
         if (m_bInit && !m_bLock && FindCommandCtrl(wParam)) {
@@ -167,6 +233,7 @@ public:
             list.ApplyEdit();
         }
         RedrawList();
+        if (m_bInit) AfterCommand();
         // Filling the controls (while the page is made, or reloaded) is no
         // edit of the user's and leaves Apply as it was.
         if (m_bInit && !m_bLock) NotifyChanged();
@@ -193,11 +260,17 @@ public:
 
 protected:
     CTRL_LIST_BASE *PopupList() override { return &Records(); }
+    void ApplyRecordEdit() override { Records().ApplyEdit(); }
 
     // Attaches the page's own controls after the record list.
     virtual void AttachPageCtrls() {}
     // A command of the page's own controls.
     virtual void OnPageCommand(uint16_t /*id*/, WORD /*code*/) {}
+    // Every command, once the page is initialised: before the controls are
+    // written back (enable rules that the write-back must see), and after
+    // the lists are redrawn (previews).
+    virtual void BeforeWriteBack() {}
+    virtual void AfterCommand() {}
     // Rebuilds what the page derives from other tables (name lists, enable
     // rules, previews): at the end of the initialisation and after an apply.
     virtual void RefreshPage() {}

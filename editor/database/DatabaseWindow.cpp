@@ -16,6 +16,7 @@
 #include "data/System.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
+#include "editor/database/ClassPage.h"
 #include "editor/database/PartyValPage.h"
 #include "editor/stage/StageMainDlg.h"
 
@@ -38,7 +39,7 @@ const int kDeleteOrder[kDatabaseTabCount] = {0, 1, 2, 3, 4, 5, 6, 11, 7, 8, 9, 1
 }  // namespace
 
 const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
-    {IDD_DB_CLASS, nullptr},
+    {IDD_DB_CLASS, &MakePage<DLG_DBCLASS>},
     {IDD_DB_FRIEND, nullptr},
     {IDD_DB_ENEMY, nullptr},
     {IDD_DB_SKILLLIST, nullptr},

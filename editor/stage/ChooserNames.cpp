@@ -1,5 +1,6 @@
 #include "editor/stage/ChooserNames.h"
 
+#include "data/Class.h"
 #include "data/Enemy.h"
 #include "data/Friend.h"
 #include "data/GValInfo.h"
@@ -10,6 +11,12 @@
 #include "editor/framework/NameLists.h"
 
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base)
+{
+    FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);
+}
+
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cClass> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base)
 {
     FillNumberedNamesFrom(rows, table, firstText, start, bNumbered, digits, base);

@@ -6,6 +6,7 @@
 
 #include "data/Containers.h"
 
+class cClass;
 class cEnemy;
 class cSkillList;
 class cGValInfo;
@@ -36,6 +37,9 @@ void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEdSound> 
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cFriend> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base);
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cLand> &table, const char *firstText,
+                  int start, int bNumbered, int digits, int base);
+// Classes (the ally, enemy and skill pages' class combos).
+void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cClass> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base);
 // The common variables from variable 1: "001 name"; variable 0 has no row.
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table);

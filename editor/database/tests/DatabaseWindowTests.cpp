@@ -3,109 +3,33 @@
 // process; input dialogs are answered from a second thread, message boxes
 // through the box seam. Cases:
 //  - opening: the other windows are hidden and disabled, the sheet shows
-//    the pages that exist under its title, the party-variable page lists the
-//    visible variables (variable 0 hidden) and an extra row
+//    its title with the class page current; the tab strip follows the
+//    table of tabs (every row with a page, its caption, in order)
+//  - the party-variable page lists the visible variables (variable 0
+//    hidden) and an extra row
 //  - an edit lands in the working copy at once (row text follows, Apply is
 //    enabled), Apply writes the tables and files, a later edit dropped by Cancel; closing
 //    hands back to the main stage window and the loop deletes the window
 //  - Cancel without Apply writes nothing; OK applies and closes
-//  - Apply writes every table file, also of pages that do not exist; a file
-//    that cannot be written is reported and the others are still written
+//  - Apply writes every file, also of pages that do not exist; each of the
+//    sixteen files blocked by a folder is reported by name in write order
+//    and the others are still written; Apply twice writes the same bytes
 //  - the extra row: its edits are stored nowhere; "ｸﾘｱ" gives the defaults
 //  - "ﾃﾞｰﾀ数" grows and shrinks the working copy; Cancel leaves the table
 //  - "_" renames the common variable in place, kept after Cancel
-//  - two pages (a test page in front): switching tabs, the first page
-//    applies for all, a page never shown is not committed, the idle step
-//    draws the current page, an applied page reloads at its next activation
-#include <gtest/gtest.h>
-
-#include <windows.h>
-#include <commctrl.h>
-#include <prsht.h>
-
-#include <string>
-#include <thread>
+//  - a test page beside them: switching tabs, the first page applies for
+//    all, a page never shown is not committed, the idle step draws the
+//    current page, an applied page reloads at its next activation
+#include "editor/database/tests/DatabaseFixture.h"
 
 #include "data/Class.h"
-#include "data/Database.h"
-#include "data/EditConfig.h"
-#include "data/EditState.h"
 #include "data/GValInfo.h"
-#include "data/Project.h"
-#include "data/ProjectPaths.h"
-#include "data/VectorSerial.h"
-#include "data/tests/TestSupport.h"
-#include "editor/database/DatabaseWindow.h"
+#include "editor/database/ClassPage.h"
 #include "editor/database/PartyValPage.h"
-#include "editor/stage/EditorApp.h"
-#include "editor/stage/ProjectLoad.h"
-#include "editor/stage/StageMainDlg.h"
-#include "editor/stage/ViewMain.h"
-#include "editor/stage/tests/ProjectFixture.h"
-#include "editor/stage/tests/StageWindowFixture.h"
-#include "tests/common/TempDir.h"
 
 namespace {
 
-using testsupport::BoxRecorder;
-
-constexpr int kCmdDatabase = 40118;
-constexpr int kApplyButton = 0x3021;  // the sheet's Apply button
-
-// The editor's loop for a while: every message passes the window list
-// first, which deletes a sheet the user has closed.
-void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    do {
-        PostMessageA(nullptr, WM_NULL, 0, 0);  // the list looks at closed sheets per message
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            if (g_WindowList.PreTranslate(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
-
-// Answers the input dialog titled title from a second thread: the text,
-// then OK (or Cancel).
-std::thread AnswerInput(const char *title, std::string text, bool ok = true)
-{
-    return std::thread([title, text, ok]() {
-        for (int i = 0; i < 400; ++i) {
-            HWND dlg = FindWindowA(nullptr, title);
-            if (dlg && IsWindowVisible(dlg)) {
-                SendMessageA(GetDlgItem(dlg, IDC_INPUT_EDIT), WM_SETTEXT, 0,
-                             reinterpret_cast<LPARAM>(text.c_str()));
-                const int button = ok ? IDC_INPUT_OK : IDC_INPUT_CANCEL;
-                PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, button)));
-                return;
-            }
-            Sleep(25);
-        }
-    });
-}
-
-std::string ItemText(HWND dlg, int id)
-{
-    char text[256] = {};
-    GetDlgItemTextA(dlg, id, text, sizeof text);
-    return text;
-}
-
-std::string ListRow(HWND list, int row)
-{
-    char text[256] = {};
-    if (SendMessageA(list, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
-        SendMessageA(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-bool FileExists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+using namespace dbtest;
 
 // A second record page in front of the party-variable page, on the same
 // template (its list is the template's list).
@@ -129,58 +53,30 @@ public:
     void Draw() override { ++nDraws; }
 };
 
-class DatabaseWindowTest : public stagewin::StageWindowTest {
+class DatabaseWindowTest : public DatabaseFixture {
 protected:
-    BoxRecorder boxes_;
-
-    void WriteProjectFiles() override
+    void WriteTables() override
     {
-        projfix::WriteProject();
         // Three party variables: 0 (never shown) and two visible ones.
         VECTOR_CLASS<cPtVal> vars(3);
         vars[1].m_strName = "ゴールド";
         vars[2].m_strName = "名声";
         SaveVectorFile(vars, g_strPathPartyVal);
     }
-    int OpensNewStage() const override { return 0; }
 
-    void TearDown() override
-    {
-        SafeDelete(g_lpPropDatabase);
-        StageWindowTest::TearDown();
-    }
-    static HWND Sheet() { return g_lpPropDatabase ? g_lpPropDatabase->m_hSheetWnd : nullptr; }
     static HWND Page() { return g_lpDbPtVal ? g_lpDbPtVal->m_hWnd : nullptr; }
     static HWND List() { return GetDlgItem(Page(), IDC_DB_PTVAL_LIST); }
 
-    void Open()
+    // The window, with the party-variable page shown.
+    void OpenPartyVal()
     {
-        SendMessageA(Main().m_hWnd, WM_COMMAND, kCmdDatabase, 0);
-        Pump(50);
-        ASSERT_NE(nullptr, g_lpPropDatabase);
-        ASSERT_TRUE(IsWindow(Sheet()));
+        Open();
+        ShowTab(kDbTabPartyVal);
+        ASSERT_NE(nullptr, Page());
     }
 
-    static void Press(int button)
-    {
-        SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
-        Pump(50);
-    }
-
-    static void Click(int id)
-    {
-        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(Page(), id)));
-    }
-
-    // Makes row the only selected row of the record list, as a click does.
-    static void SelectRow(int row)
-    {
-        SendMessageA(List(), LB_SETSEL, FALSE, -1);
-        SendMessageA(List(), LB_SETSEL, TRUE, row);
-        SendMessageA(List(), LB_SETCARETINDEX, row, 0);
-        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_DB_PTVAL_LIST, LBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(List()));
-    }
+    static void Click(int id) { ClickItem(Page(), id); }
+    static void SelectRow(int row) { SelectListRow(Page(), IDC_DB_PTVAL_LIST, row); }
 
     static VECTOR_CLASS<cPtVal> PartyValFile()
     {
@@ -190,7 +86,19 @@ protected:
     }
 };
 
-TEST_F(DatabaseWindowTest, OpensTheExistingPagesOverHiddenWindows)
+
+
+// Every tab's caption as the sheet shows it, in code page 932: the
+// padding is ideographic spaces.
+const char *const kTabCaptions[kDatabaseTabCount] = {
+    "　　クラス　　", "　味方キャラ　", "　敵キャラ　", "　　スキル　　", "相性タイプ",
+    "　　地形　　",   "パーティー変数", "キャラアニメ", "エフェクトアニメ", "ピクチャー",
+    "　バック　",     "　効果音　",     "　BGM　",      "　ヘルプ　",     "ワールドチップ",
+    "システム1",      "システム2",      "システム3",    "システム4",      "システム5",
+    "システム6",      "システム7",      "システム8",    "システム9",      "システム10",
+};
+
+TEST_F(DatabaseWindowTest, OpensOverHiddenWindowsWithTheTabsOfTheTable)
 {
     Open();
     EXPECT_FALSE(IsWindowVisible(Main().m_hWnd));
@@ -198,18 +106,35 @@ TEST_F(DatabaseWindowTest, OpensTheExistingPagesOverHiddenWindows)
     char title[64] = {};
     GetWindowTextA(Sheet(), title, sizeof title);
     EXPECT_STREQ("データベースの設定", title);
-    HWND tabs = reinterpret_cast<HWND>(SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
-    ASSERT_EQ(1, SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
-    char caption[32] = {};
-    TCITEMA item = {};
-    item.mask = TCIF_TEXT;
-    item.pszText = caption;
-    item.cchTextMax = sizeof caption;
-    SendMessageA(tabs, TCM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    EXPECT_STREQ("パーティー変数", caption);
-    EXPECT_EQ(kDbTabPartyVal, g_lpPropDatabase->m_nCurPage);
-    EXPECT_EQ(g_lpDbPtVal, g_lpPropDatabase->FirstPage());
 
+    // One tab per row of the table that has a page, in table order; with
+    // every row filled that is 25.
+    HWND tabs = reinterpret_cast<HWND>(SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
+    int expected = 0;
+    for (int tab = 0; tab < kDatabaseTabCount; ++tab) {
+        if (!g_aDatabaseTabs[tab].pfnMake) {
+            EXPECT_EQ(nullptr, g_lpPropDatabase->m_apPage[tab]) << tab;
+            continue;
+        }
+        ASSERT_NE(nullptr, g_lpPropDatabase->m_apPage[tab]) << tab;
+        char caption[64] = {};
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption;
+        item.cchTextMax = sizeof caption;
+        ASSERT_TRUE(SendMessageA(tabs, TCM_GETITEMA, expected, reinterpret_cast<LPARAM>(&item))) << tab;
+        EXPECT_STREQ(kTabCaptions[tab], caption) << "tab " << tab;
+        ++expected;
+    }
+    EXPECT_EQ(expected, SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    EXPECT_EQ(0, SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
+    EXPECT_EQ(kDbTabClass, g_lpPropDatabase->m_nCurPage);
+    EXPECT_EQ(g_lpDbClass, g_lpPropDatabase->FirstPage());
+    EXPECT_EQ(nullptr, Page());  // not shown yet
+
+    ShowTab(kDbTabPartyVal);
+    ASSERT_NE(nullptr, Page());
+    EXPECT_EQ(kDbTabPartyVal, g_lpPropDatabase->m_nCurPage);
     ASSERT_EQ(3, SendMessageA(List(), LB_GETCOUNT, 0, 0));
     EXPECT_EQ("1 ゴールド", ListRow(List(), 0));
     EXPECT_EQ("2 名声", ListRow(List(), 1));
@@ -222,7 +147,7 @@ TEST_F(DatabaseWindowTest, OpensTheExistingPagesOverHiddenWindows)
 
 TEST_F(DatabaseWindowTest, ApplyWritesAndCancelDropsWhatFollows)
 {
-    Open();
+    OpenPartyVal();
     SetDlgItemTextA(Page(), IDC_DB_PTVAL_NAME, "お金");
     EXPECT_EQ("お金", g_lpDbPtVal->m_vecWork[1].m_strName);
     EXPECT_EQ("ゴールド", g_Database.m_vPtVal[1].m_strName);  // not before Apply
@@ -262,7 +187,7 @@ TEST_F(DatabaseWindowTest, ApplyWritesAndCancelDropsWhatFollows)
 
 TEST_F(DatabaseWindowTest, CancelWritesNothingAndOkAppliesAndCloses)
 {
-    Open();
+    OpenPartyVal();
     DeleteFileA(g_strPathPartyVal);
     DeleteFileA(g_strPathClass);
     SetDlgItemTextA(Page(), IDC_DB_PTVAL_UNIT, "G");
@@ -273,7 +198,7 @@ TEST_F(DatabaseWindowTest, CancelWritesNothingAndOkAppliesAndCloses)
     EXPECT_EQ("", g_Database.m_vPtVal[1].m_strUnit);
 
     // Each opening starts from the tables.
-    Open();
+    OpenPartyVal();
     EXPECT_EQ("", ItemText(Page(), IDC_DB_PTVAL_UNIT));
     SendMessageA(GetDlgItem(Page(), IDC_DB_PTVAL_SHOW_STATUS), BM_CLICK, 0, 0);
     EXPECT_EQ(1, g_lpDbPtVal->m_vecWork[1].m_bShowStatus);
@@ -285,27 +210,78 @@ TEST_F(DatabaseWindowTest, CancelWritesNothingAndOkAppliesAndCloses)
     EXPECT_TRUE(FileExists(g_strPathClass));
 }
 
-TEST_F(DatabaseWindowTest, ApplyWritesEveryTableAndReportsOneItCannotWrite)
+// The files of the apply step in the order it writes them.
+const char *const *WriteOrder()
+{
+    static const char *const files[] = {
+        g_strPathCompatiType, g_strPathPartyVal, g_strPathPicture, g_strPathBack,   g_strPathCharaAnim,
+        g_strPathEffectAnim,  g_strPathSound,    g_strPathBgm,     g_strPathHelp,   g_strPathClass,
+        g_strPathFriend,      g_strPathEnemy,    g_strPathLand,    g_strPathSkill,  g_strPathSystem,
+        g_strPathWorldMap,
+    };
+    return files;
+}
+constexpr int kWrittenFiles = 16;
+
+// The file's name after the folder.
+std::string BaseName(const char *path)
+{
+    const std::string p = path;
+    const size_t slash = p.find_last_of('\\');
+    return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+TEST_F(DatabaseWindowTest, ApplyReportsEveryFileItCannotWriteAndWritesTheRest)
 {
     Open();
-    const char *const files[] = {g_strPathClass, g_strPathFriend, g_strPathEnemy, g_strPathLand,
-                                 g_strPathSystem, g_strPathWorldMap, g_strPathCompatiType, g_strPathHelp};
-    for (const char *file : files) ASSERT_TRUE(DeleteFileA(file)) << file;
-    // A folder in the place of Skill.dat: that file cannot be replaced.
-    ASSERT_TRUE(DeleteFileA(g_strPathSkill));
-    ASSERT_TRUE(CreateDirectoryA(g_strPathSkill, nullptr));
+    const char *const *files = WriteOrder();
+    // Each file in turn blocked by a folder: that one is reported, the
+    // other fifteen are written.
+    for (int blocked = 0; blocked < kWrittenFiles; ++blocked) {
+        for (int i = 0; i < kWrittenFiles; ++i) DeleteFileA(files[i]);
+        ASSERT_TRUE(CreateDirectoryA(files[blocked], nullptr)) << files[blocked];
+        boxes_.calls.clear();
+        Press(PSBTN_APPLYNOW);
+        ASSERT_EQ(1u, boxes_.calls.size()) << files[blocked];
+        EXPECT_NE(std::string::npos, boxes_.calls[0].text.find(BaseName(files[blocked]))) << boxes_.calls[0].text;
+        for (int i = 0; i < kWrittenFiles; ++i) {
+            if (i == blocked) continue;
+            EXPECT_TRUE(FileExists(files[i])) << files[i];
+        }
+        EXPECT_TRUE(GetFileAttributesA(files[blocked]) & FILE_ATTRIBUTE_DIRECTORY);  // left as it was
+        RemoveDirectoryA(files[blocked]);
+    }
 
+    // All sixteen blocked: sixteen boxes naming the files in write order.
+    for (int i = 0; i < kWrittenFiles; ++i) {
+        DeleteFileA(files[i]);
+        ASSERT_TRUE(CreateDirectoryA(files[i], nullptr)) << files[i];
+    }
+    boxes_.calls.clear();
     Press(PSBTN_APPLYNOW);
-    for (const char *file : files) EXPECT_TRUE(FileExists(file)) << file;
-    ASSERT_EQ(1u, boxes_.calls.size());
-    EXPECT_NE(std::string::npos, boxes_.calls[0].text.find("Skill.dat"));
-    EXPECT_TRUE(GetFileAttributesA(g_strPathSkill) & FILE_ATTRIBUTE_DIRECTORY);  // left as it was
-    RemoveDirectoryA(g_strPathSkill);
+    ASSERT_EQ(static_cast<size_t>(kWrittenFiles), boxes_.calls.size());
+    for (int i = 0; i < kWrittenFiles; ++i) {
+        EXPECT_NE(std::string::npos, boxes_.calls[i].text.find(BaseName(files[i])))
+            << i << ": " << boxes_.calls[i].text;
+        RemoveDirectoryA(files[i]);
+    }
+
+    // Apply twice: the same bytes.
+    boxes_.calls.clear();
+    Press(PSBTN_APPLYNOW);
+    std::string first[kWrittenFiles];
+    for (int i = 0; i < kWrittenFiles; ++i) first[i] = testsupport::ReadAll(files[i]);
+    Press(PSBTN_APPLYNOW);
+    for (int i = 0; i < kWrittenFiles; ++i) {
+        EXPECT_FALSE(first[i].empty()) << files[i];
+        EXPECT_EQ(first[i], testsupport::ReadAll(files[i])) << files[i];
+    }
+    EXPECT_EQ(0u, boxes_.calls.size());
 }
 
 TEST_F(DatabaseWindowTest, ExtraRowAndClear)
 {
-    Open();
+    OpenPartyVal();
     // The row of dashes: a default record that is stored nowhere.
     SelectRow(2);
     EXPECT_EQ("", ItemText(Page(), IDC_DB_PTVAL_NAME));
@@ -327,7 +303,7 @@ TEST_F(DatabaseWindowTest, ExtraRowAndClear)
 
 TEST_F(DatabaseWindowTest, CountButtonResizesTheWorkingCopyOnly)
 {
-    Open();
+    OpenPartyVal();
     std::thread answer = AnswerInput("データ数", "4");
     Click(IDC_DB_COUNT);
     answer.join();
@@ -347,7 +323,7 @@ TEST_F(DatabaseWindowTest, CountButtonResizesTheWorkingCopyOnly)
 
 TEST_F(DatabaseWindowTest, RenamingACommonVariableOutlivesCancel)
 {
-    Open();
+    OpenPartyVal();
     std::thread answer = AnswerInput("変数名の入力", "所持金");
     Click(IDC_DB_PTVAL_RENAME);
     answer.join();
@@ -368,19 +344,23 @@ TEST_F(DatabaseWindowTest, RenamingACommonVariableOutlivesCancel)
 
 TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
 {
-    // Opened as the command does, with a test page in front.
+    // Opened as the command does, with a test page between the class and
+    // party-variable pages (sheet indexes 0, 1, 2).
     Main().m_lpWindowList->ShowAll(0);
     Main().m_lpWindowList->EnableAll(0);
     g_lpPropDatabase = new PROP_DATABASE(1, &Main(), Main().m_lpWindowList);
     g_lpPropDatabase->m_apPage[kDbTabSkillType] = new TestTypePage(&Main(), Main().m_lpWindowList);
     ASSERT_EQ(1, g_lpPropDatabase->CreatePages());
     Pump(50);
-    EXPECT_EQ(g_pTypePage, g_lpPropDatabase->FirstPage());
-    EXPECT_EQ(kDbTabSkillType, g_lpPropDatabase->m_nCurPage);
+    EXPECT_EQ(g_lpDbClass, g_lpPropDatabase->FirstPage());
+    EXPECT_EQ(kDbTabClass, g_lpPropDatabase->m_nCurPage);
     ASSERT_NE(nullptr, g_lpDbPtVal);
     EXPECT_EQ(nullptr, Page());  // its tab was never shown
 
     // The idle step draws the current page.
+    SendMessageA(Sheet(), PSM_SETCURSEL, 1, 0);
+    Pump(30);
+    EXPECT_EQ(kDbTabSkillType, g_lpPropDatabase->m_nCurPage);
     const int draws = g_pTypePage->nDraws;
     g_lpPropDatabase->OnIdle(1);
     EXPECT_EQ(draws + 1, g_pTypePage->nDraws);
@@ -393,7 +373,7 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
     EXPECT_EQ(1, g_lpDbPtVal->m_bApplied);
 
     // Shown after the apply, the page starts from the applied table.
-    SendMessageA(Sheet(), PSM_SETCURSEL, 1, 0);
+    SendMessageA(Sheet(), PSM_SETCURSEL, 2, 0);
     Pump(30);
     EXPECT_EQ(kDbTabPartyVal, g_lpPropDatabase->m_nCurPage);
     ASSERT_NE(nullptr, Page());
@@ -403,17 +383,17 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
 
     // Applied from the other tab (the page's window exists, so it is
     // committed), then changed behind it: its next activation reloads.
-    SendMessageA(Sheet(), PSM_SETCURSEL, 0, 0);
+    SendMessageA(Sheet(), PSM_SETCURSEL, 1, 0);
     Pump(30);
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ("新しい名", g_Database.m_vPtVal[1].m_strName);
     g_Database.m_vPtVal[1].m_strName = "再読込";
-    SendMessageA(Sheet(), PSM_SETCURSEL, 1, 0);
+    SendMessageA(Sheet(), PSM_SETCURSEL, 2, 0);
     Pump(30);
     EXPECT_EQ("1 再読込", ListRow(List(), 0));
     EXPECT_EQ("再読込", ItemText(Page(), IDC_DB_PTVAL_NAME));
 
-    // Closing: the first page hands back to the main stage window.
+    // Closing: the class page hands back to the main stage window.
     Press(PSBTN_CANCEL);
     EXPECT_EQ(nullptr, g_lpPropDatabase);
     EXPECT_EQ(nullptr, g_pTypePage);

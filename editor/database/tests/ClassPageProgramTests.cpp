@@ -1,0 +1,139 @@
+// The editor program on a copy of the generated default project: the main
+// stage window's database command opens the sheet on the class page; a name
+// and a movement typed on the keyboard into class 1 and Apply reach
+// "data\\database\\Class.dat" (read back with the class loader); another
+// edit and Cancel leave the file's bytes as they were. A screenshot of the
+// page with its preview is kept.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <prsht.h>
+
+#include <string>
+
+#include "data/Class.h"
+#include "data/ProjectPaths.h"
+#include "data/VectorSerial.h"
+#include "data/tests/TestSupport.h"
+#include "editor/resources/resource.h"
+#include "editor/stage/tests/EditorProcess.h"
+#include "tests/common/ScreenShot.h"
+#include "tests/common/TempDir.h"
+#include "tools/make_default_project/DefaultProject.h"
+
+namespace {
+
+using editorproc::Editor;
+using editorproc::FindProcessWindow;
+
+constexpr int kCmdDatabase = 40118;
+constexpr int kApplyButton = 0x3021;
+
+struct FoundChild {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchChildId(HWND child, LPARAM lParam)
+{
+    FoundChild &want = *reinterpret_cast<FoundChild *>(lParam);
+    if (GetDlgCtrlID(child) != want.id) return TRUE;
+    want.found = child;
+    return FALSE;
+}
+
+// The control with the id anywhere under the window.
+HWND FindControl(HWND top, int id)
+{
+    FoundChild want = {id, nullptr};
+    EnumChildWindows(top, &MatchChildId, reinterpret_cast<LPARAM>(&want));
+    return want.found;
+}
+
+void Keys(const char *text)
+{
+    for (const char *p = text; *p; ++p) {
+        INPUT key[2] = {};
+        key[0].type = key[1].type = INPUT_KEYBOARD;
+        key[0].ki.wVk = key[1].ki.wVk = static_cast<WORD>(toupper(static_cast<unsigned char>(*p)));
+        key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, key, sizeof(INPUT));
+        Sleep(30);
+    }
+}
+
+// Clicks into an edit of the other process (it takes the focus) and
+// selects its text, so that typed keys replace it.
+void FocusEdit(HWND edit)
+{
+    PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    Sleep(200);
+    PostMessageA(edit, EM_SETSEL, 0, -1);
+    Sleep(100);
+}
+
+bool LoadClasses(VECTOR_CLASS<cClass> &classes) { return LoadVectorFile(classes, g_strPathClass) == 1; }
+
+TEST(ClassPageProgram, TypedClassIsAppliedAndCancelKeepsTheFile)
+{
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
+
+    Editor editor;
+    ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
+    HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
+    ASSERT_TRUE(stage) << "no main stage window";
+    Sleep(300);
+    PostMessageA(stage, WM_COMMAND, kCmdDatabase, 0);
+    HWND sheet = editor.WaitWindow("#32770", "データベースの設定");
+    ASSERT_TRUE(sheet) << "no database window";
+    Sleep(500);
+    HWND name = FindControl(sheet, IDC_DBCLASS_NAME);
+    HWND move = FindControl(sheet, IDC_DBCLASS_MOVE);
+    ASSERT_TRUE(name && move) << "the class page is not the current page";
+
+    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
+        SetForegroundWindow(sheet);
+        Sleep(100);
+    }
+    ASSERT_EQ(GetForegroundWindow(), sheet);
+
+    FocusEdit(name);
+    Keys("knight");
+    FocusEdit(move);
+    Keys("6");
+    Sleep(300);
+    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+
+    VECTOR_CLASS<cClass> classes;
+    bool applied = false;
+    for (int i = 0; i < 100 && !applied; ++i) {
+        Sleep(100);
+        applied = LoadClasses(classes) && classes.Count() > 1 && classes[1].m_strName == "knight";
+    }
+    ASSERT_TRUE(applied) << "Class.dat does not hold the typed name";
+    EXPECT_EQ(6, classes[1].m_nMove);
+    Sleep(300);
+    EXPECT_FALSE(SaveScreenPng("database_class_program").empty());
+
+    // Another edit, then Cancel: the file stays byte for byte.
+    const std::string before = testsupport::ReadAll(g_strPathClass);
+    FocusEdit(move);
+    Keys("2");
+    Sleep(300);
+    PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
+    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(before, testsupport::ReadAll(g_strPathClass));
+    EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+
+    PostMessageA(stage, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
+        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
+    EXPECT_FALSE(editor.Running());
+}
+
+}  // namespace

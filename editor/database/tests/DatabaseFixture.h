@@ -1,0 +1,167 @@
+#pragma once
+// What the database window's tests share: the real application and main
+// stage windows of this process over a small project in a fresh folder, the
+// editor's message loop for a while, input dialogs answered from a second
+// thread, message boxes through the box seam, and small readers of what a
+// dialog shows.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <string>
+#include <thread>
+
+#include "data/Database.h"
+#include "data/EditConfig.h"
+#include "data/EditState.h"
+#include "data/Project.h"
+#include "data/ProjectPaths.h"
+#include "data/VectorSerial.h"
+#include "data/tests/TestSupport.h"
+#include "editor/database/DatabaseWindow.h"
+#include "editor/stage/EditorApp.h"
+#include "editor/stage/ProjectLoad.h"
+#include "editor/stage/StageMainDlg.h"
+#include "editor/stage/ViewMain.h"
+#include "editor/stage/tests/ProjectFixture.h"
+#include "editor/stage/tests/StageWindowFixture.h"
+#include "tests/common/TempDir.h"
+
+namespace dbtest {
+
+constexpr int kCmdDatabase = 40118;
+constexpr int kApplyButton = 0x3021;  // the sheet's Apply button
+
+// The editor's loop for a while: every message passes the window list
+// first, which deletes a sheet the user has closed.
+inline void Pump(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    MSG msg;
+    do {
+        PostMessageA(nullptr, WM_NULL, 0, 0);  // the list looks at closed sheets per message
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;
+            if (g_WindowList.PreTranslate(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() - start < ms);
+}
+
+// Answers the input dialog titled title from a second thread: the text,
+// then OK (or Cancel). *seen (when given) tells whether it came.
+inline std::thread AnswerInput(const char *title, std::string text, bool ok = true, bool *seen = nullptr)
+{
+    return std::thread([title, text, ok, seen]() {
+        for (int i = 0; i < 400; ++i) {
+            HWND dlg = FindWindowA(nullptr, title);
+            if (dlg && IsWindowVisible(dlg)) {
+                SendMessageA(GetDlgItem(dlg, IDC_INPUT_EDIT), WM_SETTEXT, 0,
+                             reinterpret_cast<LPARAM>(text.c_str()));
+                const int button = ok ? IDC_INPUT_OK : IDC_INPUT_CANCEL;
+                PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, button)));
+                if (seen) *seen = true;
+                return;
+            }
+            Sleep(25);
+        }
+    });
+}
+
+inline std::string ItemText(HWND dlg, int id)
+{
+    char text[256] = {};
+    GetDlgItemTextA(dlg, id, text, sizeof text);
+    return text;
+}
+
+inline std::string ListRow(HWND list, int row)
+{
+    char text[512] = {};
+    if (SendMessageA(list, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
+        SendMessageA(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+inline int ListCount(HWND list) { return static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)); }
+
+inline bool FileExists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+// The sheet's place of a tab of the table: the rows before it that have a page.
+inline int SheetIndexOf(int tab)
+{
+    int index = 0;
+    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
+    return index;
+}
+
+// Makes row the only selected row of a multiple-selection list, as a click
+// does, and tells the page.
+inline void SelectListRow(HWND page, int id, int row)
+{
+    HWND list = GetDlgItem(page, id);
+    SendMessageA(list, LB_SETSEL, FALSE, -1);
+    SendMessageA(list, LB_SETSEL, TRUE, row);
+    SendMessageA(list, LB_SETCARETINDEX, row, 0);
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+inline void ClickItem(HWND page, int id)
+{
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+// The real application and main stage windows (the stage editor's shared
+// fixture) with no stage open; the database window is deleted at the end of
+// each test.
+class DatabaseFixture : public stagewin::StageWindowTest {
+protected:
+    testsupport::BoxRecorder boxes_;
+
+    // The project's files before the load (after projfix::WriteProject).
+    virtual void WriteTables() {}
+
+    void WriteProjectFiles() override
+    {
+        projfix::WriteProject();
+        WriteTables();
+    }
+    int OpensNewStage() const override { return 0; }
+
+    void TearDown() override
+    {
+        SafeDelete(g_lpPropDatabase);
+        StageWindowTest::TearDown();
+    }
+
+    static HWND Sheet() { return g_lpPropDatabase ? g_lpPropDatabase->m_hSheetWnd : nullptr; }
+
+    // The database command of the main stage window.
+    void Open()
+    {
+        SendMessageA(Main().m_hWnd, WM_COMMAND, kCmdDatabase, 0);
+        Pump(50);
+        ASSERT_NE(nullptr, g_lpPropDatabase);
+        ASSERT_TRUE(IsWindow(Sheet()));
+    }
+
+    static void ShowTab(int tab)
+    {
+        SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(tab), 0);
+        Pump(30);
+    }
+
+    static void Press(int button)
+    {
+        SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
+        Pump(50);
+    }
+};
+
+
+}  // namespace dbtest
