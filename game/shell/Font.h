@@ -12,6 +12,7 @@
 
 #include "game/shell/GlyphCache.h"
 #include "game/shell/Surface.h"
+#include "editor/framework/TextRules.h"  // LineLength
 
 // The face whose round and curly brackets sit too far left in their cell:
 // without centring they are drawn a quarter advance further right.
@@ -136,5 +137,3 @@ void ReleaseGameFonts();
 // The text of Printf and PrintfBox: formatted, cut to 1023 bytes.
 std::string FormatFontText(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
-// Bytes before the first line break or the end.
-int LineLength(const char *text);

@@ -1,6 +1,6 @@
 #pragma once
 // Ids of the dialog the control tests open.
-#define IDD_CT_CONTROLS     301
+#define IDD_CT_CONTROLS     9301
 
 #define IDC_CT_INT          1101
 #define IDC_CT_INT_SPIN     1102

@@ -1,10 +1,11 @@
 #pragma once
-// Ids of the small dialogs the framework tests open.
-#define IDD_FW_BIND       201
-#define IDD_FW_PAGE1      202
-#define IDD_FW_PAGE2      203
-#define IDD_FW_SCROLL     204
-#define IDR_FW_ACCEL      210
+// Ids of the small dialogs the framework tests open, from 9000 on so that
+// they never meet the editor's own resources linked beside them.
+#define IDD_FW_BIND       9201
+#define IDD_FW_PAGE1      9202
+#define IDD_FW_PAGE2      9203
+#define IDD_FW_SCROLL     9204
+#define IDR_FW_ACCEL      9210
 
 #define IDC_FW_NUMBER     1001
 #define IDC_FW_CHECK      1002
