@@ -1,5 +1,6 @@
 #include "data/DataFile.h"
 
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -20,14 +21,90 @@ namespace {
 // and one load never spans two threads.
 thread_local bool t_bReadFailed = false;
 
+// A data file is read in large blocks and its fields are taken from memory,
+// and a write collects its fields and hands them to the system in large
+// blocks: a record stream is thousands of small fields, and one system
+// call per field cost far more than the work on the fields.
+struct PendingRead {
+    std::string window;      // bytes read from the file and not yet taken, from pos on
+    size_t pos = 0;
+    long long fileLeft = 0;  // bytes of the file after the window
+};
+
 struct PendingWrite {
     std::string target;
     std::string temp;
+    std::string buffer;  // written fields not yet handed to WriteFile
     bool failed = false;
 };
 
-std::mutex g_writesLock;
+// Flushed to the file whenever a write collects this much.
+constexpr size_t kWriteBlock = 1 << 20;
+// A read takes at least this much from the file at a time.
+constexpr size_t kReadBlock = 1 << 20;
+
+std::mutex g_filesLock;
+std::map<HANDLE, PendingRead> g_reads;
 std::map<HANDLE, PendingWrite> g_writes;
+
+// Every close bumps the generation; a thread's remembered entry is only used
+// while the generation it was found in holds, so a closed file's entry (or a
+// reused handle value) is never taken from the memory of a thread.
+std::atomic<unsigned> g_nFilesGeneration{0};
+
+template <class Entry>
+struct LastFound {
+    HANDLE handle = nullptr;
+    Entry *entry = nullptr;
+    unsigned generation = 0;
+};
+thread_local LastFound<PendingRead> t_lastRead;
+thread_local LastFound<PendingWrite> t_lastWrite;
+
+template <class Entry>
+Entry *Find(std::map<HANDLE, Entry> &files, LastFound<Entry> &last, HANDLE h)
+{
+    const unsigned generation = g_nFilesGeneration.load(std::memory_order_acquire);
+    if (last.entry && last.handle == h && last.generation == generation) return last.entry;
+    std::lock_guard<std::mutex> lock(g_filesLock);
+    auto it = files.find(h);
+    if (it == files.end()) return nullptr;
+    last.handle = h;
+    last.entry = &it->second;
+    last.generation = generation;
+    return last.entry;
+}
+
+bool FlushWrite(HANDLE h, PendingWrite &w)
+{
+    if (w.buffer.empty()) return !w.failed;
+    DWORD put = 0;
+    const bool ok = WriteFile(h, w.buffer.data(), static_cast<DWORD>(w.buffer.size()), &put, nullptr) &&
+                    put == w.buffer.size();
+    if (!ok) w.failed = true;
+    w.buffer.clear();
+    return !w.failed;
+}
+
+// Makes at least `need` bytes available in the window, when the file holds
+// them: the bytes not yet taken move to the front and the next block of the
+// file follows them.
+bool Refill(HANDLE h, PendingRead &r, size_t need)
+{
+    r.window.erase(0, r.pos);
+    r.pos = 0;
+    const size_t keep = r.window.size();
+    if (keep >= need) return true;
+    const long long want = static_cast<long long>(need - keep > kReadBlock ? need - keep : kReadBlock);
+    const size_t read = static_cast<size_t>(want < r.fileLeft ? want : r.fileLeft);
+    if (read == 0) return false;
+    r.window.resize(keep + read);
+    DWORD got = 0;
+    if (!ReadFile(h, &r.window[keep], static_cast<DWORD>(read), &got, nullptr)) got = 0;
+    r.window.resize(keep + got);
+    r.fileLeft = got == read ? r.fileLeft - static_cast<long long>(got) : 0;
+    return r.window.size() >= need;
+}
 
 const char kTempSuffix[] = ".tmp";
 
@@ -68,6 +145,13 @@ HANDLE OpenDataFileRead(const char *path)
         FileClose(h);
         return INVALID_HANDLE_VALUE;
     }
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(h, &size)) {
+        PendingRead read;
+        read.fileLeft = size.QuadPart - 4;
+        std::lock_guard<std::mutex> lock(g_filesLock);
+        g_reads[h] = std::move(read);
+    }
     g_bFileTooNew = 0;
     return h;
 }
@@ -87,8 +171,8 @@ int CreateDataFileWrite(HANDLE &h, const char *path)
         return 0;
     }
     {
-        std::lock_guard<std::mutex> lock(g_writesLock);
-        g_writes[h] = pending;
+        std::lock_guard<std::mutex> lock(g_filesLock);
+        g_writes[h] = std::move(pending);
     }
     uint32_t version = static_cast<uint32_t>(g_nDataVersion);
     DataWriteBytes(h, &version, 4);
@@ -101,10 +185,12 @@ int CloseDataFile(HANDLE &h)
     PendingWrite pending;
     bool isWrite = false;
     {
-        std::lock_guard<std::mutex> lock(g_writesLock);
+        std::lock_guard<std::mutex> lock(g_filesLock);
+        g_nFilesGeneration.fetch_add(1, std::memory_order_acq_rel);
+        g_reads.erase(h);
         auto it = g_writes.find(h);
         if (it != g_writes.end()) {
-            pending = it->second;
+            pending = std::move(it->second);
             isWrite = true;
             g_writes.erase(it);
         }
@@ -113,7 +199,7 @@ int CloseDataFile(HANDLE &h)
         FileClose(h);
         return 1;
     }
-    bool ok = !pending.failed && FlushFileBuffers(h);
+    bool ok = FlushWrite(h, pending) && FlushFileBuffers(h);
     ok = FileClose(h) && ok;
     if (ok) {
         ok = MoveFileExA(pending.temp.c_str(), pending.target.c_str(),
@@ -141,45 +227,54 @@ bool DataReadBytes(HANDLE file, void *dest, DWORD bytes)
 {
     if (t_bReadFailed) return false;
     if (bytes == 0) return true;
-    // Read into a scratch area first so that a short read leaves the field as it was.
-    char small[16];
-    std::string large;
-    char *buf = small;
-    if (bytes > sizeof small) {
-        large.resize(bytes);
-        buf = &large[0];
+    if (PendingRead *read = Find(g_reads, t_lastRead, file)) {
+        // A short read leaves the field as it was.
+        if (read->window.size() - read->pos < bytes && !Refill(file, *read, bytes)) {
+            t_bReadFailed = true;
+            return false;
+        }
+        std::memcpy(dest, read->window.data() + read->pos, bytes);
+        read->pos += bytes;
+        return true;
     }
+    // A handle that was not opened by OpenDataFileRead: straight from the file.
+    std::string scratch(bytes, '\0');
     DWORD got = 0;
-    if (!ReadFile(file, buf, bytes, &got, nullptr) || got != bytes) {
+    if (!ReadFile(file, &scratch[0], bytes, &got, nullptr) || got != bytes) {
         t_bReadFailed = true;
         return false;
     }
-    memcpy(dest, buf, bytes);
+    std::memcpy(dest, scratch.data(), bytes);
     return true;
 }
 
 bool DataWriteBytes(HANDLE file, const void *src, DWORD bytes)
 {
-    DWORD put = 0;
-    bool ok = bytes == 0 || (WriteFile(file, src, bytes, &put, nullptr) && put == bytes);
-    if (!ok) {
-        std::lock_guard<std::mutex> lock(g_writesLock);
-        auto it = g_writes.find(file);
-        if (it != g_writes.end()) it->second.failed = true;
+    if (bytes == 0) return true;
+    if (PendingWrite *write = Find(g_writes, t_lastWrite, file)) {
+        if (write->failed) return false;
+        write->buffer.append(static_cast<const char *>(src), bytes);
+        return write->buffer.size() < kWriteBlock || FlushWrite(file, *write);
     }
-    return ok;
+    DWORD put = 0;
+    return WriteFile(file, src, bytes, &put, nullptr) && put == bytes;
 }
 
 bool DataCheckCount(HANDLE file, uint32_t count, uint32_t minBytes)
 {
     if (t_bReadFailed) return false;
-    LARGE_INTEGER size, pos, zero;
-    zero.QuadPart = 0;
-    if (!GetFileSizeEx(file, &size) || !SetFilePointerEx(file, zero, &pos, FILE_CURRENT)) {
-        t_bReadFailed = true;
-        return false;
+    long long left = 0;
+    if (PendingRead *read = Find(g_reads, t_lastRead, file)) {
+        left = static_cast<long long>(read->window.size() - read->pos) + read->fileLeft;
+    } else {
+        LARGE_INTEGER size, pos, zero;
+        zero.QuadPart = 0;
+        if (!GetFileSizeEx(file, &size) || !SetFilePointerEx(file, zero, &pos, FILE_CURRENT)) {
+            t_bReadFailed = true;
+            return false;
+        }
+        left = size.QuadPart - pos.QuadPart;
     }
-    const long long left = size.QuadPart - pos.QuadPart;
     if (left < 0 || static_cast<unsigned long long>(count) * minBytes > static_cast<unsigned long long>(left)) {
         t_bReadFailed = true;
         return false;

@@ -37,6 +37,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$0/tools/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
   ctest --output-on-failure --no-tests=error -j"$1" "${@:2}"
   rc=$?
+  # The benchmark program once at its tiny size, so that it keeps working;
+  # no figure is checked.
+  QM_BENCH_NO_BUILD=1 "$0/tools/bench.sh" tiny || rc=1
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   exit $rc' "$top" "$jobs" "$@"
 echo "test: all passed in $(( $(date +%s) - start )) s"

@@ -5,6 +5,8 @@
 //  - version gates "from N" and "below N"; the carriage-return pass only with g_bConvert
 //  - damaged files: truncated, huge string length, huge count: load fails, the record
 //    or table kept as it was
+//  - files of several megabytes (fields across the reader's blocks, a string
+//    longer than a block) read back whole; cut short, they fail
 //  - saves: atomic, an unwritable target reports and keeps the previous file
 #include <gtest/gtest.h>
 
@@ -354,6 +356,31 @@ TEST_F(SerialTest, DamagedFilesFailWithoutCrashing)
     cEveryForm again;
     EXPECT_EQ(1, again.Load("good.dat"));
     EXPECT_EQ(1, again.Compare(good));
+}
+
+TEST_F(SerialTest, LargeFilesReadAcrossBlocks)
+{
+    // Records of odd sizes so that fields straddle the 1 MB read blocks, and
+    // one string of 3 MB.
+    VECTOR_CLASS<cInner> table(40000);
+    for (int i = 0; i < table.Count(); ++i) {
+        table[i].m_nA = i * 7;
+        table[i].m_strName.assign(static_cast<size_t>(i % 97), static_cast<char>('a' + i % 26));
+    }
+    table[20000].m_strName.assign(3u << 20, 'z');
+    ASSERT_EQ(1, SaveVectorFile(table, "large.dat"));
+    VECTOR_CLASS<cInner> back;
+    ASSERT_EQ(1, LoadVectorFile(back, "large.dat"));
+    EXPECT_FALSE(DataReadFailed());
+    EXPECT_EQ(1, SerialVectorCompare(table, back));
+
+    Bytes bytes = TempDir::ReadBytes("large.dat");
+    bytes.resize(bytes.size() - 3);
+    TempDir::WriteBytes("large.dat", bytes);
+    VECTOR_CLASS<cInner> cut(1);
+    EXPECT_EQ(0, LoadVectorFile(cut, "large.dat"));
+    EXPECT_TRUE(DataReadFailed());
+    EXPECT_EQ(1u, cut.size());
 }
 
 TEST_F(SerialTest, SavesAreAtomicAndFailuresReported)

@@ -11,6 +11,7 @@
 // (SnapshotEntryBytes(const Enemy&), SnapshotEntryBytes(const Event&)).
 #include <windows.h>
 
+#include <iterator>
 #include <utility>
 
 #include "data/Containers.h"
@@ -68,14 +69,25 @@ public:
     int Push(Side &side, const VECTOR_CLASS<Chip> &chips, const VECTOR_CLASS<Enemy> &enemies,
              const VECTOR_CLASS<Event> &events)
     {
-        const unsigned size = SnapshotSize(chips, enemies, events);
-        if (AvailMemoryForHistory() <= size) {
-            Clear();
-            return 0;
+        if (!FitsInMemory(chips, enemies, events)) return 0;
+        const int keep = m_nDepth > 1 ? m_nDepth : 1;
+        if (side.Count() >= keep && Consistent(side)) {
+            // A full side: the oldest moment's storage takes the new one.
+            // Assigning over it keeps the buffers of its records, where
+            // dropping it and appending a copy would free and allocate every
+            // record, page and action again.
+            while (side.Count() > keep) side.DropOldest();
+            side.chips.splice(side.chips.end(), side.chips, side.chips.begin());
+            side.enemies.splice(side.enemies.end(), side.enemies, side.enemies.begin());
+            side.events.splice(side.events.end(), side.events, side.events.begin());
+            side.chips.back() = chips;
+            side.enemies.back() = enemies;
+            side.events.back() = events;
+            return 1;
         }
         // A depth of 0 or below keeps one moment; nothing is taken from an
         // empty list.
-        while (side.Count() > 0 && side.Count() >= m_nDepth) side.DropOldest();
+        MakeRoom(side);
         side.chips.push_back(chips);
         side.enemies.push_back(enemies);
         side.events.push_back(events);
@@ -89,18 +101,20 @@ public:
 
     // Restores the newest moment of `from` after storing the current state on
     // `to`. When the current state cannot be stored the history has just been
-    // emptied, and the step does nothing more.
+    // emptied, and the step does nothing more. The current state and the
+    // restored moment trade places: the containers exchange their storage
+    // and the moment's list entries move to `to`, so no record is copied.
     int Step(Side &from, Side &to, VECTOR_CLASS<Chip> &chips, VECTOR_CLASS<Enemy> &enemies, VECTOR_CLASS<Event> &events)
     {
         if (from.Empty()) return 0;
-        if (!Push(to, chips, enemies, events)) return 0;
-        if (from.Empty()) return 0;
-        chips = std::move(from.chips.back());
-        enemies = std::move(from.enemies.back());
-        events = std::move(from.events.back());
-        from.chips.pop_back();
-        from.enemies.pop_back();
-        from.events.pop_back();
+        if (!FitsInMemory(chips, enemies, events)) return 0;
+        MakeRoom(to);
+        to.chips.splice(to.chips.end(), from.chips, std::prev(from.chips.end()));
+        to.enemies.splice(to.enemies.end(), from.enemies, std::prev(from.enemies.end()));
+        to.events.splice(to.events.end(), from.events, std::prev(from.events.end()));
+        chips.swap(to.chips.back());
+        enemies.swap(to.enemies.back());
+        events.swap(to.events.back());
         return 1;
     }
     int Undo(VECTOR_CLASS<Chip> &chips, VECTOR_CLASS<Enemy> &enemies, VECTOR_CLASS<Event> &events)
@@ -122,6 +136,25 @@ public:
     Side &RedoSide() { return m_redo; }
 
 private:
+    // The memory test of every snapshot: when the estimate does not fit, the
+    // whole history is emptied.
+    bool FitsInMemory(const VECTOR_CLASS<Chip> &chips, const VECTOR_CLASS<Enemy> &enemies,
+                      const VECTOR_CLASS<Event> &events)
+    {
+        if (AvailMemoryForHistory() > SnapshotSize(chips, enemies, events)) return true;
+        Clear();
+        return false;
+    }
+    // Drops the oldest moments until one more fits within the depth.
+    void MakeRoom(Side &side)
+    {
+        while (side.Count() > 0 && side.Count() >= m_nDepth) side.DropOldest();
+    }
+    static bool Consistent(const Side &side)
+    {
+        return side.Count() > 0 && side.enemies.Count() == side.Count() && side.events.Count() == side.Count();
+    }
+
     Side m_undo;
     Side m_redo;
     int m_nDepth;

@@ -61,7 +61,7 @@ void LoadEventPalette()
 
 }  // namespace
 
-int LoadProject()
+int LoadProjectData()
 {
     if (!LoadRequiredTable(g_vecGValInfo, g_strPathGValInfo)) return 0;
     if (g_vecGValInfo.Count() != kGValInfoCount) g_vecGValInfo.resize(kGValInfoCount);
@@ -90,7 +90,12 @@ int LoadProject()
     if (!LoadRequiredTable(g_vecEventActPlt, g_strPathEventActionPlt)) return 0;
     if (!LoadRequiredRecord(g_WorldMap, g_strPathWorldMap)) return 0;
     if (!LoadRequiredRecord(g_StartEvent, g_strPathStartEvent)) return 0;
+    return 1;
+}
 
+int LoadProject()
+{
+    if (!LoadProjectData()) return 0;
     if (!LoadEditorPictures(g_WorldMap.m_strBackImage.c_str())) return 0;
 
     g_EditState.m_bStageOpen = 0;

@@ -17,6 +17,10 @@ extern cEvent g_StartEvent;
 
 // 1 when every required file was loaded; 0 after the first failure's report.
 int LoadProject();
+// The data files of LoadProject, in its order, without the pictures: the
+// common variables, the database, the settings, the tables, the default
+// stage, the palettes, the world map and the initial event.
+int LoadProjectData();
 // 1 when the stage at path is now the open stage; otherwise the stage object
 // holds the new-stage defaults and no stage is open. No message.
 int OpenLastStage(const char *path);

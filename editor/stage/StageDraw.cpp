@@ -93,6 +93,15 @@ void DrawGroupCells(DIB_CLASS &dib, int w, int h, int firstX, int firstY)
 
 void DrawGrid32(DIB_CLASS &dib, int w, int h) { dib.DrawGrid(0, 0, w, h, kCell, kCell, RGB(255, 255, 255)); }
 
+void DrawStageView(DIB_CLASS &dib, int w, int h, int firstX, int firstY)
+{
+    DrawChipLayer(dib, w, h, firstX, firstY);
+    DrawPlacedEnemies(dib, w, h, firstX, firstY);
+    DrawEvents(dib, w, h, firstX, firstY);
+    DrawGroupCells(dib, w, h, firstX, firstY);
+    DrawGrid32(dib, w, h);
+}
+
 void DrawCharaCell(DIB_CLASS &dib, int x, int y, int chara, int frame)
 {
     if (chara <= 0 || chara / 20 >= 8) return;

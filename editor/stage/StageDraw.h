@@ -15,6 +15,10 @@ void DrawPlacedEnemies(DIB_CLASS &dib, int w, int h, int firstX, int firstY);
 void DrawEvents(DIB_CLASS &dib, int w, int h, int firstX, int firstY);
 void DrawGroupCells(DIB_CLASS &dib, int w, int h, int firstX, int firstY);
 void DrawGrid32(DIB_CLASS &dib, int w, int h);
+// The open stage's layers as the main stage window paints them over its
+// cleared back buffer: chips, placed enemies, events, the ally start group
+// and the grid (the window adds its cursor frames).
+void DrawStageView(DIB_CLASS &dib, int w, int h, int firstX, int firstY);
 
 void DrawCharaCell(DIB_CLASS &dib, int x, int y, int chara, int frame);
 void DrawCellStrip48(DIB_CLASS &dib, int x, int y, int first, int count);

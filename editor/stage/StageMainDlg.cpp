@@ -301,12 +301,7 @@ void DLG_MAIN::OnPaint()
     dib.Fill(RGB(0, 0, 0));
     const CURSOR_MEMORY *cursor = g_EditCursor.m_lpCurrent;
     if (g_EditState.m_bStageOpen) {
-        const int w = AreaW(), h = AreaH();
-        DrawChipLayer(dib, w, h, m_nScrollX, m_nScrollY);
-        DrawPlacedEnemies(dib, w, h, m_nScrollX, m_nScrollY);
-        DrawEvents(dib, w, h, m_nScrollX, m_nScrollY);
-        DrawGroupCells(dib, w, h, m_nScrollX, m_nScrollY);
-        DrawGrid32(dib, w, h);
+        DrawStageView(dib, AreaW(), AreaH(), m_nScrollX, m_nScrollY);
         DrawCursorFrames(dib);
     }
     area.Present();

@@ -22,6 +22,7 @@ struct FillRun {
     std::vector<int> visited;  // one mark per chip-layer cell
     int target;
     int depth;
+    int deepest;  // the largest nesting reached
     int written;
     int w, h;
 };
@@ -35,6 +36,7 @@ void FillRecursive(FillRun &run, int x, int y, int a, int b)
     stage.m_vecChip[index] = BrushChip(*run.state, b, a);
     run.visited[index] = 1;
     ++run.written;
+    if (run.depth > run.deepest) run.deepest = run.depth;
     struct Step { int dx, dy; };
     static const Step kSteps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // left, right, up, down
     for (const Step &s : kSteps) {
@@ -135,13 +137,14 @@ int PaintRect(cStage &stage, const cEditState &state, int landCount, int ax, int
     return PaintCells(stage, state, landCount, RectCells(stage, ax, ay, cx, cy, BrushW(state), BrushH(state)));
 }
 
-int Fill(cStage &stage, const cEditState &state, int x, int y)
+int Fill(cStage &stage, const cEditState &state, int x, int y, int *deepest)
 {
     if (!OnMap(stage, x, y)) return -1;
     const size_t cells = static_cast<size_t>(stage.m_nHeight) * static_cast<size_t>(stage.m_nStride);
     if (stage.m_vecChip.size() < cells) return -1;
-    FillRun run{&stage, &state, std::vector<int>(cells, 0), ChipAt(stage, x, y), 0, 0, BrushW(state), BrushH(state)};
+    FillRun run{&stage, &state, std::vector<int>(cells, 0), ChipAt(stage, x, y), 0, 0, 0, BrushW(state), BrushH(state)};
     FillRecursive(run, x, y, 0, 0);
+    if (deepest) *deepest = run.deepest;
     return run.written;
 }
 

@@ -43,8 +43,9 @@ int PaintLine(cStage &stage, const cEditState &state, int landCount, int x0, int
 int PaintRect(cStage &stage, const cEditState &state, int landCount, int ax, int ay, int cx, int cy);
 // Four-connected fill of the area of the clicked cell's chip with the brush
 // as a pattern anchored at the clicked cell; nesting stops at
-// kMaxFillDepth. Returns the number of cells written, -1 off the map.
-int Fill(cStage &stage, const cEditState &state, int x, int y);
+// kMaxFillDepth. Returns the number of cells written, -1 off the map;
+// deepest, when given, receives the largest nesting the fill reached.
+int Fill(cStage &stage, const cEditState &state, int x, int y, int *deepest = nullptr);
 
 // The right-drag pick: the brush becomes the rectangle between the anchor
 // and (cx, cy): chips in mode 0, placed-enemy indices in mode 1.

@@ -629,24 +629,18 @@ void DLG_WORLDMAP::OnIdle()
 
 // --- Painting -------------------------------------------------------------------
 
-void DLG_WORLDMAP::Draw()
+void DrawWorldMapView(DIB_CLASS &dib, int w, int h32, int scrollX, int scrollY)
 {
-    if (!m_bInit || m_vecPicture.empty()) return;
-    CTRL_PICTURE_CLASS &area = m_vecPicture[0];
-    DIB_CLASS &dib = area.m_dibBack;
-    if (!dib.m_hDC) return;
     const cWorldMap &map = g_WorldMap;
-    const cWorldMapEditHistory &h = g_WorldMapEdit;
-    const int w = AreaW(), h32 = AreaH();
     dib.Fill(RGB(0, 0, 0));
     if (map.m_bUseBackImage)
-        dib.Blt(0, 0, w, h32, g_aEditorPicture[kPicWorldBack], m_nScrollX * kCell, m_nScrollY * kCell, 1);
+        dib.Blt(0, 0, w, h32, g_aEditorPicture[kPicWorldBack], scrollX * kCell, scrollY * kCell, 1);
 
     const DIB_CLASS &chips = g_aEditorPicture[kPicWorldMapChip];
     const int chipCount = map.m_vecWorldChip.Count();
     for (int r = 0; r <= h32 / kCell; ++r) {
         for (int c = 0; c <= w / kCell; ++c) {
-            const int x = m_nScrollX + c, y = m_nScrollY + r;
+            const int x = scrollX + c, y = scrollY + r;
             if (x >= map.m_nWidth || y >= map.m_nHeight) continue;
             const int *cell = g_WorldMap.Cell(x, y);
             const int chip = cell ? *cell : -1;
@@ -661,7 +655,7 @@ void DLG_WORLDMAP::Draw()
     for (const cWorldEvent &e : map.m_vecEvent) {
         if (e.m_vecPage.empty()) continue;
         const cWorldEventPage &page = e.m_vecPage[0];
-        const int cx = (e.m_nX - m_nScrollX) * kCell, cy = (e.m_nY - m_nScrollY) * kCell;
+        const int cx = (e.m_nX - scrollX) * kCell, cy = (e.m_nY - scrollY) * kCell;
         if (cx < -kCell || cy < -kCell || cx > w || cy > h32) continue;
         const int column = page.m_nStageNo != 0 ? 0 : 1;
         dib.StretchBlt(cx + 15, cy + 1, 16, 16, icons, column * kCell, page.m_nGraphic * kCell, kCell, kCell, 1);
@@ -676,6 +670,17 @@ void DLG_WORLDMAP::Draw()
     }
     dib.ReleasePen();
     dib.DrawGrid(0, 0, w, h32, kCell, kCell, RGB(255, 255, 255));
+}
+
+void DLG_WORLDMAP::Draw()
+{
+    if (!m_bInit || m_vecPicture.empty()) return;
+    CTRL_PICTURE_CLASS &area = m_vecPicture[0];
+    DIB_CLASS &dib = area.m_dibBack;
+    if (!dib.m_hDC) return;
+    const cWorldMapEditHistory &h = g_WorldMapEdit;
+    const int w = AreaW(), h32 = AreaH();
+    DrawWorldMapView(dib, w, h32, m_nScrollX, m_nScrollY);
 
     const CURSOR_MEMORY *cursor = g_EditCursor.m_lpCurrent;
     const bool selecting = h.m_nTool == 1;

@@ -72,6 +72,11 @@ private:
     void PopupCommand(int id);
 };
 
+// The world map as the window paints it into its back buffer of w x h
+// pixels from cell (scrollX, scrollY): black, the background picture, the
+// chips, the placed events and the grid (the window adds the cursor frame).
+void DrawWorldMapView(DIB_CLASS &dib, int w, int h, int scrollX, int scrollY);
+
 // The main stage window's command 40119: opens the world map in place of the
 // stage editor's windows. *owner holds the window (a previous one is deleted).
 void OpenWorldMapWindow(DLG_CLASS *parent, WindowList *windowList, DLG_WORLDMAP **owner);
