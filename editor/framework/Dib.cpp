@@ -167,13 +167,6 @@ HFONT DIB_CLASS::CreateFont(const char *face, int width, int height)
     return m_hFont;
 }
 
-int LineLength(const char *text)
-{
-    int n = 0;
-    while (text[n] && text[n] != '\n') ++n;
-    return n;
-}
-
 void DIB_CLASS::DrawText(int x, int y, const char *text, COLORREF colour, int bkMode)
 {
     if (!m_hDC || !text) return;

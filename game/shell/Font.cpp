@@ -152,14 +152,6 @@ std::string FormatFontText(const char *format, ...)
     return text;
 }
 
-int LineLength(const char *text)
-{
-    if (!text) return 0;
-    int n = 0;
-    while (text[n] && text[n] != '\n') ++n;
-    return n;
-}
-
 bool FONT_CLASS::Create(const char *face, int glyphW, int glyphH, int advance, int lineH,
                         uint32_t colour, SURFACE_DATA *skin, int borderW, uint32_t borderColour,
                         SURFACE_DATA *symbols, int glyphCache)
