@@ -182,6 +182,15 @@ public:
     int RestoreListPos_Kind8(int &list, int &cursor) const;
     int RestoreListPos_Kind9(int &list, int &cursor) const;
 
+    // --- unit rules the party and the test keys call, in their least form
+    //     (game/battle/PartyServices.cpp) ---
+    // The acquired skills of every list whose "死亡時に全てのスキルを忘れて
+    // ストックに戻す" switch is on go back into the party's stock.
+    void ReturnSkillsOnLeave();
+    // Learns every skill (from index 1, not marked unused) of every list that
+    // allows learning everything in a test play, then recomputes.
+    void LearnAllSkills();
+
     // Parameter range of the system settings: 0 .. its maximum.
     static int ParamMax(int param);
 };

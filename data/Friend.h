@@ -14,6 +14,9 @@ public:
     cFriend() { cFriend::SetDefault(); }
     void SetDefault() override;
     void FixReferences();
+    // A copy of a database ally made ready for the roster or the recruit
+    // pool (game/battle/PartyServices.cpp).
+    void InitFromDatabase();
 
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
     void Read(HANDLE file) override;

@@ -97,3 +97,11 @@ void StrWrite(std::string &s, HANDLE file)
     DataWriteBytes(file, &len, 4);
     if (len != 1) DataWriteBytes(file, s.c_str(), len);
 }
+
+int LineLength(const char *text)
+{
+    if (!text) return 0;
+    int n = 0;
+    while (text[n] && text[n] != '\n') ++n;
+    return n;
+}

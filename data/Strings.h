@@ -21,3 +21,7 @@ void StrRemoveCR(std::string &s);
 // zero (1 = empty), then that many bytes. A length beyond the file fails the read.
 void StrRead(std::string &s, HANDLE file);
 void StrWrite(std::string &s, HANDLE file);
+
+// Bytes before the first line break or the end (0 for null); the text
+// drawing of both programs lays lines out with it.
+int LineLength(const char *text);

@@ -37,6 +37,13 @@ public:
                               int withBox);
     // The left edge that centres the command window of the list on x.
     static int GetCenterLeft(int x, const VECTOR_CLASS<cCmd> &list);
+    // Cursor placement in a command list (game/shell/MenuCommands.cpp): the
+    // row of command `number` among the enabled ones (0 for a disabled one,
+    // 0 with an error report past the list's end), and the width of the
+    // list's window: unit x (longest enabled name in characters + 1), at
+    // least one unit.
+    static int GetCursorPos(int number, const VECTOR_CLASS<cCmd> &list);
+    static int GetWindowWidth(const VECTOR_CLASS<cCmd> &list, int unit);
 };
 
 // An element (attribute): its number and a one-character symbol.

@@ -8,6 +8,7 @@
 
 #include "data/Containers.h"
 #include "data/GameFlags.h"  // g_bTestPlay, g_bDatabaseLoaded
+#include "game/battle/Party.h"   // the ally roster g_vecRoster and kRosterSize
 #include "game/shell/Surface.h"
 #include "game/shell/SystemImages.h"
 
@@ -52,8 +53,6 @@ extern const SCREEN_POS kShopListPos;       // 72, 64, width 256
 extern const int kWorldMapQuestionY;        // 272
 
 // The ally roster: exactly 64 records; a slot is used when its class is set.
-constexpr int kRosterSize = 64;
-extern VECTOR_CLASS<cFriend> g_vecRoster;
 
 // The initial event of the project ("data\\database\\StartEvent.dat").
 extern cEvent g_StartEvent;

@@ -174,6 +174,7 @@ bool InitGame(int showCommand)
     g_bConvert = 1;
     g_nFileVersion = 0;
     SetCurrentSceneTypeFn(GameCurrentSceneType);
+    InstallPartyView();
     // 3-4
     if (!CopyDefaultData(hWnd)) {
         WriteReportEcMsg("%s", kDefaultDataFailedText);

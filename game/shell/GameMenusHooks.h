@@ -1,14 +1,10 @@
 #pragma once
 // What the shell needs of the party record and the save slots, which the
-// menu scenes own. Until the party exists these hooks stand in for it: each
-// does the least and is replaced as a whole when the party is built.
-#include "data/Containers.h"
+// menu scenes own (game/battle/Party.h, game/menus/SaveSlots.h).
 
 // The party's music number of a situation slot (1 preparation and world
 // map, 2 map, 3 battle); 0 for a slot outside the list.
 int PartySituationMusic(int slot);
-// The stand-in of the party's situation music list (five music numbers).
-extern VECTOR_CLASS<int> g_vecPartyMusicStandIn;
 
 // Test keys that change the party: F3 money, F4 scout power, F8's Yes.
 void TestKeyAddMoney(int amount);
@@ -17,3 +13,7 @@ void TestKeyGainAllSkills();
 
 // Start-up step 27: the save-slot summaries (99 default records).
 void PrepareSaveSlotSummaries();
+
+// Makes the engine's drawing read the running party (window tone, common
+// variables, message terms, first display switch).
+void InstallPartyView();

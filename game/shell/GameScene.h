@@ -52,6 +52,11 @@ public:
     // copies it into the current type. Called by a scene's fade-out once the
     // screen is black: back surface black, current := next, previous := own.
     void FinishSceneChange(int ownType);
+    // Sends music command `command` to the user-interface thread unless the
+    // same music number (not 0) was asked for last time with a keep mark and
+    // is asked for again with one; the number and mark become the last
+    // request.
+    void RequestBgm(int music, unsigned char keep, int command);
 
     cScene *m_lpScene[kSceneTypeCount] = {};  // by scene type
     int m_nCurrentType = 0;

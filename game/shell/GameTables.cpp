@@ -38,7 +38,6 @@ const SCREEN_POS kTitleLoadListPos = {8, 32, 0};
 const SCREEN_POS kShopListPos = {72, 64, 256};
 const int kWorldMapQuestionY = 272;
 
-VECTOR_CLASS<cFriend> g_vecRoster(kRosterSize);
 
 cEvent g_StartEvent;
 

@@ -13,6 +13,8 @@ set(QM_GAME_SHELL_SOURCES
   ${QM_GAME_SHELL_DIR}/GameStart.cpp
   ${QM_GAME_SHELL_DIR}/GameTables.cpp
   ${QM_GAME_SHELL_DIR}/GameWindow.cpp
+  ${QM_GAME_SHELL_DIR}/MenuCommands.cpp
+  ${QM_GAME_SHELL_DIR}/MenuServices.cpp
   ${QM_GAME_SHELL_DIR}/Scene.cpp
   ${QM_GAME_SHELL_DIR}/TestKeys.cpp
   ${QM_GAME_SHELL_DIR}/Thread.cpp

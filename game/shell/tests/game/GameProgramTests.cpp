@@ -2,7 +2,7 @@
 // default project, with its boxes answered from outside the process.
 //  - a normal start: the window of class "QuillmoorStudio2" with the game
 //    title, a 640 x 480 client area centred on the desktop, the title's
-//    placeholder colour on the screen (kept as a screenshot), the report's
+//    picture on the screen (kept as a screenshot), the report's
 //    video lines; a second start asks "二重起動" and No ends only itself; Esc
 //    ends the first with exit code 0 and writes "user_data\\Window.dat"
 //  - a test play (SW_SHOW): a stand-in editor window gets WM_COPYDATA 1 once
@@ -175,9 +175,10 @@ TEST_F(GameProgram, StartsCentredSecondStartAndEscEnds)
     EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
     EXPECT_EQ(GetWindowLongA(wnd, GWL_STYLE) & 0x80CB0000, LONG(0x80CB0000));
 
-    // The title's placeholder colour once frames run.
+    // The title picture (the default project's: 0x3C5496 at the centre)
+    // once the title scene has faded in.
     uint32_t centre = 0;
-    for (int i = 0; i < 100 && centre != 0x203060; ++i) {
+    for (int i = 0; i < 100 && centre != 0x3C5496; ++i) {
         Sleep(100);
         game.AnswerErrorBoxes();
         // A box answered away from the game leaves it inactive, and an
@@ -187,7 +188,7 @@ TEST_F(GameProgram, StartsCentredSecondStartAndEscEnds)
     }
     CreateDirectoryA(WinePath(QM_SCREENS_DIR).c_str(), nullptr);
     gametest::SaveScreenPng(WinePath(QM_SCREENS_DIR) + "\\GameProgram_Title.png");
-    EXPECT_EQ(centre, 0x203060u);
+    EXPECT_EQ(centre, 0x3C5496u);
 
     const std::string report = testsupport::ReadAll("Report_Game.txt");
     EXPECT_EQ(report.rfind("App : ver 261", 0), 0u);

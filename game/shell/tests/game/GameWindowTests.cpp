@@ -24,6 +24,7 @@
 #include "data/System.h"
 #include "game/battle/Unit.h"
 #include "game/map/MapScene.h"
+#include "game/battle/Party.h"
 #include "game/shell/GameMenusHooks.h"
 #include "game/shell/GameMusic.h"
 #include "game/shell/GameSound.h"
@@ -173,10 +174,11 @@ TEST_F(GameWindow, MusicCommands)
         {5, 5, 0, 0, 0, 1, {}},
         {0, 2, 0, 0, 0, 0, {}},
     };
+    g_Party.m_vSceneBgm.assign(5, 0);
     for (const Case &c : cases) {
         g_music.clear();
         if (c.slot == 0 || c.slot == 4) g_System.m_vecBgm[c.slot] = c.music;
-        if (c.slot >= 1 && c.slot <= 3) g_vecPartyMusicStandIn[c.slot] = c.music;
+        if (c.slot >= 1 && c.slot <= 3) g_Party.m_vSceneBgm[c.slot] = c.music;
         g_Game.m_nPrevType = c.prev;
         g_ownMidi = c.ownMidi;
         g_musicEnabled = c.enabled;
@@ -188,7 +190,7 @@ TEST_F(GameWindow, MusicCommands)
         SCOPED_TRACE("slot " + std::to_string(c.slot) + " prev " + std::to_string(c.prev));
         EXPECT_EQ(g_music, c.calls);
     }
-    g_vecPartyMusicStandIn.Fill(0);
+    g_Party.Init();
     g_Database.SetDefault();
     g_System.m_vecBgm.Fill(0);
 }
