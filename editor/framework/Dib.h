@@ -8,7 +8,7 @@
 // 256-entry colour table; 32-bit surfaces are blue, green, red, alpha and
 // bottom row first (a version-5 header with an alpha mask).
 #include <windows.h>
-#include "editor/framework/TextRules.h"  // LineLength
+#include "data/Strings.h"  // LineLength
 
 // What LoadPicture loads. The name "E" asks for an empty surface of
 // nWidth x nHeight; a name with the extension "*" is a base name (PNG first,

@@ -241,11 +241,3 @@ int ApplyTextLimits(const TextLimits &limits, const std::string &prev, TextChang
     change.nSelEnd = selEnd;
     return writeSelection;
 }
-
-int LineLength(const char *text)
-{
-    if (!text) return 0;
-    int n = 0;
-    while (text[n] && text[n] != '\n') ++n;
-    return n;
-}

@@ -22,8 +22,6 @@ int CountTextChars(const char *text);
 
 // 0 for an empty text (cut at its first zero byte), else 1 + the line feeds.
 int CountLines(const std::string &text);
-// Bytes before the first line break or the end (0 for no text).
-int LineLength(const char *text);
 
 // The limits of one text field. A limit of 0 or less is no limit.
 struct TextLimits {

@@ -12,7 +12,7 @@
 
 #include "game/shell/GlyphCache.h"
 #include "game/shell/Surface.h"
-#include "editor/framework/TextRules.h"  // LineLength
+#include "data/Strings.h"  // LineLength
 
 // The face whose round and curly brackets sit too far left in their cell:
 // without centring they are drawn a quarter advance further right.
