@@ -74,7 +74,9 @@ TEST_F(CharaTest, StripIsRecolouredUnderItsMaskAndMirroredInItsTwin)
     EXPECT_EQ(0xFF000000 | kMark, PixelAt(&target_, 46, 10)) << "cell at x 96 mirrored";
     EXPECT_EQ(0xFF000000 | kBody, PixelAt(&target_, 2, 10));
 
-    // A restore re-creates the strips blank; the frame step rebuilds them.
+    // A restore of a device waiting for its reset re-creates the strips
+    // blank; the frame step rebuilds them.
+    if (!MakeDeviceWaitForReset()) GTEST_SKIP() << "this device does not report a pending reset";
     ASSERT_TRUE(DDRestoreSurface());
     EXPECT_TRUE(RebuildClassCharaTexturesIfRestored());
     EXPECT_FALSE(RebuildClassCharaTexturesIfRestored());

@@ -166,10 +166,7 @@ TEST_F(DeviceTest, RestoreMakesEverySurfaceAgain)
 
     // A reset refused while default-pool surfaces live leaves the device
     // waiting for its reset, as after a lost device.
-    D3DPRESENT_PARAMETERS pp = g_DD.lpDevInfo->pp;
-    EXPECT_TRUE(FAILED(g_DD.lpDevice->Reset(&pp)));
-    if (g_DD.lpDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET)
-        GTEST_SKIP() << "this device does not report a pending reset";
+    if (!MakeDeviceWaitForReset()) GTEST_SKIP() << "this device does not report a pending reset";
     ASSERT_TRUE(DDRestoreSurface());
 
     EXPECT_EQ(listed, g_DD.surfaceList.size());

@@ -133,6 +133,16 @@ inline bool StartEngine(HWND hwnd, SURFACE_DATA *table, int depth = 32)
 // One window and one device serve every test of a suite (a device start
 // takes seconds under wine); each test gets a fresh folder and report file
 // and must leave no surface behind but the engine's own two.
+// Leaves the device waiting for its reset, as after a lost device: a reset
+// is refused while default-pool surfaces live. False when this device does
+// not report a pending reset afterwards.
+inline bool MakeDeviceWaitForReset()
+{
+    D3DPRESENT_PARAMETERS pp = g_DD.lpDevInfo->pp;
+    if (SUCCEEDED(g_DD.lpDevice->Reset(&pp))) return false;
+    return g_DD.lpDevice->TestCooperativeLevel() == D3DERR_DEVICENOTRESET;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
