@@ -1,9 +1,12 @@
 #include "data/DataFile.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/Files.h"
 #include "data/Report.h"
@@ -20,9 +23,12 @@ namespace {
 // and one load never spans two threads.
 thread_local bool t_bReadFailed = false;
 
+// A save in progress: its fields gather here and reach the temporary file
+// in one write when it is closed.
 struct PendingWrite {
     std::string target;
     std::string temp;
+    std::string data;
     bool failed = false;
 };
 
@@ -30,6 +36,89 @@ std::mutex g_writesLock;
 std::map<HANDLE, PendingWrite> g_writes;
 
 const char kTempSuffix[] = ".tmp";
+
+DataCountFieldFn g_countFieldFn = nullptr;
+
+// The read handles open on this thread, each with its file's path (its
+// close notes or forgets the file) and the rest of the file after the header,
+// read at once: a load takes its fields from memory instead of one system
+// call per field. A file too large for that is read field by field.
+constexpr long long kReadAheadLimit = 64LL * 1024 * 1024;
+struct OpenRead {
+    HANDLE handle;
+    std::string path;
+    std::string data;
+    size_t pos = 0;
+    bool buffered = false;
+};
+thread_local std::vector<OpenRead> t_reads;
+
+OpenRead *FindRead(HANDLE h)
+{
+    for (OpenRead &r : t_reads) {
+        if (r.handle == h) return &r;
+    }
+    return nullptr;
+}
+
+OpenRead *Buffered(HANDLE h)
+{
+    OpenRead *r = FindRead(h);
+    return r && r->buffered ? r : nullptr;
+}
+
+void ReadAhead(OpenRead &r)
+{
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(r.handle, &size) || size.QuadPart < 4 || size.QuadPart > kReadAheadLimit) return;
+    const DWORD rest = static_cast<DWORD>(size.QuadPart - 4);
+    r.data.resize(rest);
+    DWORD got = 0;
+    if (rest != 0 && (!ReadFile(r.handle, &r.data[0], rest, &got, nullptr) || got != rest)) {
+        // Read field by field from where the header ended instead.
+        LARGE_INTEGER four;
+        four.QuadPart = 4;
+        SetFilePointerEx(r.handle, four, nullptr, FILE_BEGIN);
+        r.data.clear();
+        return;
+    }
+    r.buffered = true;
+}
+
+// Unreadable files by full path (compared without case).
+struct UnreadableFile {
+    std::string fullPath;
+    int reason;
+};
+std::mutex g_unreadableLock;
+std::vector<UnreadableFile> g_unreadable;
+
+std::string FullPathOf(const char *path)
+{
+    char full[MAX_PATH];
+    const DWORD n = GetFullPathNameA(path, MAX_PATH, full, nullptr);
+    if (n == 0 || n >= MAX_PATH) return path;
+    return full;
+}
+
+std::vector<UnreadableFile>::iterator FindUnreadable(const std::string &fullPath)
+{
+    for (auto it = g_unreadable.begin(); it != g_unreadable.end(); ++it) {
+        if (lstrcmpiA(it->fullPath.c_str(), fullPath.c_str()) == 0) return it;
+    }
+    return g_unreadable.end();
+}
+
+bool FileExists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+const char *ReasonText(int reason)
+{
+    switch (reason) {
+    case kUnreadableTooNew: return "ソフトより上位のバージョンのファイルです";
+    case kUnreadableNoAccess: return "ファイルを開けませんでした";
+    default: return "ファイルが壊れています";
+    }
+}
 
 }  // namespace
 
@@ -50,6 +139,7 @@ HANDLE OpenDataFileRead(const char *path)
     HANDLE h = INVALID_HANDLE_VALUE;
     if (!FileOpenRead(h, name)) {
         g_bFileTooNew = 0;
+        if (FileExists(name)) NoteUnreadableFile(name, kUnreadableNoAccess);
         return INVALID_HANDLE_VALUE;
     }
     DataClearReadFailure();
@@ -60,15 +150,22 @@ HANDLE OpenDataFileRead(const char *path)
         g_nFileVersion = 0;
         g_bFileTooNew = 0;
         FileClose(h);
+        NoteUnreadableFile(name, kUnreadableDamaged);
         return INVALID_HANDLE_VALUE;
     }
     g_nFileVersion = static_cast<int>(version);
     if (version > static_cast<uint32_t>(g_nDataVersion)) {
         g_bFileTooNew = 1;
         FileClose(h);
+        NoteUnreadableFile(name, kUnreadableTooNew);
         return INVALID_HANDLE_VALUE;
     }
     g_bFileTooNew = 0;
+    OpenRead read;
+    read.handle = h;
+    read.path = name;
+    t_reads.push_back(read);
+    ReadAhead(t_reads.back());
     return h;
 }
 
@@ -79,6 +176,7 @@ int CreateDataFileWrite(HANDLE &h, const char *path)
         ErrorBoxF("%s の保存に失敗しました！", path ? path : "");
         return 0;
     }
+    if (!KeepUnreadableFile(path)) return 0;
     PendingWrite pending;
     pending.target = path;
     pending.temp = pending.target + kTempSuffix;
@@ -104,16 +202,30 @@ int CloseDataFile(HANDLE &h)
         std::lock_guard<std::mutex> lock(g_writesLock);
         auto it = g_writes.find(h);
         if (it != g_writes.end()) {
-            pending = it->second;
+            pending = std::move(it->second);
             isWrite = true;
             g_writes.erase(it);
         }
     }
     if (!isWrite) {
+        for (auto it = t_reads.begin(); it != t_reads.end(); ++it) {
+            if (it->handle != h) continue;
+            // The whole load has run by now: remember or forget its file.
+            if (DataReadFailed()) NoteUnreadableFile(it->path.c_str(), kUnreadableDamaged);
+            else ForgetUnreadableFile(it->path.c_str());
+            t_reads.erase(it);
+            break;
+        }
         FileClose(h);
         return 1;
     }
-    bool ok = !pending.failed && FlushFileBuffers(h);
+    DWORD put = 0;
+    bool ok = !pending.failed &&
+              (pending.data.empty() ||
+               (pending.data.size() <= MAXDWORD &&
+                WriteFile(h, pending.data.data(), static_cast<DWORD>(pending.data.size()), &put, nullptr) &&
+                put == pending.data.size())) &&
+              FlushFileBuffers(h);
     ok = FileClose(h) && ok;
     if (ok) {
         ok = MoveFileExA(pending.temp.c_str(), pending.target.c_str(),
@@ -124,6 +236,61 @@ int CloseDataFile(HANDLE &h)
         ErrorBoxF("%s の保存に失敗しました！", pending.target.c_str());
         return 0;
     }
+    return 1;
+}
+
+void NoteUnreadableFile(const char *path, int reason)
+{
+    if (!path || !*path) return;
+    const std::string full = FullPathOf(path);
+    std::lock_guard<std::mutex> lock(g_unreadableLock);
+    auto it = FindUnreadable(full);
+    if (it != g_unreadable.end()) it->reason = reason;
+    else g_unreadable.push_back({full, reason});
+}
+
+void ForgetUnreadableFile(const char *path)
+{
+    if (!path || !*path) return;
+    const std::string full = FullPathOf(path);
+    std::lock_guard<std::mutex> lock(g_unreadableLock);
+    auto it = FindUnreadable(full);
+    if (it != g_unreadable.end()) g_unreadable.erase(it);
+}
+
+int UnreadableFileReason(const char *path)
+{
+    if (!path || !*path) return 0;
+    const std::string full = FullPathOf(path);
+    std::lock_guard<std::mutex> lock(g_unreadableLock);
+    auto it = FindUnreadable(full);
+    return it != g_unreadable.end() ? it->reason : 0;
+}
+
+int KeepUnreadableFile(const char *path)
+{
+    const int reason = UnreadableFileReason(path);
+    if (reason == 0) return 1;
+    if (!FileExists(path)) {
+        ForgetUnreadableFile(path);
+        return 1;
+    }
+    // The first free name of "<name>.bak", "<name>.bak2", ...
+    std::string kept;
+    for (int n = 1; n < 1000 && kept.empty(); ++n) {
+        char name[MAX_PATH];
+        const int len = n == 1 ? snprintf(name, sizeof name, "%s.bak", path)
+                               : snprintf(name, sizeof name, "%s.bak%d", path, n);
+        if (len <= 0 || len >= MAX_PATH) break;
+        if (!FileExists(name)) kept = name;
+    }
+    if (kept.empty() || !MoveFileA(path, kept.c_str())) {
+        ErrorBoxF("%s の保存に失敗しました！", path);
+        return 0;
+    }
+    ForgetUnreadableFile(path);
+    ErrorBoxF("%s は読み込めなかったため、上書きせずに %s として残しました。\n（%s）", path, kept.c_str(),
+              ReasonText(reason));
     return 1;
 }
 
@@ -141,6 +308,15 @@ bool DataReadBytes(HANDLE file, void *dest, DWORD bytes)
 {
     if (t_bReadFailed) return false;
     if (bytes == 0) return true;
+    if (OpenRead *r = Buffered(file)) {
+        if (bytes > r->data.size() - r->pos) {
+            t_bReadFailed = true;
+            return false;
+        }
+        memcpy(dest, r->data.data() + r->pos, bytes);
+        r->pos += bytes;
+        return true;
+    }
     // Read into a scratch area first so that a short read leaves the field as it was.
     char small[16];
     std::string large;
@@ -160,6 +336,14 @@ bool DataReadBytes(HANDLE file, void *dest, DWORD bytes)
 
 bool DataWriteBytes(HANDLE file, const void *src, DWORD bytes)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_writesLock);
+        auto it = g_writes.find(file);
+        if (it != g_writes.end()) {
+            it->second.data.append(static_cast<const char *>(src), bytes);
+            return true;
+        }
+    }
     DWORD put = 0;
     bool ok = bytes == 0 || (WriteFile(file, src, bytes, &put, nullptr) && put == bytes);
     if (!ok) {
@@ -170,9 +354,39 @@ bool DataWriteBytes(HANDLE file, const void *src, DWORD bytes)
     return ok;
 }
 
+DataCountFieldFn SetDataCountFieldFn(DataCountFieldFn fn)
+{
+    DataCountFieldFn previous = g_countFieldFn;
+    g_countFieldFn = fn;
+    return previous;
+}
+
+bool DataReadCountField(HANDLE file, uint32_t &value)
+{
+    if (!DataReadBytes(file, &value, 4)) return false;
+    if (!g_countFieldFn) return true;
+    OpenRead *r = FindRead(file);
+    if (r && r->buffered) {
+        g_countFieldFn(r->path.c_str(), static_cast<long long>(r->pos));  // the header, then the field: pos - 4 + 4
+        return true;
+    }
+    LARGE_INTEGER zero, pos;
+    zero.QuadPart = 0;
+    if (SetFilePointerEx(file, zero, &pos, FILE_CURRENT)) g_countFieldFn(r ? r->path.c_str() : "", pos.QuadPart - 4);
+    return true;
+}
+
 bool DataCheckCount(HANDLE file, uint32_t count, uint32_t minBytes)
 {
     if (t_bReadFailed) return false;
+    if (OpenRead *r = Buffered(file)) {
+        const unsigned long long left = r->data.size() - r->pos;
+        if (static_cast<unsigned long long>(count) * minBytes > left) {
+            t_bReadFailed = true;
+            return false;
+        }
+        return true;
+    }
     LARGE_INTEGER size, pos, zero;
     zero.QuadPart = 0;
     if (!GetFileSizeEx(file, &size) || !SetFilePointerEx(file, zero, &pos, FILE_CURRENT)) {
