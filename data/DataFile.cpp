@@ -1,10 +1,12 @@
 #include "data/DataFile.h"
 
-#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/Files.h"
 #include "data/Report.h"
@@ -21,92 +23,102 @@ namespace {
 // and one load never spans two threads.
 thread_local bool t_bReadFailed = false;
 
-// A data file is read in large blocks and its fields are taken from memory,
-// and a write collects its fields and hands them to the system in large
-// blocks: a record stream is thousands of small fields, and one system
-// call per field cost far more than the work on the fields.
-struct PendingRead {
-    std::string window;      // bytes read from the file and not yet taken, from pos on
-    size_t pos = 0;
-    long long fileLeft = 0;  // bytes of the file after the window
-};
-
+// A save in progress: its fields gather here and reach the temporary file
+// in one write when it is closed.
 struct PendingWrite {
     std::string target;
     std::string temp;
-    std::string buffer;  // written fields not yet handed to WriteFile
+    std::string data;
     bool failed = false;
 };
 
-// Flushed to the file whenever a write collects this much.
-constexpr size_t kWriteBlock = 1 << 20;
-// A read takes at least this much from the file at a time.
-constexpr size_t kReadBlock = 1 << 20;
-
-std::mutex g_filesLock;
-std::map<HANDLE, PendingRead> g_reads;
+std::mutex g_writesLock;
 std::map<HANDLE, PendingWrite> g_writes;
 
-// Every close bumps the generation; a thread's remembered entry is only used
-// while the generation it was found in holds, so a closed file's entry (or a
-// reused handle value) is never taken from the memory of a thread.
-std::atomic<unsigned> g_nFilesGeneration{0};
-
-template <class Entry>
-struct LastFound {
-    HANDLE handle = nullptr;
-    Entry *entry = nullptr;
-    unsigned generation = 0;
-};
-thread_local LastFound<PendingRead> t_lastRead;
-thread_local LastFound<PendingWrite> t_lastWrite;
-
-template <class Entry>
-Entry *Find(std::map<HANDLE, Entry> &files, LastFound<Entry> &last, HANDLE h)
-{
-    const unsigned generation = g_nFilesGeneration.load(std::memory_order_acquire);
-    if (last.entry && last.handle == h && last.generation == generation) return last.entry;
-    std::lock_guard<std::mutex> lock(g_filesLock);
-    auto it = files.find(h);
-    if (it == files.end()) return nullptr;
-    last.handle = h;
-    last.entry = &it->second;
-    last.generation = generation;
-    return last.entry;
-}
-
-bool FlushWrite(HANDLE h, PendingWrite &w)
-{
-    if (w.buffer.empty()) return !w.failed;
-    DWORD put = 0;
-    const bool ok = WriteFile(h, w.buffer.data(), static_cast<DWORD>(w.buffer.size()), &put, nullptr) &&
-                    put == w.buffer.size();
-    if (!ok) w.failed = true;
-    w.buffer.clear();
-    return !w.failed;
-}
-
-// Makes at least `need` bytes available in the window, when the file holds
-// them: the bytes not yet taken move to the front and the next block of the
-// file follows them.
-bool Refill(HANDLE h, PendingRead &r, size_t need)
-{
-    r.window.erase(0, r.pos);
-    r.pos = 0;
-    const size_t keep = r.window.size();
-    if (keep >= need) return true;
-    const long long want = static_cast<long long>(need - keep > kReadBlock ? need - keep : kReadBlock);
-    const size_t read = static_cast<size_t>(want < r.fileLeft ? want : r.fileLeft);
-    if (read == 0) return false;
-    r.window.resize(keep + read);
-    DWORD got = 0;
-    if (!ReadFile(h, &r.window[keep], static_cast<DWORD>(read), &got, nullptr)) got = 0;
-    r.window.resize(keep + got);
-    r.fileLeft = got == read ? r.fileLeft - static_cast<long long>(got) : 0;
-    return r.window.size() >= need;
-}
-
 const char kTempSuffix[] = ".tmp";
+
+DataCountFieldFn g_countFieldFn = nullptr;
+
+// The read handles open on this thread, each with its file's path (its
+// close notes or forgets the file) and the rest of the file after the header,
+// read at once: a load takes its fields from memory instead of one system
+// call per field. A file too large for that is read field by field.
+constexpr long long kReadAheadLimit = 64LL * 1024 * 1024;
+struct OpenRead {
+    HANDLE handle;
+    std::string path;
+    std::string data;
+    size_t pos = 0;
+    bool buffered = false;
+};
+thread_local std::vector<OpenRead> t_reads;
+
+OpenRead *FindRead(HANDLE h)
+{
+    for (OpenRead &r : t_reads) {
+        if (r.handle == h) return &r;
+    }
+    return nullptr;
+}
+
+OpenRead *Buffered(HANDLE h)
+{
+    OpenRead *r = FindRead(h);
+    return r && r->buffered ? r : nullptr;
+}
+
+void ReadAhead(OpenRead &r)
+{
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(r.handle, &size) || size.QuadPart < 4 || size.QuadPart > kReadAheadLimit) return;
+    const DWORD rest = static_cast<DWORD>(size.QuadPart - 4);
+    r.data.resize(rest);
+    DWORD got = 0;
+    if (rest != 0 && (!ReadFile(r.handle, &r.data[0], rest, &got, nullptr) || got != rest)) {
+        // Read field by field from where the header ended instead.
+        LARGE_INTEGER four;
+        four.QuadPart = 4;
+        SetFilePointerEx(r.handle, four, nullptr, FILE_BEGIN);
+        r.data.clear();
+        return;
+    }
+    r.buffered = true;
+}
+
+// Unreadable files by full path (compared without case).
+struct UnreadableFile {
+    std::string fullPath;
+    int reason;
+};
+std::mutex g_unreadableLock;
+std::vector<UnreadableFile> g_unreadable;
+
+std::string FullPathOf(const char *path)
+{
+    char full[MAX_PATH];
+    const DWORD n = GetFullPathNameA(path, MAX_PATH, full, nullptr);
+    if (n == 0 || n >= MAX_PATH) return path;
+    return full;
+}
+
+std::vector<UnreadableFile>::iterator FindUnreadable(const std::string &fullPath)
+{
+    for (auto it = g_unreadable.begin(); it != g_unreadable.end(); ++it) {
+        if (lstrcmpiA(it->fullPath.c_str(), fullPath.c_str()) == 0) return it;
+    }
+    return g_unreadable.end();
+}
+
+bool FileExists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+const char *ReasonText(int reason)
+{
+    switch (reason) {
+    case kUnreadableTooNew: return "ソフトより上位のバージョンのファイルです";
+    case kUnreadableNoAccess: return "ファイルを開けませんでした";
+    default: return "ファイルが壊れています";
+    }
+}
 
 }  // namespace
 
@@ -127,6 +139,7 @@ HANDLE OpenDataFileRead(const char *path)
     HANDLE h = INVALID_HANDLE_VALUE;
     if (!FileOpenRead(h, name)) {
         g_bFileTooNew = 0;
+        if (FileExists(name)) NoteUnreadableFile(name, kUnreadableNoAccess);
         return INVALID_HANDLE_VALUE;
     }
     DataClearReadFailure();
@@ -137,22 +150,22 @@ HANDLE OpenDataFileRead(const char *path)
         g_nFileVersion = 0;
         g_bFileTooNew = 0;
         FileClose(h);
+        NoteUnreadableFile(name, kUnreadableDamaged);
         return INVALID_HANDLE_VALUE;
     }
     g_nFileVersion = static_cast<int>(version);
     if (version > static_cast<uint32_t>(g_nDataVersion)) {
         g_bFileTooNew = 1;
         FileClose(h);
+        NoteUnreadableFile(name, kUnreadableTooNew);
         return INVALID_HANDLE_VALUE;
     }
-    LARGE_INTEGER size;
-    if (GetFileSizeEx(h, &size)) {
-        PendingRead read;
-        read.fileLeft = size.QuadPart - 4;
-        std::lock_guard<std::mutex> lock(g_filesLock);
-        g_reads[h] = std::move(read);
-    }
     g_bFileTooNew = 0;
+    OpenRead read;
+    read.handle = h;
+    read.path = name;
+    t_reads.push_back(read);
+    ReadAhead(t_reads.back());
     return h;
 }
 
@@ -163,6 +176,7 @@ int CreateDataFileWrite(HANDLE &h, const char *path)
         ErrorBoxF("%s の保存に失敗しました！", path ? path : "");
         return 0;
     }
+    if (!KeepUnreadableFile(path)) return 0;
     PendingWrite pending;
     pending.target = path;
     pending.temp = pending.target + kTempSuffix;
@@ -171,8 +185,8 @@ int CreateDataFileWrite(HANDLE &h, const char *path)
         return 0;
     }
     {
-        std::lock_guard<std::mutex> lock(g_filesLock);
-        g_writes[h] = std::move(pending);
+        std::lock_guard<std::mutex> lock(g_writesLock);
+        g_writes[h] = pending;
     }
     uint32_t version = static_cast<uint32_t>(g_nDataVersion);
     DataWriteBytes(h, &version, 4);
@@ -185,9 +199,7 @@ int CloseDataFile(HANDLE &h)
     PendingWrite pending;
     bool isWrite = false;
     {
-        std::lock_guard<std::mutex> lock(g_filesLock);
-        g_nFilesGeneration.fetch_add(1, std::memory_order_acq_rel);
-        g_reads.erase(h);
+        std::lock_guard<std::mutex> lock(g_writesLock);
         auto it = g_writes.find(h);
         if (it != g_writes.end()) {
             pending = std::move(it->second);
@@ -196,10 +208,24 @@ int CloseDataFile(HANDLE &h)
         }
     }
     if (!isWrite) {
+        for (auto it = t_reads.begin(); it != t_reads.end(); ++it) {
+            if (it->handle != h) continue;
+            // The whole load has run by now: remember or forget its file.
+            if (DataReadFailed()) NoteUnreadableFile(it->path.c_str(), kUnreadableDamaged);
+            else ForgetUnreadableFile(it->path.c_str());
+            t_reads.erase(it);
+            break;
+        }
         FileClose(h);
         return 1;
     }
-    bool ok = FlushWrite(h, pending) && FlushFileBuffers(h);
+    DWORD put = 0;
+    bool ok = !pending.failed &&
+              (pending.data.empty() ||
+               (pending.data.size() <= MAXDWORD &&
+                WriteFile(h, pending.data.data(), static_cast<DWORD>(pending.data.size()), &put, nullptr) &&
+                put == pending.data.size())) &&
+              FlushFileBuffers(h);
     ok = FileClose(h) && ok;
     if (ok) {
         ok = MoveFileExA(pending.temp.c_str(), pending.target.c_str(),
@@ -210,6 +236,61 @@ int CloseDataFile(HANDLE &h)
         ErrorBoxF("%s の保存に失敗しました！", pending.target.c_str());
         return 0;
     }
+    return 1;
+}
+
+void NoteUnreadableFile(const char *path, int reason)
+{
+    if (!path || !*path) return;
+    const std::string full = FullPathOf(path);
+    std::lock_guard<std::mutex> lock(g_unreadableLock);
+    auto it = FindUnreadable(full);
+    if (it != g_unreadable.end()) it->reason = reason;
+    else g_unreadable.push_back({full, reason});
+}
+
+void ForgetUnreadableFile(const char *path)
+{
+    if (!path || !*path) return;
+    const std::string full = FullPathOf(path);
+    std::lock_guard<std::mutex> lock(g_unreadableLock);
+    auto it = FindUnreadable(full);
+    if (it != g_unreadable.end()) g_unreadable.erase(it);
+}
+
+int UnreadableFileReason(const char *path)
+{
+    if (!path || !*path) return 0;
+    const std::string full = FullPathOf(path);
+    std::lock_guard<std::mutex> lock(g_unreadableLock);
+    auto it = FindUnreadable(full);
+    return it != g_unreadable.end() ? it->reason : 0;
+}
+
+int KeepUnreadableFile(const char *path)
+{
+    const int reason = UnreadableFileReason(path);
+    if (reason == 0) return 1;
+    if (!FileExists(path)) {
+        ForgetUnreadableFile(path);
+        return 1;
+    }
+    // The first free name of "<name>.bak", "<name>.bak2", ...
+    std::string kept;
+    for (int n = 1; n < 1000 && kept.empty(); ++n) {
+        char name[MAX_PATH];
+        const int len = n == 1 ? snprintf(name, sizeof name, "%s.bak", path)
+                               : snprintf(name, sizeof name, "%s.bak%d", path, n);
+        if (len <= 0 || len >= MAX_PATH) break;
+        if (!FileExists(name)) kept = name;
+    }
+    if (kept.empty() || !MoveFileA(path, kept.c_str())) {
+        ErrorBoxF("%s の保存に失敗しました！", path);
+        return 0;
+    }
+    ForgetUnreadableFile(path);
+    ErrorBoxF("%s は読み込めなかったため、上書きせずに %s として残しました。\n（%s）", path, kept.c_str(),
+              ReasonText(reason));
     return 1;
 }
 
@@ -227,54 +308,92 @@ bool DataReadBytes(HANDLE file, void *dest, DWORD bytes)
 {
     if (t_bReadFailed) return false;
     if (bytes == 0) return true;
-    if (PendingRead *read = Find(g_reads, t_lastRead, file)) {
-        // A short read leaves the field as it was.
-        if (read->window.size() - read->pos < bytes && !Refill(file, *read, bytes)) {
+    if (OpenRead *r = Buffered(file)) {
+        if (bytes > r->data.size() - r->pos) {
             t_bReadFailed = true;
             return false;
         }
-        std::memcpy(dest, read->window.data() + read->pos, bytes);
-        read->pos += bytes;
+        memcpy(dest, r->data.data() + r->pos, bytes);
+        r->pos += bytes;
         return true;
     }
-    // A handle that was not opened by OpenDataFileRead: straight from the file.
-    std::string scratch(bytes, '\0');
+    // Read into a scratch area first so that a short read leaves the field as it was.
+    char small[16];
+    std::string large;
+    char *buf = small;
+    if (bytes > sizeof small) {
+        large.resize(bytes);
+        buf = &large[0];
+    }
     DWORD got = 0;
-    if (!ReadFile(file, &scratch[0], bytes, &got, nullptr) || got != bytes) {
+    if (!ReadFile(file, buf, bytes, &got, nullptr) || got != bytes) {
         t_bReadFailed = true;
         return false;
     }
-    std::memcpy(dest, scratch.data(), bytes);
+    memcpy(dest, buf, bytes);
     return true;
 }
 
 bool DataWriteBytes(HANDLE file, const void *src, DWORD bytes)
 {
-    if (bytes == 0) return true;
-    if (PendingWrite *write = Find(g_writes, t_lastWrite, file)) {
-        if (write->failed) return false;
-        write->buffer.append(static_cast<const char *>(src), bytes);
-        return write->buffer.size() < kWriteBlock || FlushWrite(file, *write);
+    {
+        std::lock_guard<std::mutex> lock(g_writesLock);
+        auto it = g_writes.find(file);
+        if (it != g_writes.end()) {
+            it->second.data.append(static_cast<const char *>(src), bytes);
+            return true;
+        }
     }
     DWORD put = 0;
-    return WriteFile(file, src, bytes, &put, nullptr) && put == bytes;
+    bool ok = bytes == 0 || (WriteFile(file, src, bytes, &put, nullptr) && put == bytes);
+    if (!ok) {
+        std::lock_guard<std::mutex> lock(g_writesLock);
+        auto it = g_writes.find(file);
+        if (it != g_writes.end()) it->second.failed = true;
+    }
+    return ok;
+}
+
+DataCountFieldFn SetDataCountFieldFn(DataCountFieldFn fn)
+{
+    DataCountFieldFn previous = g_countFieldFn;
+    g_countFieldFn = fn;
+    return previous;
+}
+
+bool DataReadCountField(HANDLE file, uint32_t &value)
+{
+    if (!DataReadBytes(file, &value, 4)) return false;
+    if (!g_countFieldFn) return true;
+    OpenRead *r = FindRead(file);
+    if (r && r->buffered) {
+        g_countFieldFn(r->path.c_str(), static_cast<long long>(r->pos));  // the header, then the field: pos - 4 + 4
+        return true;
+    }
+    LARGE_INTEGER zero, pos;
+    zero.QuadPart = 0;
+    if (SetFilePointerEx(file, zero, &pos, FILE_CURRENT)) g_countFieldFn(r ? r->path.c_str() : "", pos.QuadPart - 4);
+    return true;
 }
 
 bool DataCheckCount(HANDLE file, uint32_t count, uint32_t minBytes)
 {
     if (t_bReadFailed) return false;
-    long long left = 0;
-    if (PendingRead *read = Find(g_reads, t_lastRead, file)) {
-        left = static_cast<long long>(read->window.size() - read->pos) + read->fileLeft;
-    } else {
-        LARGE_INTEGER size, pos, zero;
-        zero.QuadPart = 0;
-        if (!GetFileSizeEx(file, &size) || !SetFilePointerEx(file, zero, &pos, FILE_CURRENT)) {
+    if (OpenRead *r = Buffered(file)) {
+        const unsigned long long left = r->data.size() - r->pos;
+        if (static_cast<unsigned long long>(count) * minBytes > left) {
             t_bReadFailed = true;
             return false;
         }
-        left = size.QuadPart - pos.QuadPart;
+        return true;
     }
+    LARGE_INTEGER size, pos, zero;
+    zero.QuadPart = 0;
+    if (!GetFileSizeEx(file, &size) || !SetFilePointerEx(file, zero, &pos, FILE_CURRENT)) {
+        t_bReadFailed = true;
+        return false;
+    }
+    const long long left = size.QuadPart - pos.QuadPart;
     if (left < 0 || static_cast<unsigned long long>(count) * minBytes > static_cast<unsigned long long>(left)) {
         t_bReadFailed = true;
         return false;

@@ -1,5 +1,6 @@
 #include "data/Serial.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -102,7 +103,25 @@ int SerializeInt(int op, int &field, const int *other, HANDLE file) { return Ser
 int SerializeShort(int op, short &field, const short *other, HANDLE file) { return SerializeScalar(op, field, other, file); }
 int SerializeChar(int op, char &field, const char *other, HANDLE file) { return SerializeScalar(op, field, other, file); }
 int SerializeChar(int op, unsigned char &field, const unsigned char *other, HANDLE file) { return SerializeScalar(op, field, other, file); }
-int SerializeDouble(int op, double &field, const double *other, HANDLE file) { return SerializeScalar(op, field, other, file); }
+// No editor control produces a value that is not a number or infinite: a
+// stored one is damage (it would never compare equal, not even to itself).
+static void CheckFiniteRead(int op, const double *values, int n)
+{
+    if (op != SOP_READ || DataReadFailed()) return;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(values[i])) {
+            DataMarkReadFailed();
+            return;
+        }
+    }
+}
+
+int SerializeDouble(int op, double &field, const double *other, HANDLE file)
+{
+    const int result = SerializeScalar(op, field, other, file);
+    CheckFiniteRead(op, &field, 1);
+    return result;
+}
 
 int SerializeIntArray(int op, int *array, const int *other, int n, HANDLE file)
 {
@@ -111,7 +130,9 @@ int SerializeIntArray(int op, int *array, const int *other, int n, HANDLE file)
 
 int SerializeDoubleArray(int op, double *array, const double *other, int n, HANDLE file)
 {
-    return SerializeScalarArray(op, array, other, n, file);
+    const int result = SerializeScalarArray(op, array, other, n, file);
+    CheckFiniteRead(op, array, n);
+    return result;
 }
 
 int SerializeString(int op, std::string &text, const std::string *other, HANDLE file)

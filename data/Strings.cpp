@@ -78,7 +78,7 @@ void StrRemoveCR(std::string &s)
 void StrRead(std::string &s, HANDLE file)
 {
     uint32_t len = 0;
-    if (!DataReadBytes(file, &len, 4)) return;
+    if (!DataReadCountField(file, len)) return;
     if (len <= 1) {
         // 1 is the empty string; 0 is never written and reads as empty too.
         s.clear();

@@ -92,7 +92,7 @@ template <class T>
 int ReadVector(VECTOR_CLASS<T> &v, HANDLE file, bool readOver)
 {
     uint32_t count = 0;
-    if (!DataReadBytes(file, &count, 4)) return 1;
+    if (!DataReadCountField(file, count)) return 1;
     if (!DataCheckCount(file, count, MinBytes<T>())) return 1;
     if (!readOver) v.clear();
     if (v.size() > count) v.resize(count);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "data/Cursor.h"
+#include "data/DataFile.h"
 #include "data/EditConfig.h"
 #include "data/EditState.h"
 #include "data/Files.h"
@@ -422,7 +423,11 @@ int DLG_MAIN::OpenStage()
     const int loaded = g_Stage.Load(path);
     if (!loaded) g_Stage = *previous;
     delete previous;
-    if (!loaded) return 0;
+    if (!loaded) {
+        // Name the file and why (newer version, or damaged or missing).
+        ReportLoadFailure(path);
+        return 0;
+    }
     g_EditState.m_bStageOpen = 1;
     g_EditState.m_strStagePath = path;
     return 1;

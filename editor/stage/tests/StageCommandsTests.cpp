@@ -12,7 +12,8 @@
 //  - undo with an empty history marks the stage changed; clearing every
 //    enemy, then undo and redo; a clear answered No changes nothing
 //  - open: a stage file becomes the open stage with a relative path and the
-//    window is rebuilt; a damaged file leaves the open stage and the window
+//    window is rebuilt; a damaged or newer file leaves the open stage and the
+//    window and names itself and the reason
 //  - new asks before it drops an open stage; close empties the path
 //  - the event popup: copy, paste at another cell, cut, delete; each gives
 //    the popup cell back to the cursor stack
@@ -356,13 +357,34 @@ TEST_F(StageCommandsTest, OpenTakesAGoodFileAndKeepsTheStageOnABadOne)
     EXPECT_NE(path.find("data\\stg\\big.stg2"), std::string::npos) << path;
     EXPECT_NE(path[1], ':') << path;
 
-    before = Main().m_hWnd;
-    ASSERT_TRUE(CommandWithDialog(40018, kOpenTitle, "bad.stg2"));
-    Pump(300);
-    EXPECT_EQ(Main().m_hWnd, before) << "a failed open rebuilt the window";
-    EXPECT_EQ(g_Stage.m_nWidth, 30);
-    EXPECT_EQ(*g_Stage.Cell(29, 19), 1);
-    EXPECT_EQ(g_EditState.m_strStagePath, path);
+    // A damaged or newer file names itself and the reason, once (the
+    // load-failure report shows its box while the report file can be written).
+    CreateReportFile("Report_Test.txt");
+    {
+        std::string newer = testsupport::ReadAll("data\\stg\\big.stg2");
+        newer[0] = 0x06;  // 262
+        ASSERT_TRUE(testsupport::WriteAll("data\\stg\\newer.stg2", newer));
+    }
+    const struct {
+        const char *file;
+        const char *text;
+    } bad[] = {
+        {"bad.stg2", "data\\stg\\bad.stg2 の読み込みに失敗しました！\nこのファイルが存在しない場合は"},
+        {"newer.stg2", "data\\stg\\newer.stg2 の読み込みに失敗しました！\nソフトより上位のバージョンのファイルは使用できません。"},
+    };
+    for (const auto &b : bad) {
+        SCOPED_TRACE(b.file);
+        BoxRecorder boxes;
+        before = Main().m_hWnd;
+        ASSERT_TRUE(CommandWithDialog(40018, kOpenTitle, b.file));
+        Pump(300);
+        EXPECT_EQ(Main().m_hWnd, before) << "a failed open rebuilt the window";
+        EXPECT_EQ(g_Stage.m_nWidth, 30);
+        EXPECT_EQ(*g_Stage.Cell(29, 19), 1);
+        EXPECT_EQ(g_EditState.m_strStagePath, path);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_NE(boxes.calls[0].text.find(b.text), std::string::npos) << boxes.calls[0].text;
+    }
 }
 
 TEST_F(StageCommandsTest, NewAsksAndCloseEmptiesThePath)
