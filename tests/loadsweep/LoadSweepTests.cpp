@@ -43,7 +43,7 @@
 #include "data/SystemRecords.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
-#include "game/battle/UnitRules.h"
+#include "game/battle/RandomNameLists.h"
 #include "game/shell/GameOption.h"
 #include "game/shell/Input.h"
 #include "game/shell/WindowInfo.h"
@@ -285,12 +285,12 @@ std::vector<Kind> AllKinds()
     kinds.push_back(RawKind(
         "random name list", kRandomNamePath,
         [] { WriteText(kRandomNamePath, "アルフレッド\r\nベアトリス\r\nセドリック\r\n\r\nダリア\r\n"); },
-        [] { return LoadRandomNames(g_vecRandomNames) >= 0; },
+        [] { return LoadRandomNames(g_vecRandomName) >= 0; },
         [] {
-            if (g_vecRandomNames.Count() != 1) return std::string("the list was not read");
+            if (g_vecRandomName.Count() != 1) return std::string("the list was not read");
             return std::string();
         },
-        [] { g_vecRandomNames.clear(); }));
+        [] { g_vecRandomName.clear(); }));
     return kinds;
 }
 
