@@ -193,8 +193,11 @@ TEST_F(ClassPageTest, NameCountAndDeleteOnTheRecordList)
     EXPECT_EQ("", g_vecClass[1].m_strName);  // not before Apply
     EXPECT_EQ("1 騎士", ListRow(Item(IDC_DBCLASS_LIST), 0));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Sheet(), kApplyButton)));
-    // A name longer than twelve characters is cut while typed.
+    // A name longer than twelve characters would wrap into a second line,
+    // which a one-line name refuses: the typed change is undone.
     SetDlgItemTextA(Page(), IDC_DBCLASS_NAME, "あいうえおかきくけこさしすせそ");
+    EXPECT_EQ("騎士", PageObj().m_vecWork[1].m_strName);
+    SetDlgItemTextA(Page(), IDC_DBCLASS_NAME, "あいうえおかきくけこさし");
     EXPECT_EQ("あいうえおかきくけこさし", PageObj().m_vecWork[1].m_strName);
     SetDlgItemTextA(Page(), IDC_DBCLASS_NAME, "騎士");
     SetDlgItemTextA(Page(), IDC_DBCLASS_MOVE, "6");
