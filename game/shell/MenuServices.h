@@ -5,6 +5,7 @@
 // (CURSOR_CLASS) have their operations on their own classes; the music
 // request is GAME_CLASS::RequestBgm.
 #include "data/Cursor.h"
+#include "game/shell/BackView.h"  // BACK_VIEW, WrapAdd, LoadImageSlot
 
 // The cursor stack of the game's scenes; every fade-out resets it.
 extern CURSOR_CLASS g_Cursor;

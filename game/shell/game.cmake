@@ -4,6 +4,7 @@
 # tests link, with WinMain and the resources kept for the program.
 set(QM_GAME_SHELL_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(QM_GAME_SHELL_SOURCES
+  ${QM_GAME_SHELL_DIR}/BackView.cpp
   ${QM_GAME_SHELL_DIR}/ColourScene.cpp
   ${QM_GAME_SHELL_DIR}/Diagnostics.cpp
   ${QM_GAME_SHELL_DIR}/GameInit.cpp
