@@ -63,9 +63,14 @@ bool THREAD_CLASS::Stop()
     for (;;) {
         const DWORD state = WaitForSingleObject(h, 0);
         if (state != WAIT_TIMEOUT) break;  // ended, or the handle was collected meanwhile
-        // The worker may be inside a SendMessageA to this thread.
+        // The worker may be inside a SendMessageA to this thread, or in the
+        // middle of a long frame (a scene loading its pictures): each try
+        // waits a little, letting sent messages through, so that only a
+        // worker that stays deaf for seconds is terminated (a thread killed
+        // inside a Direct3D call would leave the device locked for good).
         DispatchSentMessages();
-        Sleep(1);
+        MsgWaitForMultipleObjects(1, &h, FALSE, kStopTryWaitMs, QS_SENDMESSAGE);
+        DispatchSentMessages();
         PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0);
         if (++tries >= kStopTries) {
             WriteEcLog("terminate!!");

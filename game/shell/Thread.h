@@ -72,6 +72,8 @@ public:
 
     // Tries before Stop terminates the thread.
     static constexpr int kStopTries = 200;
+    // Longest wait of one try (200 tries: five seconds at most).
+    static constexpr DWORD kStopTryWaitMs = 25;
     // Longest wait of Suspend for a worker to reach its pause point.
     static constexpr DWORD kSuspendWaitMs = 10000;
 

@@ -215,9 +215,9 @@ TEST_F(GameProgram, StartsCentredSecondStartAndEscEnds)
     EXPECT_TRUE(testsupport::Exists("user_data\\Window.dat"));
 }
 
-// Off for now: with the title scene in place a test-play game no longer
-// ends within 30 s of Esc; to be found.
-TEST_F(GameProgram, DISABLED_TestPlayNotifiesTheEditor)
+// Esc comes while the title scene is still loading: the game thread is
+// let finish its frame, not terminated inside the device.
+TEST_F(GameProgram, TestPlayNotifiesTheEditor)
 {
     WNDCLASSA wc = {};
     wc.lpfnWndProc = &EditorStandInProc;
@@ -239,7 +239,8 @@ TEST_F(GameProgram, DISABLED_TestPlayNotifiesTheEditor)
 
     PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
     DWORD code = 99;
-    ASSERT_TRUE(game.WaitExit(30000, &code));
+    ASSERT_TRUE(game.WaitExit(30000, &code))
+        << testsupport::ReadAll("Report_Game.txt") << "\n---\n" << testsupport::ReadAll("EC_Game.txt");
     EXPECT_EQ(code, 0u);
     ASSERT_EQ(g_notes.size(), 3u);
     for (size_t i = 1; i < 3; ++i) {

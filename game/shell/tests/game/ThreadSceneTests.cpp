@@ -2,8 +2,9 @@
 // no graphics device (the frame step then presents nothing).
 //  - THREAD_CLASS: Stop without a thread is false; a worker inside a
 //    SendMessageA to the stopping thread ends without being terminated; a
-//    worker that never looks at its queue is terminated after 200 tries; the
-//    request list keeps its order
+//    worker busy for a second (a long frame) ends by itself; a worker that
+//    never looks at its queue is terminated after 200 tries; the request
+//    list keeps its order
 //  - the game thread runs no frame while the application is inactive, runs
 //    frames while it is active, and none while the workers are paused
 //  - scenes: the title is made and entered in the first frame; the recreate
@@ -67,6 +68,26 @@ TEST_F(Threads, WorkerInsideSendMessageEndsWithoutTerminate)
     EXPECT_EQ(g_workerDone.load(), 1);
     EXPECT_FALSE(worker.Running());
     DestroyWindow(g_sendTarget);
+}
+
+unsigned __stdcall SlowWorker(void *)
+{
+    // One long frame before the queue is looked at.
+    Sleep(1000);
+    MSG msg;
+    while (!PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) Sleep(1);
+    g_workerDone = 1;
+    return 1;
+}
+
+TEST_F(Threads, WorkerInALongFrameEndsWithoutTerminate)
+{
+    g_workerDone = 0;
+    THREAD_CLASS worker;
+    ASSERT_TRUE(worker.Start(&SlowWorker, nullptr));
+    EXPECT_TRUE(worker.Stop());
+    EXPECT_EQ(worker.TerminatedCount(), 0);
+    EXPECT_EQ(g_workerDone.load(), 1);
 }
 
 TEST_F(Threads, DeafWorkerIsTerminated)
