@@ -158,7 +158,7 @@ void DLG_EACT_MESSAGE::RenameVariable()
         MessageBeep(MB_OK);
         return;
     }
-    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 0, "変数名の入力", this,
+    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力", this,
                          0))
         return;
     MakeNameList(m_vecGValRows, g_vecGValInfo);

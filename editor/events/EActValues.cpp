@@ -83,7 +83,7 @@ void DLG_EACT_CREASEGVAL::RenameVariable()
         MessageBeep(MB_OK);
         return;
     }
-    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[n].m_strName, kGValNameChars, 0, "変数名の入力", this,
+    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[n].m_strName, kGValNameChars, 1, "変数名の入力", this,
                          0))
         return;
     // The table is written with the editor's other settings when it ends.

@@ -445,9 +445,7 @@ TEST_F(ActionDialogTest, SymbolListAndPreviewComeFromTheSheet)
     });
 }
 
-// Off for now: since the data-file and input-dialog changes met in main, the
-// test's driver thread dies freeing memory during the rename; to be found.
-TEST_F(ActionDialogTest, DISABLED_RenamingCommonVariables)
+TEST_F(ActionDialogTest, RenamingCommonVariables)
 {
     const DWORD self = GetCurrentThreadId();
     DeleteFileA(g_strPathGValInfo);
@@ -471,23 +469,34 @@ TEST_F(ActionDialogTest, DISABLED_RenamingCommonVariables)
         DeleteFileA(g_strPathGValInfo);
 
         // From the common-variable action: in memory only, and its row
-        // shows the new name after OK.
+        // shows the new name after OK. Twelve double-byte characters fit:
+        // the limit counts characters, not bytes.
         InsertThrough(window, 11, [&](HWND dlg) {
             EXPECT_EQ(Text(dlg, IDC_GVAL_VAR), "001 gold");
             PostClick(dlg, IDC_GVAL_RENAME);
             HWND input = WaitDialog(self, kVarNameInput);
             ASSERT_TRUE(input);
-            SetText(input, IDC_INPUT_EDIT, "money");
+            SetText(input, IDC_INPUT_EDIT, "所持金所持金所持金所持金");
             Click(input, IDC_INPUT_OK);
             ASSERT_TRUE(WaitGone(input));
-            EXPECT_EQ(Text(dlg, IDC_GVAL_VAR), "001 money");
+            EXPECT_EQ(Text(dlg, IDC_GVAL_VAR), "001 所持金所持金所持金所持金");
             Click(dlg, IDC_EACT_OK);
         });
-        EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 0), "コモン変数の操作 : コモン変数「money」＝ 0");
+        EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 0),
+                  "コモン変数の操作 : コモン変数「所持金所持金所持金所持金」＝ 0");
         EXPECT_EQ(GetFileAttributesA(g_strPathGValInfo), INVALID_FILE_ATTRIBUTES);
+        Click(window, IDC_EVENT_SET_CANCEL);
+    });
+}
 
-        // Without a variable to rename: no input dialog, nothing changes.
-        g_vecGValInfo.resize(1);
+// Without a variable to rename: no input dialog, nothing changes. The table
+// is cut before the window opens, never from the driving thread while the
+// window may read it.
+TEST_F(ActionDialogTest, RenamingWithoutVariablesOpensNothing)
+{
+    const DWORD self = GetCurrentThreadId();
+    g_vecGValInfo.resize(1);
+    Run(kEventWindowStage, [&](HWND window) {
         InsertThrough(window, 11, [&](HWND dlg) {
             PostClick(dlg, IDC_GVAL_RENAME);
             Sleep(300);
@@ -498,6 +507,7 @@ TEST_F(ActionDialogTest, DISABLED_RenamingCommonVariables)
         });
         Click(window, IDC_EVENT_SET_CANCEL);
     });
+    EXPECT_EQ(g_vecGValInfo.Count(), 1);
 }
 
 }  // namespace
