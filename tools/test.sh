@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole test run: set-up, both builds (x86_64 and the i686 release),
-# then every test program under wine64, windowed ones under one Xvfb.
+# then every test program under wine64, windowed ones under Xvfb.
 #   tools/test.sh [ctest arguments...]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,20 +26,17 @@ cmake --build "$build/i686" -j"$jobs"
 "$top/tools/check-fp-flags" "$build/x86_64" -ffp-contract=off
 echo "test: builds done in $(( $(date +%s) - start )) s"
 
-export WINEPREFIX=$build/x86_64/wineprefix QM_BUILD_DIR=$build/x86_64
-"$top/tools/wine-prefix" "$WINEPREFIX"
+export QM_BUILD_DIR=$build/x86_64
 cd "$build/x86_64"
-# One X server, one wine server and one set of wine services for the whole
-# run; the services start inside the X session, detached from ctest's pipes.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# Windowed test programs run side by side on four lanes (an X server and a
+# wine prefix each, tools/with-lanes); plain ones beside them.
+lanes=${QM_TEST_LANES:-4}
+"$top/tools/with-lanes" "$build/x86_64" "$lanes" bash -c '
   set -u
-  WINEDEBUG=-all /usr/lib/wine/wineserver -p
-  "$0/tools/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
-  ctest --output-on-failure --no-tests=error -j"$1" "${@:2}"
+  ctest --output-on-failure --no-tests=error -j"$1" --resource-spec-file "$QM_LANES_SPEC" "${@:2}"
   rc=$?
   # The benchmark program once at its tiny size, so that it keeps working;
   # no figure is checked.
   QM_BENCH_NO_BUILD=1 "$0/tools/bench.sh" tiny || rc=1
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
   exit $rc' "$top" "$jobs" "$@"
 echo "test: all passed in $(( $(date +%s) - start )) s"
