@@ -1,5 +1,6 @@
 #include "data/DataFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -40,16 +41,23 @@ const char kTempSuffix[] = ".tmp";
 DataCountFieldFn g_countFieldFn = nullptr;
 
 // The read handles open on this thread, each with its file's path (its
-// close notes or forgets the file) and the rest of the file after the header,
-// read at once: a load takes its fields from memory instead of one system
-// call per field. A file too large for that is read field by field.
-constexpr long long kReadAheadLimit = 64LL * 1024 * 1024;
+// close notes or forgets the file) and a window of the file's bytes after
+// the header: a load takes its fields from memory instead of one system call
+// per field. A file up to the read-ahead limit is read whole at once; a
+// larger one through a window that moves on in blocks.
+long long g_readAheadLimit = 64LL * 1024 * 1024;
+DWORD g_readWindow = 1u << 20;
 struct OpenRead {
     HANDLE handle;
     std::string path;
-    std::string data;
-    size_t pos = 0;
+    std::string data;   // the window
+    size_t pos = 0;     // the next byte in the window
+    long long base = 0;   // where the window starts, counted after the header
+    long long total = 0;  // the bytes after the header
     bool buffered = false;
+
+    long long Left() const { return total - base - static_cast<long long>(pos); }
+    long long Offset() const { return base + static_cast<long long>(pos); }
 };
 thread_local std::vector<OpenRead> t_reads;
 
@@ -67,22 +75,53 @@ OpenRead *Buffered(HANDLE h)
     return r && r->buffered ? r : nullptr;
 }
 
+// Fills the window with the next bytes of the file (at most `bytes`).
+bool FillWindow(OpenRead &r, long long bytes)
+{
+    const DWORD want = static_cast<DWORD>(bytes);
+    r.data.resize(want);
+    DWORD got = 0;
+    if (want != 0 && (!ReadFile(r.handle, &r.data[0], want, &got, nullptr) || got != want)) {
+        r.data.clear();
+        return false;
+    }
+    return true;
+}
+
 void ReadAhead(OpenRead &r)
 {
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(r.handle, &size) || size.QuadPart < 4 || size.QuadPart > kReadAheadLimit) return;
-    const DWORD rest = static_cast<DWORD>(size.QuadPart - 4);
-    r.data.resize(rest);
-    DWORD got = 0;
-    if (rest != 0 && (!ReadFile(r.handle, &r.data[0], rest, &got, nullptr) || got != rest)) {
+    if (!GetFileSizeEx(r.handle, &size) || size.QuadPart < 4) return;
+    r.total = size.QuadPart - 4;
+    const long long first = r.total <= g_readAheadLimit ? r.total : static_cast<long long>(g_readWindow);
+    if (!FillWindow(r, first)) {
         // Read field by field from where the header ended instead.
         LARGE_INTEGER four;
         four.QuadPart = 4;
         SetFilePointerEx(r.handle, four, nullptr, FILE_BEGIN);
-        r.data.clear();
         return;
     }
     r.buffered = true;
+}
+
+// Copies the next `bytes` of a buffered file, moving the window on as
+// needed; the caller has checked that the file holds them.
+bool TakeBytes(OpenRead &r, char *dest, size_t bytes)
+{
+    while (bytes != 0) {
+        if (r.pos == r.data.size()) {
+            r.base += static_cast<long long>(r.data.size());
+            r.pos = 0;
+            const long long left = r.total - r.base;
+            if (!FillWindow(r, left < g_readWindow ? left : static_cast<long long>(g_readWindow))) return false;
+        }
+        const size_t n = std::min(bytes, r.data.size() - r.pos);
+        memcpy(dest, r.data.data() + r.pos, n);
+        r.pos += n;
+        dest += n;
+        bytes -= n;
+    }
+    return true;
 }
 
 // Unreadable files by full path (compared without case).
@@ -309,12 +348,23 @@ bool DataReadBytes(HANDLE file, void *dest, DWORD bytes)
     if (t_bReadFailed) return false;
     if (bytes == 0) return true;
     if (OpenRead *r = Buffered(file)) {
-        if (bytes > r->data.size() - r->pos) {
+        if (bytes > r->Left()) {
             t_bReadFailed = true;
             return false;
         }
-        memcpy(dest, r->data.data() + r->pos, bytes);
-        r->pos += bytes;
+        if (bytes <= r->data.size() - r->pos) {
+            memcpy(dest, r->data.data() + r->pos, bytes);
+            r->pos += bytes;
+            return true;
+        }
+        // Across the window's end: a failed read leaves the field as it was.
+        std::string across(bytes, '\0');
+        if (!TakeBytes(*r, &across[0], bytes)) {
+            r->buffered = false;
+            t_bReadFailed = true;
+            return false;
+        }
+        memcpy(dest, across.data(), bytes);
         return true;
     }
     // Read into a scratch area first so that a short read leaves the field as it was.
@@ -354,6 +404,12 @@ bool DataWriteBytes(HANDLE file, const void *src, DWORD bytes)
     return ok;
 }
 
+void SetDataReadWindow(long long readAheadLimit, unsigned window)
+{
+    g_readAheadLimit = readAheadLimit;
+    g_readWindow = window ? window : 1;
+}
+
 DataCountFieldFn SetDataCountFieldFn(DataCountFieldFn fn)
 {
     DataCountFieldFn previous = g_countFieldFn;
@@ -367,7 +423,7 @@ bool DataReadCountField(HANDLE file, uint32_t &value)
     if (!g_countFieldFn) return true;
     OpenRead *r = FindRead(file);
     if (r && r->buffered) {
-        g_countFieldFn(r->path.c_str(), static_cast<long long>(r->pos));  // the header, then the field: pos - 4 + 4
+        g_countFieldFn(r->path.c_str(), r->Offset());  // the header, then the field: offset - 4 + 4
         return true;
     }
     LARGE_INTEGER zero, pos;
@@ -380,7 +436,7 @@ bool DataCheckCount(HANDLE file, uint32_t count, uint32_t minBytes)
 {
     if (t_bReadFailed) return false;
     if (OpenRead *r = Buffered(file)) {
-        const unsigned long long left = r->data.size() - r->pos;
+        const unsigned long long left = static_cast<unsigned long long>(r->Left());
         if (static_cast<unsigned long long>(count) * minBytes > left) {
             t_bReadFailed = true;
             return false;

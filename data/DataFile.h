@@ -68,3 +68,8 @@ void DataClearReadFailure();
 // uses it to aim its mutations at those fields.
 using DataCountFieldFn = void (*)(const char *path, long long offset);
 DataCountFieldFn SetDataCountFieldFn(DataCountFieldFn fn);  // returns the previous one
+
+// Test seam: files up to readAheadLimit bytes are read whole when opened,
+// larger ones through a window of `window` bytes (64 MB and 1 MB unless a
+// test makes them small).
+void SetDataReadWindow(long long readAheadLimit, unsigned window);

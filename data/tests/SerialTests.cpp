@@ -360,8 +360,10 @@ TEST_F(SerialTest, DamagedFilesFailWithoutCrashing)
 
 TEST_F(SerialTest, LargeFilesReadAcrossBlocks)
 {
-    // Records of odd sizes so that fields straddle the 1 MB read blocks, and
-    // one string of 3 MB.
+    // Records of odd sizes so that fields straddle the read window's blocks,
+    // and one string of 3 MB, longer than a block. Read whole (the file is
+    // below the read-ahead limit), then through a 64 KB window as a file
+    // above the limit is.
     VECTOR_CLASS<cInner> table(40000);
     for (int i = 0; i < table.Count(); ++i) {
         table[i].m_nA = i * 7;
@@ -369,18 +371,30 @@ TEST_F(SerialTest, LargeFilesReadAcrossBlocks)
     }
     table[20000].m_strName.assign(3u << 20, 'z');
     ASSERT_EQ(1, SaveVectorFile(table, "large.dat"));
-    VECTOR_CLASS<cInner> back;
-    ASSERT_EQ(1, LoadVectorFile(back, "large.dat"));
-    EXPECT_FALSE(DataReadFailed());
-    EXPECT_EQ(1, SerialVectorCompare(table, back));
+    const Bytes whole = TempDir::ReadBytes("large.dat");
+    struct Window {
+        const char *name;
+        long long limit;
+        unsigned window;
+    } const windows[] = {{"whole", 64LL << 20, 1u << 20}, {"64 KB window", 1 << 20, 1u << 16}, {"odd window", 0, 4093}};
+    for (const Window &w : windows) {
+        SCOPED_TRACE(w.name);
+        SetDataReadWindow(w.limit, w.window);
+        TempDir::WriteBytes("large.dat", whole);
+        VECTOR_CLASS<cInner> back;
+        EXPECT_EQ(1, LoadVectorFile(back, "large.dat"));
+        EXPECT_FALSE(DataReadFailed());
+        EXPECT_EQ(1, SerialVectorCompare(table, back));
 
-    Bytes bytes = TempDir::ReadBytes("large.dat");
-    bytes.resize(bytes.size() - 3);
-    TempDir::WriteBytes("large.dat", bytes);
-    VECTOR_CLASS<cInner> cut(1);
-    EXPECT_EQ(0, LoadVectorFile(cut, "large.dat"));
-    EXPECT_TRUE(DataReadFailed());
-    EXPECT_EQ(1u, cut.size());
+        Bytes bytes = whole;
+        bytes.resize(bytes.size() - 3);
+        TempDir::WriteBytes("large.dat", bytes);
+        VECTOR_CLASS<cInner> cut(1);
+        EXPECT_EQ(0, LoadVectorFile(cut, "large.dat"));
+        EXPECT_TRUE(DataReadFailed());
+        EXPECT_EQ(1u, cut.size());
+    }
+    SetDataReadWindow(64LL << 20, 1u << 20);
 }
 
 TEST_F(SerialTest, SavesAreAtomicAndFailuresReported)
