@@ -431,3 +431,18 @@ TEST_F(BattleCalcTest, DamagePercentage)
     e.ApplyDamage(&e.m_Right, 1);
     EXPECT_EQ(15, e.m_Right.m_nShake);
 }
+
+TEST_F(BattleCalcTest, ChanceRollDrawsOnceForAPositivePercent)
+{
+    // The scripted draws of every battle test count on it.
+    struct Case {
+        int percent, draw, hit, draws;
+    } cases[] = {
+        {-5, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {100, 99, 1, 1}, {999, 12345, 1, 1}, {50, 149, 1, 1},
+    };
+    for (const Case &c : cases) {
+        PinnedRandom pin({c.draw});
+        EXPECT_EQ(c.hit != 0, ChanceRoll(c.percent)) << c.percent;
+        EXPECT_EQ(c.draws, PinnedRandom::Count()) << c.percent;
+    }
+}
