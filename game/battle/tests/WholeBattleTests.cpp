@@ -5,9 +5,9 @@
 // with the log worked by hand beside this file: WholeBattleTime.log (time
 // mode, ends by time) and WholeBattleSimple.log (simple mode, ends by a
 // defeat).
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "game/battle/ActTimeLine.h"
 #include "game/battle/tests/BattleFixture.h"
@@ -43,13 +43,6 @@ std::string Join(const std::vector<int> &v, size_t from = 0, size_t to = ~size_t
     std::string s;
     for (size_t i = from; i < v.size() && i < to; ++i) s += (s.empty() ? "" : ",") + std::to_string(v[i]);
     return s;
-}
-
-std::vector<int> PlanTicks(const cBattleChara &c)
-{
-    std::vector<int> t;
-    for (const cActTimeInfo &a : c.m_vActTime) t.push_back(a.m_nTick);
-    return t;
 }
 
 std::vector<std::string> ExpectedLog(const char *name)
@@ -111,8 +104,8 @@ protected:
         SetLiveBattleScene(&e);
         e.SetUpBattle(g_BattleRequest);
         std::snprintf(line, sizeof line, "start end=%d L act=%d R act=%d plan L=%s R=%s", e.m_nClockEnd,
-                      e.m_Left.m_nActValue, e.m_Right.m_nActValue, Join(PlanTicks(e.m_Left)).c_str(),
-                      Join(PlanTicks(e.m_Right)).c_str());
+                      e.m_Left.m_nActValue, e.m_Right.m_nActValue, Join(Ticks(e.m_Left)).c_str(),
+                      Join(Ticks(e.m_Right)).c_str());
         log.push_back(line);
         for (int guard = 0; guard < 1000; ++guard) {
             const int r = e.AdvanceClock();
@@ -141,7 +134,8 @@ protected:
             if (e.m_nActKind == kActNone) continue;
             e.PrepareCalc();
             e.ExecuteCurrentAction();
-            std::vector<int> taken(Script::Draws().begin(), Script::Draws().begin() + static_cast<long>(std::min(Script::Taken(), Script::Draws().size())));
+            const std::vector<int> taken(Script::Draws().begin(),
+                                         Script::Draws().begin() + static_cast<long>(std::min(Script::Taken(), Script::Draws().size())));
             std::snprintf(line, sizeof line, "tick %d %c %s hit=%d crit=%d amount=%d draws=%s%s L HP=%d SP=%d R HP=%d SP=%d",
                           e.m_nClock, r == kClockLeft ? 'L' : 'R', e.m_nActKind == kActNormal ? "attack" : "skill",
                           e.m_Calc.m_nHitRate, e.m_Calc.m_nCritRate, e.m_Calc.m_nAmount,
