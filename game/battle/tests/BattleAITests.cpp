@@ -6,7 +6,7 @@
 //  - Exhausted uses: a normal attack in manual battle, no action in
 //    automatic battle, where a usable set skill is the action.
 //  - Weapons and armour in the list are never chosen.
-//  - Conditions: the percent condition of the Part, a maximum of 0, every
+//  - Conditions: "相手" HP at most 50 %, a maximum of 0, every
 //    value kind once; CompareValue as a table.
 #include <climits>
 
