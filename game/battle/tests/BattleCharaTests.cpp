@@ -10,6 +10,8 @@
 //    release of a defeated ally (not a guest, not with revival on) and the
 //    removal from the map.
 //  - RecoverAll leaves the other parameters and the uses.
+//  - The weapon-aware look-ups: hit base, critical base, element agreement,
+//    element rate with armour and its clamps, the effect picked by a draw.
 #include "data/Enemy.h"
 #include "game/battle/tests/BattleFixture.h"
 
@@ -275,4 +277,60 @@ TEST_F(BattleCharaTest, ResetAndRecoverAll)
     ASSERT_EQ(2, c.m_Anim.m_vSequence.Count());
     EXPECT_EQ(0, c.m_Anim.Step());
     EXPECT_EQ(kAnimLoop, c.m_Anim.m_vSequence[1][1].nFrame);
+}
+
+TEST_F(BattleCharaTest, WeaponAwareLookups)
+{
+    g_System.m_vecElem.resize(3);
+    for (cClass &c : g_vecClass) c.m_vElementResist.assign(3, 100);
+    const int sword = AddSkill(kSkillKindPhysicalWeapon), axe = AddSkill(kSkillKindPhysicalWeapon);
+    const int armour = AddSkill(kSkillKindArmour), strike = AddSkill(0);
+    Skill(sword).m_nHitRate = 70;
+    Skill(sword).m_nCriticalRate = 5;
+    Skill(sword).m_nElement = 2;
+    Skill(sword).m_nEffectNo = 9;
+    Skill(axe).m_nHitRate = 90;
+    Skill(axe).m_nCriticalRate = 7;
+    Skill(armour).m_nElement = 1;
+    Skill(armour).m_nElementValue = -60;
+    cSkill &s = Skill(strike);
+    s.m_nHitRate = 40;
+    s.m_nCriticalRate = 3;
+    s.m_nElement = 1;
+    cFriend ally = MakeAlly();
+    Hold(ally, 0, sword);
+    Hold(ally, 1, axe);
+    Hold(ally, 2, armour);
+    cBattleChara c;
+    c.SetFromChara(&ally);
+
+    EXPECT_EQ(40, c.GetHitBase(s));
+    EXPECT_EQ(3, c.GetCritBase(s));
+    EXPECT_EQ(1, c.GetElement(s));
+    s.m_bSameHitAsWeapon = s.m_bAddWeaponCritical = s.m_bSameElementAsWeapon = 1;
+    EXPECT_EQ(80, c.GetHitBase(s));   // the mean of 70 and 90
+    EXPECT_EQ(15, c.GetCritBase(s));  // 3 + 5 + 7
+    EXPECT_EQ(2, c.GetElement(s));    // the axe has none: the sword's
+    Skill(axe).m_nElement = 1;
+    EXPECT_EQ(0, c.GetElement(s));    // the weapons disagree
+    s.m_nWeaponKind = 1;
+    EXPECT_EQ(0, c.GetHitBase(s));    // no magic weapon
+    EXPECT_EQ(3, c.GetCritBase(s));
+
+    // Element rates: none 100; class 100 + armour -60; clamped to 0 .. 999.
+    EXPECT_EQ(100, c.GetElementRate(0));
+    EXPECT_EQ(40, c.GetElementRate(1));
+    EXPECT_EQ(100, c.GetElementRate(2));
+    g_vecClass[1].m_vElementResist[1] = 30;
+    EXPECT_EQ(0, c.GetElementRate(1));
+    g_vecClass[1].m_vElementResist[2] = 5000;
+    EXPECT_EQ(999, c.GetElementRate(2));
+
+    // The effect: the skill's own, or a weapon's picked by one draw.
+    s.m_nWeaponKind = 0;
+    EXPECT_EQ(s.m_nEffectNo, c.GetEffect(s).effect);
+    s.m_bSameEffectAsWeapon = 1;
+    PinnedRandom pin({2});  // 2 % 2 weapons = the sword
+    EXPECT_EQ(9, c.GetEffect(s).effect);
+    EXPECT_EQ(1, PinnedRandom::Count());
 }
