@@ -1,11 +1,15 @@
 #pragma once
-// The battle scene (scene type 4).
-// For now the scene only shows its colour (cColourScene).
+// The battle scene (scene type 4). Its rules — the characters, the clock,
+// the execution of actions and the battle AI — are cBattleEngine's; the
+// scene publishes itself as the live battle while it exists. For now the
+// scene only shows its colour (cColourScene).
+#include "game/battle/BattleEngine.h"
 #include "game/shell/ColourScene.h"
 
-class cBattleScene : public cColourScene {
+class cBattleScene : public cColourScene, public cBattleEngine {
 public:
-    cBattleScene() : cColourScene(kSceneBattle, 0xFF602020u, 0x3F) {}
+    cBattleScene();
+    ~cBattleScene() override;
 };
 
 cScene *NewBattleScene();

@@ -23,6 +23,7 @@
 #include "data/System.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
+#include "game/battle/BattleServices.h"
 #include "game/battle/RandomNameLists.h"
 #include "game/shell/Diagnostics.h"
 #include "game/shell/Engine.h"
@@ -174,6 +175,7 @@ bool InitGame(int showCommand)
     g_bConvert = 1;
     g_nFileVersion = 0;
     SetCurrentSceneTypeFn(GameCurrentSceneType);
+    SetBattleSystemSoundFn(PlaySystemSE);
     InstallPartyView();
     // 3-4
     if (!CopyDefaultData(hWnd)) {

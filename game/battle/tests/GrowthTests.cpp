@@ -22,6 +22,7 @@
 
 #include "data/ProjectPaths.h"
 #include "data/VectorSerial.h"
+#include "game/battle/tests/DefaultProject.h"
 #include "game/battle/tests/UnitFixture.h"
 
 namespace {
@@ -280,26 +281,7 @@ TEST_F(GrowthTest, CalcExp)
     }
 }
 
-#ifndef QM_DEFAULT_PROJECT
-#define QM_DEFAULT_PROJECT "default"  // builds that run no tests
-#endif
-
 namespace {
-
-// Loads the tables a unit needs from the generated default project.
-void LoadDefaultProject()
-{
-    std::string folder = QM_DEFAULT_PROJECT;
-    if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;
-    char previous[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, previous);
-    ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str())) << folder;
-    const bool ok = g_System.Load(g_strPathSystem) && LoadVectorFile(g_vecSkillList, g_strPathSkill) &&
-                    LoadVectorFile(g_vecClass, g_strPathClass) && LoadVectorFile(g_vecFriend, g_strPathFriend);
-    SetCurrentDirectoryA(previous);
-    ASSERT_TRUE(ok);
-    ASSERT_GT(g_vecFriend.size(), 1u);
-}
 
 struct Row {
     int level, hp, attack, defence;
@@ -310,6 +292,8 @@ struct Row {
 TEST_F(GrowthTest, DefaultProjectAlly1GrowsToItsLimit)
 {
     const VECTOR_CLASS<cFriend> friends = g_vecFriend;
+    const VECTOR_CLASS<cEnemy> enemies = g_vecEnemy;
+    const VECTOR_CLASS<cLand> lands = g_vecLand;
     LoadDefaultProject();
     if (HasFatalFailure()) return;
     // As the game's start-up prepares the ally records.
@@ -419,4 +403,6 @@ TEST_F(GrowthTest, DefaultProjectAlly1GrowsToItsLimit)
     EXPECT_EQ(10, replay.m_Param[kParamDefence].m_nValue);
 
     g_vecFriend = friends;
+    g_vecEnemy = enemies;
+    g_vecLand = lands;
 }
