@@ -108,6 +108,7 @@ protected:
 private:
     int TakeAction(cBattleChara *c);
     void LoseHpTo1(cBattleChara *target, int amount);
+    void ApplyRecoveryAmount(cBattleChara *target);
 };
 
 // Adds value to parameter i of the target within 0 .. bound; when the live

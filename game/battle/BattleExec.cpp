@@ -111,6 +111,18 @@ int cBattleEngine::ExecAttack(cBattleChara *actor, const cSkill &skill, cBattleC
     return 1;
 }
 
+void cBattleEngine::ApplyRecoveryAmount(cBattleChara *target)
+{
+    // A negative amount heals; a positive one (turned into damage) stops
+    // at 1 HP.
+    if (m_Calc.m_nAmount < 0) {
+        target->m_Digits.m_nKind = kDigitsRecovery;
+        ApplyHeal(target, m_Calc.m_nAmount);
+    } else if (m_Calc.m_nAmount > 0) {
+        LoseHpTo1(target, m_Calc.m_nAmount);
+    }
+}
+
 void cBattleEngine::LoseHpTo1(cBattleChara *target, int amount)
 {
     // Damage from a recovery or support skill never brings the target
@@ -134,12 +146,7 @@ int cBattleEngine::ExecRecovery(cBattleChara *actor, const cSkill &skill, cBattl
         return 0;
     }
     if (ChanceRoll(m_Calc.m_nCritRate)) m_Calc.m_nAmount = Doubled(m_Calc.m_nAmount);
-    if (m_Calc.m_nAmount < 0) {
-        target->m_Digits.m_nKind = kDigitsRecovery;
-        ApplyHeal(target, m_Calc.m_nAmount);
-    } else if (m_Calc.m_nAmount > 0) {
-        LoseHpTo1(target, m_Calc.m_nAmount);
-    }
+    ApplyRecoveryAmount(target);
     ApplySubEffects(skill, target);
     return 1;
 }
@@ -158,12 +165,7 @@ int cBattleEngine::ExecDamageReduction(cBattleChara *actor, const cSkill &skill,
     AddClamp(target->m_nGuardCut, cut, INT_MIN, INT_MAX);
     target->m_nGuardRate = SaturateToInt(static_cast<long long>(target->m_nGuardRate) + skill.m_nDamageRate - 100);
     // The amount, which a critical does not double here.
-    if (m_Calc.m_nAmount < 0) {
-        target->m_Digits.m_nKind = kDigitsRecovery;
-        ApplyHeal(target, m_Calc.m_nAmount);
-    } else if (m_Calc.m_nAmount > 0) {
-        LoseHpTo1(target, m_Calc.m_nAmount);
-    }
+    ApplyRecoveryAmount(target);
     ApplySubEffects(skill, target);
     return 1;
 }
