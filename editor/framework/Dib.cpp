@@ -139,9 +139,52 @@ unsigned char *DIB_CLASS::PixelAt(int x, int y) const
     return m_lpBits + static_cast<size_t>(row) * Stride() + static_cast<size_t>(x) * (m_nBitCount / 8);
 }
 
+namespace {
+
+// A copy between two 24-bit surfaces done on their pixels: what the two
+// block transfers below do (SRCCOPY, or SRCAND of the mask then SRCPAINT of
+// the picture), cut to both surfaces, without a GDI call per cell; the map
+// views copy thousands of cells a frame. False when the surfaces are not of
+// that kind (GDI does the copy then).
+bool CopyPixels24(DIB_CLASS &dst, int x, int y, int w, int h, const DIB_CLASS &src, int sx, int sy, bool masked)
+{
+    if (!dst.m_lpBits || !src.m_lpBits || dst.m_nBitCount != 24 || src.m_nBitCount != 24) return false;
+    if (masked && !src.m_lpMaskBits) return false;
+    if (w <= 0 || h <= 0) return false;  // GDI's own reading of such extents
+    if (x < 0) { sx -= x; w += x; x = 0; }
+    if (y < 0) { sy -= y; h += y; y = 0; }
+    if (sx < 0) { x -= sx; w += sx; sx = 0; }
+    if (sy < 0) { y -= sy; h += sy; sy = 0; }
+    if (w > dst.m_nWidth - x) w = dst.m_nWidth - x;
+    if (w > src.m_nWidth - sx) w = src.m_nWidth - sx;
+    if (h > dst.m_nHeight - y) h = dst.m_nHeight - y;
+    if (h > src.m_nHeight - sy) h = src.m_nHeight - sy;
+    if (w <= 0 || h <= 0) return true;
+    GdiFlush();
+    const size_t dstPitch = (static_cast<size_t>(dst.m_nWidth) * 3 + 3) & ~size_t(3);
+    const size_t srcPitch = (static_cast<size_t>(src.m_nWidth) * 3 + 3) & ~size_t(3);
+    const size_t bytes = static_cast<size_t>(w) * 3;
+    for (int r = 0; r < h; ++r) {
+        unsigned char *d = dst.m_lpBits + (y + r) * dstPitch + static_cast<size_t>(x) * 3;
+        const size_t at = (sy + r) * srcPitch + static_cast<size_t>(sx) * 3;
+        const unsigned char *p = src.m_lpBits + at;
+        if (!masked) {
+            memcpy(d, p, bytes);
+            continue;
+        }
+        const unsigned char *m = src.m_lpMaskBits + at;
+        for (size_t i = 0; i < bytes; ++i) d[i] = static_cast<unsigned char>((d[i] & m[i]) | p[i]);
+    }
+    return true;
+}
+
+}  // namespace
+
 BOOL DIB_CLASS::Blt(int x, int y, int w, int h, const DIB_CLASS &src, int sx, int sy, int bNoMask)
 {
-    if (src.m_hMaskDC && !bNoMask) {
+    const bool masked = src.m_hMaskDC && !bNoMask;
+    if (CopyPixels24(*this, x, y, w, h, src, sx, sy, masked)) return TRUE;
+    if (masked) {
         BitBlt(m_hDC, x, y, w, h, src.m_hMaskDC, sx, sy, SRCAND);
         return BitBlt(m_hDC, x, y, w, h, src.m_hDC, sx, sy, SRCPAINT);
     }

@@ -228,6 +228,56 @@ TEST_F(DibTest, PngAlphaKeepsBlackForTransparencyAndMasksExactlyTheClearPixels)
     EXPECT_EQ(kBlack, PixelBgr(dest, 0, 0));
 }
 
+// Copies between 24-bit surfaces are done on the pixels: each case, cut at
+// either surface's edges, must leave exactly the bytes GDI's own block
+// transfers leave (plain, and the mask's AND then the picture's OR).
+TEST_F(DibTest, PixelCopiesMatchGdiAtEveryEdge)
+{
+    DIB_CLASS src;
+    ASSERT_EQ(1, src.Create(13, 11, 24, 1));
+    GdiFlush();
+    const size_t srcPitch = (13 * 3 + 3) & ~3;
+    for (int y = 0; y < 11; ++y) {
+        for (int i = 0; i < 13 * 3; ++i) {
+            src.m_lpBits[y * srcPitch + i] = static_cast<unsigned char>(y * 31 + i * 7);
+            src.m_lpMaskBits[y * srcPitch + i] = (i / 3 + y) % 3 == 0 ? 0xFF : 0x00;
+        }
+    }
+    struct Case {
+        int x, y, w, h, sx, sy;
+    } const cases[] = {
+        {2, 3, 5, 4, 1, 2},      // inside both
+        {-3, -2, 8, 6, 0, 0},    // off the destination's top left
+        {15, 10, 8, 8, 0, 0},    // past its bottom right
+        {1, 1, 20, 20, 0, 0},    // larger than the source
+        {4, 4, 6, 6, -2, -3},    // the source starts before its picture
+        {0, 0, 6, 6, 10, 9},     // runs off the source's end
+        {30, 30, 4, 4, 0, 0},    // nowhere
+    };
+    for (int masked = 0; masked < 2; ++masked) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << (masked ? "masked " : "plain ") << c.x << "," << c.y << " "
+                                            << c.w << "x" << c.h << " from " << c.sx << "," << c.sy);
+            DIB_CLASS mine, gdi;
+            ASSERT_EQ(1, mine.Create(19, 17, 24, 0));
+            ASSERT_EQ(1, gdi.Create(19, 17, 24, 0));
+            const unsigned char grey[3] = {90, 140, 190};
+            mine.FillRgb(grey);
+            gdi.FillRgb(grey);
+            mine.Blt(c.x, c.y, c.w, c.h, src, c.sx, c.sy, masked ? 0 : 1);
+            if (masked) {
+                BitBlt(gdi.m_hDC, c.x, c.y, c.w, c.h, src.m_hMaskDC, c.sx, c.sy, SRCAND);
+                BitBlt(gdi.m_hDC, c.x, c.y, c.w, c.h, src.m_hDC, c.sx, c.sy, SRCPAINT);
+            } else {
+                BitBlt(gdi.m_hDC, c.x, c.y, c.w, c.h, src.m_hDC, c.sx, c.sy, SRCCOPY);
+            }
+            GdiFlush();
+            const size_t bytes = static_cast<size_t>((19 * 3 + 3) & ~3) * 17;
+            EXPECT_EQ(0, memcmp(mine.m_lpBits, gdi.m_lpBits, bytes));
+        }
+    }
+}
+
 TEST_F(DibTest, KeyColourIsComparedAsBlueGreenRedBytes)
 {
     // File pixels are R, G, B. The key is B 0x10, G 0x20, R 0x30.
