@@ -208,7 +208,8 @@ void cReadyScene::PhaseQuit()
     DrawBase(0, 0);
     if (SURFACE_DATA *back = Back()) {
         const std::string text = FormatFontText("%s\n%s", Term(19), Term(20));
-        g_Font[kFont].DrawTextBox(back, kQuitX, kCentred, 0, 0, text.c_str(), kRowH);
+        // Two rows centred on the screen: the box's top is the first row.
+        g_Font[kFont].DrawTextBox(back, kQuitX, kQuitY, 0, 0, text.c_str(), kRowH);
     }
     DrawArrow(g_Cursor.m_lpCurrent->nX, g_Cursor.m_lpCurrent->nY);
 }

@@ -263,6 +263,85 @@ TEST_F(GameProgram, MissingCharacterSheetEndsWithExitZero)
     EXPECT_TRUE(reported);
 }
 
+// --- the menus driven by keys from outside -------------------------------
+
+// Presses and releases one key (the game reads the keyboard's state once a
+// frame), with time for the game to see both.
+void PressKey(HWND wnd, WORD vk, DWORD holdMs = 250)
+{
+    if (GetForegroundWindow() != wnd) SetForegroundWindow(wnd);
+    INPUT in[1] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = vk;
+    SendInput(1, in, sizeof(INPUT));
+    Sleep(holdMs);
+    in[0].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, in, sizeof(INPUT));
+    Sleep(500);
+}
+
+// Waits until the pixel at a client point has the colour (0xRRGGBB).
+bool WaitPixel(Game &game, HWND wnd, int x, int y, uint32_t rgb, int tenths = 100)
+{
+    for (int i = 0; i < tenths; ++i) {
+        if (gametest::ScreenPixel(wnd, x, y) == rgb) return true;
+        game.AnswerErrorBoxes();
+        if (i % 10 == 9) SetForegroundWindow(wnd);
+        Sleep(100);
+    }
+    return false;
+}
+
+void SaveScreen(const char *name)
+{
+    CreateDirectoryA(WinePath(QM_SCREENS_DIR).c_str(), nullptr);
+    gametest::SaveScreenPng(WinePath(QM_SCREENS_DIR) + "\\" + name + ".png");
+}
+
+// Title -> "初めから" -> preparation -> X -> world map -> arrows -> X ->
+// preparation -> "ゲーム終了" -> "終了する" -> title.
+TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
+{
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
+    Sleep(500);
+    SaveScreen("Menus_1_Title");
+
+    PressKey(wnd, 'Z');
+    Sleep(2500);
+    SaveScreen("Menus_2_Ready");
+
+    PressKey(wnd, 'X');
+    Sleep(2500);
+    SaveScreen("Menus_3_WorldMap");
+    PressKey(wnd, VK_RIGHT);
+    PressKey(wnd, VK_DOWN);
+    Sleep(300);
+    SaveScreen("Menus_4_WorldMapWalked");
+
+    PressKey(wnd, 'X');
+    Sleep(2500);
+    SaveScreen("Menus_5_ReadyAgain");
+    PressKey(wnd, VK_UP);
+    Sleep(500);
+    SaveScreen("Menus_5b_Up");
+    PressKey(wnd, 'Z');
+    Sleep(1500);
+    SaveScreen("Menus_6_Quit");
+    PressKey(wnd, VK_UP);
+    PressKey(wnd, 'Z');
+    EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "not back at the title";
+    SaveScreen("Menus_7_TitleAgain");
+
+    PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
 }  // namespace
 
 namespace {
