@@ -146,15 +146,18 @@ void cTitleScene::DrawMenu()
     if (m_vSurface.empty()) return;
     SURFACE_DATA *menu = &m_vSurface[0];
     const int rows = MenuRows();
+    // The colour key clears the colour-keyed menu to see-through: the title
+    // picture shows around the strips and the box.
+    const uint32_t clear = g_DD.lpDevInfo ? g_DD.lpDevInfo->dwTransKey : 0;
     if (g_System.m_bShowModeImage) {
-        DDFillSurface(menu, 0);
+        DDFillSurface(menu, clear);
         SURFACE_DATA *strips = &g_SystemSurface[kModeImage];
         for (int i = 0; i < rows; ++i)
             DDBlt(menu, 32, kRow * i, strips->nWidth, kRow, strips,
                   0, kRow * cCmd::GetCmdNum(i, TitleCommands()), DDBLT_PLAIN);
         return;
     }
-    DDFillSurface(menu, 0);
+    DDFillSurface(menu, clear);
     DDDrawBox(menu, 1, 1, menu->nWidth - 2, menu->nHeight - 2, &g_SystemSurface[kWindowSkinImage], 1, kBoxColour);
     FONT_CLASS &font = g_Font[kMenuFont];
     for (int i = 0; i < rows; ++i) {

@@ -299,7 +299,8 @@ void SaveScreen(const char *name)
 }
 
 // Title -> "初めから" -> preparation -> X -> world map -> arrows -> X ->
-// preparation -> "ゲーム終了" -> "終了する" -> title.
+// preparation -> "ゲーム終了" -> "終了する" -> title. The default project
+// shows the title's picture menu: four strips, the title picture around them.
 TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
 {
     Game game;
@@ -309,29 +310,41 @@ TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
     ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
     Sleep(500);
     SaveScreen("Menus_1_Title");
+    // The menu at x 192 (288 less half the 192-pixel strips), y 320: the
+    // strips from x 224, one 32-pixel row per command.
+    std::vector<uint32_t> strips;
+    for (int i = 0; i < 4; ++i) strips.push_back(gametest::ScreenPixel(wnd, 260, 320 + 16 + 32 * i));
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) EXPECT_NE(strips[i], strips[j]) << "strips " << i << " and " << j;
+    // Left of the strips, below the cursor, the title picture shows through
+    // as it does beside the menu in the same line.
+    for (int y : {360, 400, 440})
+        EXPECT_EQ(gametest::ScreenPixel(wnd, 180, y), gametest::ScreenPixel(wnd, 200, y)) << "line " << y;
 
     PressKey(wnd, 'Z');
     Sleep(2500);
     SaveScreen("Menus_2_Ready");
+    const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
 
     PressKey(wnd, 'X');
     Sleep(2500);
     SaveScreen("Menus_3_WorldMap");
+    EXPECT_NE(ready, gametest::ScreenPixel(wnd, 600, 100)) << "still the preparation";
     PressKey(wnd, VK_RIGHT);
     PressKey(wnd, VK_DOWN);
-    Sleep(300);
     SaveScreen("Menus_4_WorldMapWalked");
 
     PressKey(wnd, 'X');
-    Sleep(2500);
+    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 50)) << "not back at the preparation";
+    Sleep(1000);
     SaveScreen("Menus_5_ReadyAgain");
     PressKey(wnd, VK_UP);
-    Sleep(500);
-    SaveScreen("Menus_5b_Up");
+    Sleep(1000);
     PressKey(wnd, 'Z');
     Sleep(1500);
     SaveScreen("Menus_6_Quit");
     PressKey(wnd, VK_UP);
+    Sleep(1000);
     PressKey(wnd, 'Z');
     EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "not back at the title";
     SaveScreen("Menus_7_TitleAgain");
