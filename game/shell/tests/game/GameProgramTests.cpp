@@ -330,6 +330,9 @@ TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
     Sleep(2500);
     SaveScreen("Menus_3_WorldMap");
     EXPECT_NE(ready, gametest::ScreenPixel(wnd, 600, 100)) << "still the preparation";
+    // The default world map is plain black; the marker stands in the centre.
+    EXPECT_EQ(0u, gametest::ScreenPixel(wnd, 100, 100));
+    EXPECT_NE(0u, gametest::ScreenPixel(wnd, 288 + 16, 224 + 16)) << "no marker in the centre";
     PressKey(wnd, VK_RIGHT);
     PressKey(wnd, VK_DOWN);
     SaveScreen("Menus_4_WorldMapWalked");
