@@ -54,6 +54,9 @@ void ApplyDefaultTone(cParty &party, int transparency)
 
 double StampTime(const SYSTEMTIME &stamp)
 {
+    // An empty stamp (a file from before the stamp) is no date, whatever
+    // the conversion makes of it.
+    if (stamp.wMonth < 1 || stamp.wMonth > 12 || stamp.wDay < 1 || stamp.wDay > 31) return 0.0;
     double t = 0.0;
     SYSTEMTIME copy = stamp;
     if (!SystemTimeToVariantTime(&copy, &t)) return 0.0;

@@ -12,6 +12,11 @@
 //    return from a stage through the map stand-in
 //  - shop: placeholder rows, money and stock limits, unlimited goods, the
 //    last piece, selling, cancel outside the preparation scene, departments
+//  - title: the new game's state, the newest slot, rows with "続きから"
+//    hidden, the cursor back on the last command, two saved slots opening
+//    on the newer and loading it
+//  - options: the wrap of the steps, cancel, the file at the fade-out, a
+//    hidden item
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,7 +26,12 @@
 #include "data/EditConfig.h"
 #include "data/Stage.h"
 #include "game/map/MapScene.h"
+#include "data/ProjectPaths.h"
+#include "game/menus/OptionScene.h"
 #include "game/menus/ReadyScene.h"
+#include "game/menus/SaveSlots.h"
+#include "game/menus/TitleScene.h"
+#include "game/shell/GameOption.h"
 #include "game/menus/ShopWindow.h"
 #include "game/menus/WorldMapScene.h"
 #include "game/battle/SkillLists.h"
@@ -46,6 +56,7 @@ LRESULT CALLBACK SoundWindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lPara
         g_sounds.push_back(int(wParam));
         return 0;
     }
+    if (msg == WM_CLOSE) return 0;  // the title's "ゲーム終了" posts it
     return DefWindowProcA(wnd, msg, wParam, lParam);
 }
 
@@ -631,6 +642,197 @@ TEST_F(ShopTest, CancelLeavesOnlyInThePreparationAndDepartmentsWrap)
     EXPECT_TRUE(Sounded(5));
     Frame(0, kC);
     EXPECT_EQ(0, shop_.m_nList) << "wraps";
+}
+
+// --- title -----------------------------------------------------------------
+
+class TitleTest : public MenuSceneTest {
+protected:
+    void SetUp() override
+    {
+        MenuSceneTest::SetUp();
+        g_System.m_vecTitleCmd.resize(4);
+        for (cCmd &c : g_System.m_vecTitleCmd) c.m_bEnable = 1;
+        g_System.m_vecBgm.assign(5, 0);
+        for (int i = 0; i < 5; ++i) g_System.m_vecBgm[i] = 10 + i;
+        g_Game.m_nLastTitleCommand = 0;
+    }
+    void TearDown() override
+    {
+        g_Game.m_nLastTitleCommand = 0;
+        MenuSceneTest::TearDown();
+    }
+};
+
+TEST_F(TitleTest, NewGameState)
+{
+    g_Party.m_vTerm.assign(12, "old");
+    cTitleScene::NewGame();
+    ASSERT_EQ(1000, g_Party.m_vClear.Count());
+    EXPECT_EQ(1, g_Party.m_vClear[0]);
+    EXPECT_EQ(0, g_Party.m_vClear[1]);
+    ASSERT_EQ(12, g_Party.m_vTerm.Count());
+    for (const std::string &t : g_Party.m_vTerm) EXPECT_EQ("", t);
+    EXPECT_EQ(1, g_Party.m_bDisplay1);
+    EXPECT_EQ(1, g_Party.m_bDisplay2);
+    EXPECT_EQ(0, g_Party.m_bDisplay3);
+    ASSERT_EQ(2, g_Party.m_vStock.Count());
+    EXPECT_EQ(4, g_Party.m_vStock[0].Count());
+    EXPECT_EQ(3, g_Party.m_vStock[1].Count());
+    EXPECT_GE(g_Party.m_vShopSkill.Count(), 2);
+    EXPECT_EQ(g_System.m_vecBgm, g_Party.m_vSceneBgm);
+    EXPECT_EQ(2, g_Party.m_nWorldX);
+    EXPECT_EQ(3, g_Party.m_nWorldY);
+}
+
+TEST(TitleSlots, NewestSlotAndItsTop)
+{
+    VECTOR_CLASS<cSaveFileInfo> infos(99);
+    SYSTEMTIME t = {2020, 5, 0, 4, 10, 0, 0, 0};
+    for (int slot : {3, 25, 30}) {
+        infos[slot].m_bValid = 1;
+        infos[slot].m_stTime = t;
+    }
+    infos[25].m_stTime.wHour = 12;
+    int top = 0;
+    EXPECT_EQ(25, FindNewestSlot(infos, top));
+    EXPECT_EQ(14, top);
+    infos[25].m_stTime.wHour = 10;  // all equal: the lowest slot
+    top = 0;
+    EXPECT_EQ(3, FindNewestSlot(infos, top));
+    EXPECT_EQ(0, top);
+    infos[3].m_stTime = SYSTEMTIME{};  // a stamp that does not convert
+    infos[25].m_bValid = infos[30].m_bValid = 0;
+    EXPECT_EQ(0, FindNewestSlot(infos, top));
+}
+
+TEST_F(TitleTest, RowsWithContinueHiddenAndTheCursorBackOnTheLastCommand)
+{
+    g_System.m_vecTitleCmd[1].m_bEnable = 0;
+    struct Case {
+        int row, command;
+    } const cases[] = {{0, 0}, {1, 2}, {2, 3}};
+    for (const Case &c : cases) {
+        cTitleScene scene;
+        scene.Enter();
+        scene.m_nPhase = 1;
+        g_Cursor.m_lpCurrent->nRow = c.row;
+        Input(0, kZ);
+        scene.PhaseMenu();
+        EXPECT_EQ(c.command, g_Game.m_nLastTitleCommand) << "row " << c.row;
+        cTitleScene again;
+        again.Enter();
+        EXPECT_EQ(c.row, g_Cursor.m_lpCurrent->nRow) << "the cursor returns to command " << c.command;
+    }
+    EXPECT_EQ(kSceneOption, g_Game.m_nNextType);
+}
+
+TEST_F(TitleTest, TwoSavedSlotsOpenOnTheNewerAndLoadIt)
+{
+    g_vecSaveFileInfo.assign(kSaveSlotCount, cSaveFileInfo());  // as the start-up makes them
+    g_Party.SetMoney(111);
+    ASSERT_TRUE(SaveGame(4));
+    Sleep(1100);  // the stamp counts whole seconds
+    g_Party.SetMoney(222);
+    ASSERT_TRUE(SaveGame(1));
+    g_Party.SetMoney(0);
+
+    cTitleScene scene;
+    scene.Enter();
+    scene.m_nPhase = 1;
+    g_Cursor.m_lpCurrent->nRow = 1;  // "続きから"
+    Input(0, kZ);
+    scene.PhaseMenu();
+    ASSERT_EQ(2, scene.m_nPhase);
+    Input(0, 0);
+    scene.PhaseLoad();
+    ASSERT_EQ(kSaveSlotCount, g_vecSaveFileInfo.Count());
+    EXPECT_EQ(1, g_vecSaveFileInfo[4].m_bValid);
+    EXPECT_EQ(1, g_vecSaveFileInfo[1].m_bValid);
+    EXPECT_EQ(1, g_Cursor.m_lpCurrent->nRow) << "opens on the newer slot";
+    Input(0, kZ);
+    scene.PhaseLoad();
+    EXPECT_EQ(3, scene.m_nPhase);
+    EXPECT_EQ(kSceneReady, g_Game.m_nNextType);
+    EXPECT_EQ(222, g_Party.GetMoney());
+}
+
+// --- options ---------------------------------------------------------------
+
+class OptionTest : public MenuSceneTest {
+protected:
+    void SetUp() override
+    {
+        MenuSceneTest::SetUp();
+        g_System.m_vecOptionCmd.resize(3);
+        for (cCmd &c : g_System.m_vecOptionCmd) c.m_bEnable = 1;
+        saved_ = g_Option;
+        g_Option.m_bBgm = 0;
+        g_Option.m_nSeStep = 5;
+    }
+    void TearDown() override
+    {
+        g_Option = saved_;
+        MenuSceneTest::TearDown();
+    }
+    void Step(uint16_t direction, uint16_t buttons)
+    {
+        Input(direction, buttons);
+        scene_.PhaseMain();
+        Input(0, 0);
+    }
+    // Opens the value of a row.
+    void OpenRow(int row)
+    {
+        scene_.Enter();
+        scene_.m_nPhase = 1;
+        Step(0, 0);
+        g_Cursor.m_lpCurrent->nRow = row;
+        Step(0, kZ);
+        ASSERT_EQ(2, scene_.m_nStep);
+    }
+    cOption saved_;
+    cOptionScene scene_;
+};
+
+TEST_F(OptionTest, SoundStepWrapsAndCancelRestores)
+{
+    OpenRow(1);
+    g_Option.m_nSeStep = 10;
+    Step(kUp, 0);
+    EXPECT_EQ(0, g_Option.m_nSeStep);
+    Step(kDown, 0);
+    EXPECT_EQ(10, g_Option.m_nSeStep);
+    Step(0, kX);
+    EXPECT_EQ(1, scene_.m_nStep);
+    EXPECT_EQ(5, g_Option.m_nSeStep) << "cancel puts the step back";
+}
+
+TEST_F(OptionTest, TheStepSetLandsInTheFileAtTheFadeOut)
+{
+    OpenRow(1);
+    for (int i = 0; i < 2; ++i) Step(kDown, 0);
+    Step(0, kZ);
+    EXPECT_EQ(3, g_Option.m_nSeStep);
+    g_Cursor.m_lpCurrent->nRow = 2;  // back
+    Step(0, kZ);
+    ASSERT_EQ(2, scene_.m_nPhase);
+    g_Game.m_nCurrentType = kSceneOption;
+    for (int i = 0; i < 10 && g_Game.m_nCurrentType != kSceneTitle; ++i) scene_.FadeOut();
+    EXPECT_EQ(kSceneTitle, g_Game.m_nCurrentType);
+    cOption written;
+    ASSERT_TRUE(written.Load(g_strPathOption));
+    EXPECT_EQ(3, written.m_nSeStep);
+    EXPECT_EQ(0, written.m_bBgm);
+}
+
+TEST_F(OptionTest, HiddenSoundItemLeavesTwoRows)
+{
+    g_System.m_vecOptionCmd[1].m_bEnable = 0;
+    scene_.BuildItems();
+    EXPECT_EQ(2, scene_.m_nItemCount);
+    EXPECT_EQ(0, scene_.m_nItem[0]);
+    EXPECT_EQ(2, scene_.m_nItem[1]);
 }
 
 }  // namespace
