@@ -379,7 +379,13 @@ void cWorldMapScene::PhaseEnterStage()
             return;
         }
         Draw();
-        if (SURFACE_DATA *back = Back()) g_Font[kFont].DrawTextBox(back, kCentred, kCentred, 0, 0, Term(31), 0);
+        if (SURFACE_DATA *back = Back()) {
+            // Centred on the screen.
+            FONT_CLASS &font = g_Font[kFont];
+            int w = 0, h = 0;
+            font.MeasureText(back, Term(31), &w, &h);
+            font.DrawTextBox(back, 320 - w / 2, 240 - h / 2, 0, 0, Term(31), 0);
+        }
         return;
     }
     const std::string text =
