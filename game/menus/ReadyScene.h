@@ -11,6 +11,29 @@
 
 class cChara;
 
+// Fixed points of the preparation screen (640 x 480), x then y.
+struct READY_POINT {
+    int x, y;
+};
+namespace readylayout {
+constexpr READY_POINT kMainMenu = {64, 192};        // command window and its cursor
+constexpr READY_POINT kPartyPanel = {208, 192};     // the 8 x 8 roster grid
+constexpr READY_POINT kValuesLine = {16, 460};      // the party values line
+constexpr READY_POINT kStatusWindow = {16, 16};     // a character's status window
+constexpr READY_POINT kSkillList = {16, 232};       // skill list of the recruit shop, revival, training
+constexpr READY_POINT kStatusSkillList = {16, 232}; // skill list of the status screen
+constexpr READY_POINT kNextList = {248, 232};       // the next skill list beside the current one
+constexpr READY_POINT kSkillCommand = {256, 248};   // skill command windows of the status screen
+constexpr READY_POINT kReserveList = {360, 232};    // reserve and stock lists beside a skill list
+constexpr READY_POINT kStockList = {16, 48};        // the stock view's list
+constexpr READY_POINT kStockListNames = {296, 48};  // the stock view's list names
+constexpr READY_POINT kSaveList = {8, 32};          // the save-slot list
+constexpr READY_POINT kTrainingMenu = {128, 256};   // the training menu and its entry menu
+constexpr READY_POINT kEnemyList = {208, 256};      // the training's enemy list
+constexpr READY_POINT kHelpCategories = {32, 32};   // the help category list
+constexpr int kHelpTopicsY = 32;                    // top of the help topic list
+}  // namespace readylayout
+
 class cReadyScene : public cScene {
 public:
     enum Phase {
@@ -18,9 +41,9 @@ public:
         kPhaseFadeOut = 15, kPhaseCount = 16
     };
     // Fixed points of the screen.
-    static constexpr int kMenuX = 64, kMenuY = 192;
-    static constexpr int kPanelX = 208, kPanelY = 192;
-    static constexpr int kValuesX = 16, kValuesY = 460;
+    static constexpr int kMenuX = readylayout::kMainMenu.x, kMenuY = readylayout::kMainMenu.y;
+    static constexpr int kPanelX = readylayout::kPartyPanel.x, kPanelY = readylayout::kPartyPanel.y;
+    static constexpr int kValuesX = readylayout::kValuesLine.x, kValuesY = readylayout::kValuesLine.y;
     static constexpr int kQuitX = 240, kQuitY = 224;
 
     cReadyScene();
