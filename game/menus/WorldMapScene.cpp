@@ -92,21 +92,6 @@ void LoadWorldBackPicture()
 
 }  // namespace
 
-bool CompareValue(int a, int b, int op)
-{
-    switch (op) {
-    case 0: return a == b;
-    case 1: return a != b;
-    case 2: return a >= b;
-    case 3: return a <= b;
-    case 4: return a > b;
-    case 5: return a < b;
-    case 6: return b == 0 || std::llabs(static_cast<long long>(a)) % b == 0;
-    case 7: return b != 0 && std::llabs(static_cast<long long>(a)) % b != 0;
-    default: return false;
-    }
-}
-
 int GetWorldCellIndex(int column, int row)
 {
     column = std::max(0, std::min(column, g_WorldMap.m_nWidth - 1));

@@ -5,16 +5,13 @@
 // on or choosing an entrance asks whether to challenge the stage; cancel
 // returns to the preparation scene.
 #include "data/Cursor.h"
+#include "game/battle/CompareValue.h"  // the pages' variable conditions
 #include "game/shell/BackView.h"
 #include "game/shell/GameScene.h"
 
 class cWorldEvent;
 class cWorldEventPage;
 
-// 0 a = b, 1 a != b, 2 a >= b, 3 a <= b, 4 a > b, 5 a < b, 6 |a| divisible
-// by b (b = 0 counts as divisible), 7 |a| not divisible by b (b != 0);
-// other operators false.
-bool CompareValue(int a, int b, int op);
 // The chip-layer index of a cell: the column clamped to the map, a negative
 // row gives the column alone, else the row clamped to the last and shifted
 // by the map's row shift.

@@ -233,12 +233,11 @@ TEST(CompareValue, Operators)
 {
     struct Case {
         int a, b, op;
-        bool result;
+        int result;
     } const cases[] = {
-        {3, 3, 0, true},  {3, 4, 0, false}, {3, 4, 1, true},  {4, 4, 2, true},   {3, 4, 2, false},
-        {4, 4, 3, true},  {5, 4, 3, false}, {5, 4, 4, true},  {4, 4, 4, false},  {3, 4, 5, true},
-        {4, 4, 5, false}, {-9, 3, 6, true}, {7, 3, 6, false}, {7, 0, 6, true},   {7, 3, 7, true},
-        {9, 3, 7, false}, {7, 0, 7, false}, {1, 1, 8, false}, {1, 1, -1, false},
+        {3, 3, 0, 1}, {3, 4, 0, 0}, {3, 4, 1, 1}, {4, 4, 2, 1},  {3, 4, 2, 0}, {4, 4, 3, 1}, {5, 4, 3, 0},
+        {5, 4, 4, 1}, {4, 4, 4, 0}, {3, 4, 5, 1}, {4, 4, 5, 0},  {-9, 3, 6, 1}, {7, 3, 6, 0}, {7, 0, 6, 1},
+        {7, 3, 7, 1}, {9, 3, 7, 0}, {7, 0, 7, 0}, {1, 1, 8, 0},  {1, 1, -1, 0},
     };
     for (const Case &c : cases) EXPECT_EQ(c.result, CompareValue(c.a, c.b, c.op)) << c.a << " " << c.b << " " << c.op;
 }
