@@ -5,6 +5,7 @@
 #include "data/Slot.h"
 
 class cParam;
+struct SURFACE_DATA;
 
 class cAcqSkill : public cSerial {
 public:
@@ -21,6 +22,8 @@ public:
     // now, and paying for one use from the uses or from the SP parameter.
     int CanUse(int sp) const;
     void Consume(cParam &spParam);
+    // The help line of the entry's skill (game/menus/SkillWindows.cpp).
+    void DrawHelp(SURFACE_DATA *dest, int x, int y) const;
 };
 
 class cLearnSkill : public cSerial {

@@ -18,6 +18,7 @@
 class cSlot;
 class cEvent;
 class cParty;
+struct SURFACE_DATA;
 struct WeaponAnim;
 
 // The nine parameters, in the order every array of nine follows.
@@ -190,6 +191,17 @@ public:
     // Learns every skill (from index 1, not marked unused) of every list that
     // allows learning everything in a test play, then recomputes.
     void LearnAllSkills();
+
+    // --- the scene changes' resets of a roster member, in their least form
+    //     (game/battle/StageServices.cpp) ---
+    // On the map, position locked and acted cleared (the preparation scene).
+    void ClearMapState();
+    // ClearMapState, RecoverAll, and the defeated mark cleared when the
+    // system's "revive after clear" switch is on (the world map).
+    void ResetAfterStage();
+    // Draws the unit's 32 x 32 map chip at (x, y) of dest (game/menus/
+    // SkillWindows.cpp): nothing for class 0 or a defeated unit.
+    void DrawMapChip(SURFACE_DATA *dest, int x, int y, int byPlacement) const;
 
     // Parameter range of the system settings: 0 .. its maximum.
     static int ParamMax(int param);

@@ -19,6 +19,7 @@
 #include "game/battle/HasSkill.h"
 
 class cWorldEventPage;
+struct SURFACE_DATA;
 
 // The ally roster: exactly 64 records; a slot is used when its class is set.
 constexpr int kRosterSize = 64;
@@ -118,6 +119,9 @@ public:
     int GetStockNum(int list, int skill) const;
     int ChangeStock(int list, int skill, int delta);
     int ExchangeStock(cChara &chara, int list, int entry, int skill);
+    // The stock of one list in a skill window (game/menus/SkillWindows.cpp).
+    void DrawStock(SURFACE_DATA *dest, int x, int y, int list, int first, int rows, int showNum,
+                   int priceMode) const;
     // Adds count pieces of the goods' skill to the goods of its list; 9999
     // makes or keeps them unlimited.
     void AddShopSkill(const cHasSkill &goods, int count);

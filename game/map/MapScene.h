@@ -10,6 +10,7 @@ class cMapScene : public cColourScene {
 public:
     cMapScene() : cColourScene(kSceneMap, 0xFF604020u, 0x3F) {}
     ~cMapScene() override;
+    void Frame() override;
 
     LIST_CLASS<cChara *> m_lstUnit;  // every unit of the stage
 };
@@ -18,3 +19,9 @@ public:
 extern cMapScene *g_lpMapScene;
 
 cScene *NewMapScene();
+
+// Until the tactical map plays stages: the stage ends as the real map ends
+// it and the scene returns to the world map. Cleared: the stage's cleared
+// mark (the party's current world event) is set; otherwise the stage is
+// left by turning back (the party's turned-back flag).
+void LeaveStageForWorldMap(cColourScene &scene, int cleared);

@@ -54,6 +54,9 @@ void ApplyDefaultTone(cParty &party, int transparency)
 
 double StampTime(const SYSTEMTIME &stamp)
 {
+    // An empty stamp (a file from before the stamp) is no date, whatever
+    // the conversion makes of it.
+    if (stamp.wMonth < 1 || stamp.wMonth > 12 || stamp.wDay < 1 || stamp.wDay > 31) return 0.0;
     double t = 0.0;
     SYSTEMTIME copy = stamp;
     if (!SystemTimeToVariantTime(&copy, &t)) return 0.0;
@@ -146,15 +149,18 @@ void cTitleScene::DrawMenu()
     if (m_vSurface.empty()) return;
     SURFACE_DATA *menu = &m_vSurface[0];
     const int rows = MenuRows();
+    // The colour key clears the colour-keyed menu to see-through: the title
+    // picture shows around the strips and the box.
+    const uint32_t clear = g_DD.lpDevInfo ? g_DD.lpDevInfo->dwTransKey : 0;
     if (g_System.m_bShowModeImage) {
-        DDFillSurface(menu, 0);
+        DDFillSurface(menu, clear);
         SURFACE_DATA *strips = &g_SystemSurface[kModeImage];
         for (int i = 0; i < rows; ++i)
             DDBlt(menu, 32, kRow * i, strips->nWidth, kRow, strips,
                   0, kRow * cCmd::GetCmdNum(i, TitleCommands()), DDBLT_PLAIN);
         return;
     }
-    DDFillSurface(menu, 0);
+    DDFillSurface(menu, clear);
     DDDrawBox(menu, 1, 1, menu->nWidth - 2, menu->nHeight - 2, &g_SystemSurface[kWindowSkinImage], 1, kBoxColour);
     FONT_CLASS &font = g_Font[kMenuFont];
     for (int i = 0; i < rows; ++i) {

@@ -16,6 +16,7 @@ set(QM_GAME_SHELL_SOURCES
   ${QM_GAME_SHELL_DIR}/GameWindow.cpp
   ${QM_GAME_SHELL_DIR}/MenuCommands.cpp
   ${QM_GAME_SHELL_DIR}/MenuServices.cpp
+  ${QM_GAME_SHELL_DIR}/PartyPanel.cpp
   ${QM_GAME_SHELL_DIR}/Scene.cpp
   ${QM_GAME_SHELL_DIR}/TestKeys.cpp
   ${QM_GAME_SHELL_DIR}/Thread.cpp

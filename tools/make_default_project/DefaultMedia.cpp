@@ -263,7 +263,8 @@ int WriteDefaultMedia(std::string *error)
     sheets.push_back({"image\\WorldMapChip.png", RowSheet(8, 32, 32, 32, false)});
     sheets.push_back({"image\\WorldEvent.png", PairSheet(1, 16, true)});
     sheets.push_back({"image\\Symbol.png", RowSheet(16, 16, 16, 16, true)});
-    sheets.push_back({"image\\Accessory.png", RowSheet(4, 4, 32, 32, true)});
+    // Six rows: the world map's party marker takes rows 4 and 5.
+    sheets.push_back({"image\\Accessory.png", RowSheet(4, 6, 32, 32, true)});
     {
         Canvas back(640, 480, {60, 110, 70});
         for (int y = 0; y < 480; y += 32) back.Fill(0, y, 640, 1, {90, 140, 100});

@@ -15,8 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "data/DataFile.h"
+#include "data/Friend.h"
+#include "data/ProjectPaths.h"
+#include "data/Stage.h"
 #include "data/System.h"
 #include "data/Project.h"
+#include "data/WorldMap.h"
+#include "game/battle/Party.h"
+#include "game/menus/SaveSlots.h"
 #include "data/tests/TestSupport.h"
 #include "game/shell/tests/game/GameFixture.h"
 
@@ -262,6 +269,186 @@ TEST_F(GameProgram, MissingCharacterSheetEndsWithExitZero)
     for (const std::string &text : game.errorTexts)
         reported = reported || text.find("image\\Character1.* の読み込みに失敗！") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+// --- the menus driven by keys from outside -------------------------------
+
+// Presses and releases one key (the game reads the keyboard's state once a
+// frame), with time for the game to see both.
+void PressKey(HWND wnd, WORD vk, DWORD holdMs = 250)
+{
+    if (GetForegroundWindow() != wnd) SetForegroundWindow(wnd);
+    INPUT in[1] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = vk;
+    SendInput(1, in, sizeof(INPUT));
+    Sleep(holdMs);
+    in[0].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, in, sizeof(INPUT));
+    Sleep(500);
+}
+
+// Waits until the pixel at a client point has the colour (0xRRGGBB).
+bool WaitPixel(Game &game, HWND wnd, int x, int y, uint32_t rgb, int tenths = 100)
+{
+    for (int i = 0; i < tenths; ++i) {
+        if (gametest::ScreenPixel(wnd, x, y) == rgb) return true;
+        game.AnswerErrorBoxes();
+        if (i % 10 == 9) SetForegroundWindow(wnd);
+        Sleep(100);
+    }
+    return false;
+}
+
+void SaveScreen(const char *name)
+{
+    CreateDirectoryA(WinePath(QM_SCREENS_DIR).c_str(), nullptr);
+    gametest::SaveScreenPng(WinePath(QM_SCREENS_DIR) + "\\" + name + ".png");
+}
+
+// Title -> "初めから" -> preparation -> X -> world map -> arrows -> X ->
+// preparation -> "ゲーム終了" -> "終了する" -> title. The default project
+// shows the title's picture menu: four strips, the title picture around them.
+TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
+{
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
+    Sleep(500);
+    SaveScreen("Menus_1_Title");
+    // The menu at x 192 (288 less half the 192-pixel strips), y 320: the
+    // strips from x 224, one 32-pixel row per command.
+    std::vector<uint32_t> strips;
+    for (int i = 0; i < 4; ++i) strips.push_back(gametest::ScreenPixel(wnd, 260, 320 + 16 + 32 * i));
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) EXPECT_NE(strips[i], strips[j]) << "strips " << i << " and " << j;
+    // Left of the strips, below the cursor, the title picture shows through
+    // as it does beside the menu in the same line.
+    for (int y : {360, 400, 440})
+        EXPECT_EQ(gametest::ScreenPixel(wnd, 180, y), gametest::ScreenPixel(wnd, 200, y)) << "line " << y;
+
+    PressKey(wnd, 'Z');
+    Sleep(2500);
+    SaveScreen("Menus_2_Ready");
+    const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
+
+    PressKey(wnd, 'X');
+    Sleep(2500);
+    SaveScreen("Menus_3_WorldMap");
+    EXPECT_NE(ready, gametest::ScreenPixel(wnd, 600, 100)) << "still the preparation";
+    // The default world map is plain black; the marker stands in the centre.
+    EXPECT_EQ(0u, gametest::ScreenPixel(wnd, 100, 100));
+    EXPECT_NE(0u, gametest::ScreenPixel(wnd, 288 + 16, 224 + 16)) << "no marker in the centre";
+    PressKey(wnd, VK_RIGHT);
+    PressKey(wnd, VK_DOWN);
+    SaveScreen("Menus_4_WorldMapWalked");
+
+    PressKey(wnd, 'X');
+    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 50)) << "not back at the preparation";
+    Sleep(1000);
+    SaveScreen("Menus_5_ReadyAgain");
+    PressKey(wnd, VK_UP);
+    Sleep(1000);
+    PressKey(wnd, 'Z');
+    Sleep(1500);
+    SaveScreen("Menus_6_Quit");
+    PressKey(wnd, VK_UP);
+    Sleep(1000);
+    PressKey(wnd, 'Z');
+    EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "not back at the title";
+    SaveScreen("Menus_7_TitleAgain");
+
+    PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+// A saved game with a leader on the default project with one stage
+// entrance right of the start: stepping on it asks at once, "やっぱりやめる"
+// steps back, "ステージに挑む" reaches the map stand-in, whose cancel (a
+// turn-back) puts the marker back where it came from.
+TEST_F(GameProgram, StageEntranceFromASavedGame)
+{
+    g_nDataVersion = 261;
+    ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
+    const int startX = g_WorldMap.m_nStartX, startY = g_WorldMap.m_nStartY;
+    cStage stage;
+    CreateDirectoryA("data\\stage", nullptr);
+    ASSERT_TRUE(stage.Save("data\\stage\\Test.stg2"));
+    cWorldEvent entrance;
+    entrance.m_vecPage.assign(1, cWorldEventPage());
+    entrance.m_vecPage[0].m_nKind = 0;
+    entrance.m_vecPage[0].m_nStageNo = 1;
+    entrance.m_vecPage[0].m_strStageName = "Test";
+    entrance.m_vecPage[0].m_strStagePath = "data\\stage\\Test.stg2";
+    g_WorldMap.PutEvent(entrance, startX + 1, startY);
+    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
+    g_WorldMap.SetDefault();
+
+    for (cFriend &f : g_vecRoster) {
+        f.SetDefault();
+        f.m_nClass = 0;
+    }
+    g_Party.ResetForNewGame();
+    g_Party.m_nWorldX = startX;
+    g_Party.m_nWorldY = startY;
+    g_vecRoster[0].m_nClass = 1;
+    g_vecRoster[0].m_strName = "Lead";
+    g_Party.SetLeader(0);
+    ASSERT_TRUE(SaveGame(0));
+    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
+    g_Party.Init();
+
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
+    Sleep(500);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    Sleep(1000);
+    SaveScreen("Stage_1_LoadList");
+    PressKey(wnd, 'Z');  // the newest slot
+    Sleep(2500);
+    const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
+    SaveScreen("Stage_2_Ready");
+    PressKey(wnd, 'X');
+    Sleep(2500);
+    // The entrance's picture right of the marker.
+    const uint32_t entrancePixel = gametest::ScreenPixel(wnd, 320 + 16, 224 + 16);
+    EXPECT_NE(0u, entrancePixel) << "no entrance beside the marker";
+    EXPECT_NE(ready, gametest::ScreenPixel(wnd, 600, 100));
+    SaveScreen("Stage_3_WorldMap");
+
+    PressKey(wnd, VK_RIGHT);  // not passable: the question at once
+    Sleep(800);
+    SaveScreen("Stage_4_Question");
+    PressKey(wnd, 'Z');  // opens on "やっぱりやめる"
+    Sleep(800);
+    EXPECT_EQ(entrancePixel, gametest::ScreenPixel(wnd, 320 + 16, 224 + 16)) << "the marker did not step back";
+    SaveScreen("Stage_5_SteppedBack");
+
+    PressKey(wnd, VK_RIGHT);
+    Sleep(800);
+    PressKey(wnd, VK_UP);
+    Sleep(500);
+    PressKey(wnd, 'Z');  // "ステージに挑む"
+    EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, 0x604020, 50)) << "no map";
+    SaveScreen("Stage_6_Map");
+    PressKey(wnd, 'X');  // turn back
+    Sleep(2500);
+    SaveScreen("Stage_7_BackOnTheWorldMap");
+    EXPECT_EQ(entrancePixel, gametest::ScreenPixel(wnd, 320 + 16, 224 + 16)) << "the marker is not back";
+
+    // Outside the title Esc asks first: the window's own close needs no answer.
+    PostMessageA(wnd, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
 }
 
 }  // namespace
