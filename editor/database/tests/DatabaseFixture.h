@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -71,6 +72,57 @@ inline std::thread AnswerInput(const char *title, std::string text, bool ok = tr
             Sleep(25);
         }
     });
+}
+
+// A visible top-level dialog of this process with the caption that holds a
+// control with the id (two dialogs may share a caption).
+inline HWND FindDialog(const char *title, int childId)
+{
+    struct Want {
+        const char *title;
+        int id;
+        HWND found;
+    } want = {title, childId, nullptr};
+    EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Want &w = *reinterpret_cast<Want *>(lParam);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(hWnd, &pid);
+            char text[128] = {};
+            GetWindowTextA(hWnd, text, sizeof text);
+            if (pid != GetCurrentProcessId() || !IsWindowVisible(hWnd) || strcmp(text, w.title) != 0 ||
+                !GetDlgItem(hWnd, w.id))
+                return TRUE;
+            w.found = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&want));
+    return want.found;
+}
+
+// Works a modal dialog from a second thread: waits for the dialog titled
+// title that holds control childId, then act(dialog) (which ends it, for
+// example with a posted OK). *seen (when given) tells whether it came.
+template <class Act>
+std::thread OnDialog(const char *title, int childId, Act act, bool *seen = nullptr)
+{
+    return std::thread([title, childId, act, seen]() {
+        for (int i = 0; i < 400; ++i) {
+            if (HWND dlg = FindDialog(title, childId)) {
+                Sleep(50);
+                act(dlg);
+                if (seen) *seen = true;
+                return;
+            }
+            Sleep(25);
+        }
+    });
+}
+
+// Clicks a button of a dialog run by another thread, waiting for it.
+inline void SendClick(HWND dlg, int id)
+{
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
 }
 
 inline std::string ItemText(HWND dlg, int id)
