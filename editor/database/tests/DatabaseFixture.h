@@ -18,6 +18,7 @@
 #include "data/EditConfig.h"
 #include "data/EditState.h"
 #include "data/Project.h"
+#include "data/SkillList.h"
 #include "data/ProjectPaths.h"
 #include "data/VectorSerial.h"
 #include "data/tests/TestSupport.h"
@@ -51,27 +52,6 @@ inline void Pump(DWORD ms)
         }
         Sleep(5);
     } while (GetTickCount() - start < ms);
-}
-
-// Answers the input dialog titled title from a second thread: the text,
-// then OK (or Cancel). *seen (when given) tells whether it came.
-inline std::thread AnswerInput(const char *title, std::string text, bool ok = true, bool *seen = nullptr)
-{
-    return std::thread([title, text, ok, seen]() {
-        for (int i = 0; i < 400; ++i) {
-            HWND dlg = FindWindowA(nullptr, title);
-            if (dlg && IsWindowVisible(dlg)) {
-                SendMessageA(GetDlgItem(dlg, IDC_INPUT_EDIT), WM_SETTEXT, 0,
-                             reinterpret_cast<LPARAM>(text.c_str()));
-                const int button = ok ? IDC_INPUT_OK : IDC_INPUT_CANCEL;
-                PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, button)));
-                if (seen) *seen = true;
-                return;
-            }
-            Sleep(25);
-        }
-    });
 }
 
 // A visible top-level dialog of this process with the caption that holds a
@@ -125,6 +105,28 @@ inline void SendClick(HWND dlg, int id)
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
 }
 
+// Answers the input dialog titled title from a second thread: the text,
+// then OK (or Cancel). *seen (when given) tells whether it came. A dialog
+// of the same caption without the input edit is not it.
+inline std::thread AnswerInput(const char *title, std::string text, bool ok = true, bool *seen = nullptr)
+{
+    return std::thread([title, text, ok, seen]() {
+        for (int i = 0; i < 400; ++i) {
+            HWND dlg = FindDialog(title, IDC_INPUT_EDIT);
+            if (dlg) {
+                SendMessageA(GetDlgItem(dlg, IDC_INPUT_EDIT), WM_SETTEXT, 0,
+                             reinterpret_cast<LPARAM>(text.c_str()));
+                const int button = ok ? IDC_INPUT_OK : IDC_INPUT_CANCEL;
+                PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, button)));
+                if (seen) *seen = true;
+                return;
+            }
+            Sleep(25);
+        }
+    });
+}
+
 inline std::string ItemText(HWND dlg, int id)
 {
     char text[256] = {};
@@ -166,6 +168,33 @@ inline void SelectListRow(HWND page, int id, int row)
 inline void ClickItem(HWND page, int id)
 {
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+// Two skill lists: "剣技" with the categories 斬, 突 and 打, slot type 0, a
+// free slot and a slot of categories 3 and 2, scene element 3 off; "魔法"
+// with its default category, its first formation command "学ぶ" and scene
+// element 3 off.
+inline void WriteTwoSkillLists()
+{
+    VECTOR_CLASS<cSkillList> lists(2);
+    cSkillList &sword = lists[0];
+    sword.m_strName = "剣技";
+    sword.m_nSlotRule = kSlotRuleRestricted;
+    sword.m_vCateg.resize(3);
+    sword.m_vCateg[0].m_strName = "斬";
+    sword.m_vCateg[1].m_strName = "突";
+    sword.m_vCateg[2].m_strName = "打";
+    sword.m_vSlot.resize(2);
+    sword.m_vSlot[1].m_bAnyCategory = 0;
+    sword.m_vSlot[1].m_vCond.resize(2);
+    sword.m_vSlot[1].m_vCond[0].m_nCategory = 2;
+    sword.m_vSlot[1].m_vCond[1].m_nCategory = 1;
+    sword.m_vSceneFlag[3] = 0;
+    cSkillList &magic = lists[1];
+    magic.m_strName = "魔法";
+    magic.m_vCmd[0].m_strName = "学ぶ";
+    magic.m_vSceneFlag[3] = 0;
+    SaveVectorFile(lists, g_strPathSkill);
 }
 
 // The real application and main stage windows (the stage editor's shared

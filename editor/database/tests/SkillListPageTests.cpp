@@ -16,7 +16,6 @@
 //  - the skill button only beeps and leaves every window enabled
 #include "editor/database/tests/DatabaseFixture.h"
 
-#include "data/SkillList.h"
 #include "editor/database/SkillListPage.h"
 #include "tests/common/ScreenShot.h"
 
@@ -26,28 +25,7 @@ using namespace dbtest;
 
 class SkillListPageTest : public DatabaseFixture {
 protected:
-    void WriteTables() override
-    {
-        VECTOR_CLASS<cSkillList> lists(2);
-        cSkillList &sword = lists[0];
-        sword.m_strName = "剣技";
-        sword.m_nSlotRule = kSlotRuleRestricted;
-        sword.m_vCateg.resize(3);
-        sword.m_vCateg[0].m_strName = "斬";
-        sword.m_vCateg[1].m_strName = "突";
-        sword.m_vCateg[2].m_strName = "打";
-        sword.m_vSlot.resize(2);
-        sword.m_vSlot[1].m_bAnyCategory = 0;
-        sword.m_vSlot[1].m_vCond.resize(2);
-        sword.m_vSlot[1].m_vCond[0].m_nCategory = 2;
-        sword.m_vSlot[1].m_vCond[1].m_nCategory = 1;
-        sword.m_vSceneFlag[3] = 0;
-        cSkillList &magic = lists[1];
-        magic.m_strName = "魔法";
-        magic.m_vCmd[0].m_strName = "学ぶ";
-        magic.m_vSceneFlag[3] = 0;
-        SaveVectorFile(lists, g_strPathSkill);
-    }
+    void WriteTables() override { WriteTwoSkillLists(); }
 
     static DLG_DBSKILLLIST &PageObj() { return *g_lpDbSkillList; }
     static HWND Page() { return g_lpDbSkillList ? g_lpDbSkillList->m_hWnd : nullptr; }
