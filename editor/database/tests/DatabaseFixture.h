@@ -10,7 +10,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include <cstring>
+#include <cwchar>
 #include <string>
 #include <thread>
 
@@ -54,29 +54,35 @@ inline void Pump(DWORD ms)
     } while (GetTickCount() - start < ms);
 }
 
+struct DialogWanted {
+    const char *title;
+    int id;
+    HWND found;
+};
+
+inline BOOL CALLBACK MatchDialog(HWND hWnd, LPARAM lParam)
+{
+    DialogWanted &w = *reinterpret_cast<DialogWanted *>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hWnd, &pid);
+    if (pid != GetCurrentProcessId() || !IsWindowVisible(hWnd) || !GetDlgItem(hWnd, w.id)) return TRUE;
+    // The caption as the window manager keeps it: no message goes to the
+    // window's thread, which may be waiting for this one.
+    wchar_t text[128] = {};
+    wchar_t title[128] = {};
+    InternalGetWindowText(hWnd, text, 128);
+    MultiByteToWideChar(CP_ACP, 0, w.title, -1, title, 128);
+    if (wcscmp(text, title) != 0) return TRUE;
+    w.found = hWnd;
+    return FALSE;
+}
+
 // A visible top-level dialog of this process with the caption that holds a
 // control with the id (two dialogs may share a caption).
 inline HWND FindDialog(const char *title, int childId)
 {
-    struct Want {
-        const char *title;
-        int id;
-        HWND found;
-    } want = {title, childId, nullptr};
-    EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Want &w = *reinterpret_cast<Want *>(lParam);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(hWnd, &pid);
-            char text[128] = {};
-            GetWindowTextA(hWnd, text, sizeof text);
-            if (pid != GetCurrentProcessId() || !IsWindowVisible(hWnd) || strcmp(text, w.title) != 0 ||
-                !GetDlgItem(hWnd, w.id))
-                return TRUE;
-            w.found = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&want));
+    DialogWanted want = {title, childId, nullptr};
+    EnumWindows(&MatchDialog, reinterpret_cast<LPARAM>(&want));
     return want.found;
 }
 

@@ -14,14 +14,25 @@
 //  - removing categories: the slot rows show the first category and the
 //    slot stores 0 at once; the last category cannot be cut
 //  - the skill button only beeps and leaves every window enabled
+//  - a party variable renamed on its page reaches combo 1390 at the
+//    activation after the apply, not before
 #include "editor/database/tests/DatabaseFixture.h"
 
+#include "editor/database/PartyValPage.h"
 #include "editor/database/SkillListPage.h"
 #include "tests/common/ScreenShot.h"
 
 namespace {
 
 using namespace dbtest;
+
+std::string ListRowOfCombo(HWND combo, int row)
+{
+    char text[256] = {};
+    if (SendMessageA(combo, CB_GETLBTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
+        SendMessageA(combo, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text));
+    return text;
+}
 
 class SkillListPageTest : public DatabaseFixture {
 protected:
@@ -260,6 +271,24 @@ TEST_F(SkillListPageTest, SkillButtonOnlyBeeps)
     EXPECT_TRUE(IsWindowEnabled(Sheet()));
     EXPECT_TRUE(IsWindowEnabled(Page()));
     EXPECT_EQ(0u, boxes_.calls.size());
+}
+
+TEST_F(SkillListPageTest, PartyVariableRowsFollowAnApply)
+{
+    OpenSkillLists();
+    HWND combo = Item(IDC_DBSKL_TRADE_VAR);
+    const std::string before = ListRowOfCombo(combo, 0);
+    ShowTab(kDbTabPartyVal);
+    ASSERT_NE(nullptr, g_lpDbPtVal);
+    SetDlgItemTextA(g_lpDbPtVal->m_hWnd, IDC_DB_PTVAL_NAME, "銀貨");
+    ShowTab(kDbTabSkillList);
+    EXPECT_EQ(before, ListRowOfCombo(combo, 0));  // no apply yet
+    ShowTab(kDbTabPartyVal);
+    Press(PSBTN_APPLYNOW);
+    ShowTab(kDbTabSkillList);
+    EXPECT_EQ("001 銀貨", ListRowOfCombo(combo, 0));
+    EXPECT_EQ("001 銀貨", ItemText(Page(), IDC_DBSKL_TRADE_VAR));
+    EXPECT_EQ(1, Work(0).m_nTradeVar);
 }
 
 }  // namespace
