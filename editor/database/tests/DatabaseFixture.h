@@ -152,11 +152,16 @@ inline int ListCount(HWND list) { return static_cast<int>(SendMessageA(list, LB_
 
 inline bool FileExists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
-// The sheet's place of a tab of the table: the rows before it that have a page.
+// The sheet's place of a tab: the pages before it (of the open sheet, which
+// may hold a test's page; otherwise the rows of the table that have one).
 inline int SheetIndexOf(int tab)
 {
     int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
+    for (int t = 0; t < tab; ++t) {
+        const bool page =
+            g_lpPropDatabase ? g_lpPropDatabase->m_apPage[t] != nullptr : g_aDatabaseTabs[t].pfnMake != nullptr;
+        index += page ? 1 : 0;
+    }
     return index;
 }
 
