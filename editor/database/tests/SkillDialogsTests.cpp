@@ -15,6 +15,8 @@
 //    writes the flag and the slots and enables Apply
 //  - the sense dialog: one row per category, a value through the number
 //    input clamped to 99, written on OK
+//  - category names of indexes outside the table are empty; a slot row
+//    turns such a condition into category 0
 #include "editor/database/tests/DatabaseFixture.h"
 
 #include <functional>
@@ -22,6 +24,7 @@
 
 #include "data/Class.h"
 #include "editor/database/ClassPage.h"
+#include "editor/database/SkillCategories.h"
 #include "editor/database/SkillListPage.h"
 #include "editor/framework/SymbolSheet.h"
 #include "tests/common/ScreenShot.h"
@@ -368,6 +371,33 @@ TEST_F(SkillDialogsTest, SenseDialogShowsOneRowPerCategoryAndWritesOnOk)
     EXPECT_EQ("2 突 99", edited);
     EXPECT_EQ(99, ClassWork(1).m_vSense.At(0).At(1));
     EXPECT_EQ("剣技 - 斬0 突99 打0 ", ListRow(GetDlgItem(ClassPageWnd(), IDC_DBCLASS_SENSE_LIST), 0));
+}
+
+TEST(SkillCategoryNames, IndexesOutsideTheTableHaveNoNameAndSlotRowsRepairThem)
+{
+    VECTOR_CLASS<cCateg> categories(2);
+    categories[0].m_strName = "斬";
+    categories[1].m_strName = "突";
+    EXPECT_STREQ("突", CategoryNameAt(&categories, 1));
+    for (int index : {-1, 2, 99}) EXPECT_STREQ("", CategoryNameAt(&categories, index)) << index;
+    EXPECT_STREQ("", CategoryNameAt(nullptr, 0));
+
+    cSlot slot;
+    slot.m_bAnyCategory = 0;
+    slot.m_vCond.resize(3);
+    slot.m_vCond[0].m_nCategory = 1;
+    slot.m_vCond[1].m_nCategory = 5;
+    slot.m_vCond[2].m_nCategory = -3;
+    std::string text;
+    SlotRowTextIn(text, slot, &categories);
+    EXPECT_EQ("突 斬 斬 ", text);
+    EXPECT_EQ(0, slot.m_vCond[1].m_nCategory);
+    EXPECT_EQ(0, slot.m_vCond[2].m_nCategory);
+    SlotRowTextIn(text, slot, nullptr);  // a list that is not there: blanks only
+    EXPECT_EQ("   ", text);
+    slot.m_bAnyCategory = 1;
+    SlotRowTextIn(text, slot, &categories);
+    EXPECT_EQ("無制限", text);
 }
 
 }  // namespace
