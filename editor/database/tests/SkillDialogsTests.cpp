@@ -10,6 +10,8 @@
 //    all categories on greys the condition list and its controls and keeps
 //    the conditions; the page's row then reads "無制限"
 //  - Cancel and the close box of every dialog write nothing (one table)
+//  - the own-slot dialog's popup menu opens on a right click over a row
+//    only while its check is on (the mouse buttons through the seam)
 //  - the own-slot dialog: its check off greys the list and buttons; a
 //    category past the list shows the first one and is stored as 0; OK
 //    writes the flag and the slots and enables Apply
@@ -19,6 +21,7 @@
 //    turns such a condition into category 0
 #include "editor/database/tests/DatabaseFixture.h"
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -97,6 +100,45 @@ void SetText(HWND dlg, int id, const char *text)
 }
 
 bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
+
+std::atomic<int> g_rightButton{0};
+int FakeButtons(int vk) { return vk == VK_RBUTTON ? g_rightButton.load() : 0; }
+
+// A visible popup menu of this process.
+bool MenuShown()
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    return menu && IsWindowVisible(menu);
+}
+
+// A right click over row 0 of a list of a dialog run by another thread:
+// the cursor there, the right button down and up, each seen by the dialog
+// at its next message (posted, since a menu may hold the dialog's thread).
+bool RightClickOpensMenu(HWND dlg, int listId)
+{
+    HWND list = GetDlgItem(dlg, listId);
+    RECT row = {};
+    SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    POINT at = {row.left + 5, (row.top + row.bottom) / 2};
+    ClientToScreen(list, &at);
+    SetCursorPos(at.x, at.y);
+    g_rightButton = 1;
+    PostMessageA(dlg, WM_MOUSEMOVE, 0, 0);
+    Sleep(150);
+    g_rightButton = 0;
+    PostMessageA(dlg, WM_MOUSEMOVE, 0, 0);
+    bool shown = false;
+    for (int i = 0; i < 20 && !shown; ++i) {
+        Sleep(50);
+        shown = MenuShown();
+    }
+    for (int i = 0; i < 40 && MenuShown(); ++i) {
+        PostMessageA(dlg, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageA(dlg, WM_CANCELMODE, 0, 0);
+        Sleep(50);
+    }
+    return shown;
+}
 
 class SkillDialogsTest : public DatabaseFixture {
 protected:
@@ -342,6 +384,29 @@ TEST_F(SkillDialogsTest, OwnSlotDialogGreysItsListAndWritesFlagAndSlotsOnOk)
     EXPECT_EQ(0, stored.m_vSlot[0].m_vCond[0].m_nCategory);
     EXPECT_EQ(1, stored.m_vSlot[1].m_bAnyCategory);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Sheet(), kApplyButton)));
+}
+
+TEST_F(SkillDialogsTest, OwnSlotMenuOpensOnlyWhileTheCheckIsOn)
+{
+    OpenBoth();
+    ShowTab(kDbTabClass);
+    MouseState::ButtonFn previous = MouseState::SetButtonFn(&FakeButtons);
+    bool whileOff = true, whileOn = false, menuGone = false;
+    std::thread worker = OnDialog("スロット", IDC_ORGSLOT_USE, [&](HWND dlg) {
+        whileOff = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST);
+        SetCheck(dlg, IDC_ORGSLOT_USE, true);
+        whileOn = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST);
+        menuGone = !MenuShown();
+        PostMessageA(dlg, WM_CLOSE, 0, 0);
+    });
+    SelectListRow(ClassPageWnd(), IDC_DBCLASS_SLOT_LIST, 0);
+    ClickItem(ClassPageWnd(), IDC_DBCLASS_SLOT_EDIT);
+    worker.join();
+    MouseState::SetButtonFn(previous);
+    EXPECT_FALSE(whileOff);
+    EXPECT_TRUE(whileOn);
+    EXPECT_TRUE(menuGone);
+    EXPECT_EQ(0, ClassWork(1).m_vOrgSlot.At(0).m_bOwnSlots);  // closed: nothing written
 }
 
 TEST_F(SkillDialogsTest, SenseDialogShowsOneRowPerCategoryAndWritesOnOk)
