@@ -340,7 +340,7 @@ TEST_F(SkillDialogsTest, CancelAndTheCloseBoxWriteNothing)
         ClickItem(page, c.editButton);
         worker.join();
         EXPECT_TRUE(seen) << c.name;
-        EXPECT_EQ(before, Snapshot()) << c.name;
+        EXPECT_TRUE(before == Snapshot()) << c.name;  // bytes of both working copies
     }
     EXPECT_EQ(0u, boxes_.calls.size());
 }
