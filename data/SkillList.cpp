@@ -14,6 +14,19 @@ const char *const kDefaultForgetCmd[] = {"忘れる", "やっぱりやめる"};
 // The menu position that files before kVerSkillListSellCmd may still hold.
 constexpr int kOldSellCmdPos = 4;
 
+// Commands past the end of cmds get their default texts, enabled; the
+// vector ends with the last default position.
+template <size_t N>
+void CompleteCommands(VECTOR_CLASS<cCmd> &cmds, const char *const (&texts)[N])
+{
+    const size_t had = cmds.size();
+    cmds.resize(N);
+    for (size_t i = had; i < N; ++i) {
+        cmds[i].m_strName = texts[i];
+        cmds[i].m_bEnable = 1;
+    }
+}
+
 template <size_t N>
 void SetCommands(VECTOR_CLASS<cCmd> &cmds, const char *const (&texts)[N])
 {
@@ -120,6 +133,24 @@ void cSkillList::FixReferences()
 void cSkillList::RenumberSkills()
 {
     for (int i = 0; i < m_vSkill.Count(); ++i) m_vSkill[i].m_nIndex = i;
+}
+
+void cSkillList::CompleteFixedParts()
+{
+    m_vSceneFlag.resize(kSkillListSceneCount, 1);
+    CompleteCommands(m_vCmd, kDefaultCmd);
+    CompleteCommands(m_vLearnCmd, kDefaultLearnCmd);
+    CompleteCommands(m_vSellCmd, kDefaultSellCmd);
+    CompleteCommands(m_vForgetCmd, kDefaultForgetCmd);
+}
+
+void cSkillList::ResetAsCleared()
+{
+    Init();
+    FixReferences();
+    CompleteFixedParts();
+    if (m_vCateg.empty()) m_vCateg.assign(1, cCateg());
+    if (m_vSlot.empty()) m_vSlot.assign(1, cSlot());
 }
 
 void RenumberSkillLists(VECTOR_CLASS<cSkillList> &lists)

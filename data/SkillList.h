@@ -77,6 +77,15 @@ public:
     void FixReferences();
     // Every skill's m_nIndex becomes its position in the list.
     void RenumberSkills();
+    // The eleven scene flags, the seven formation commands and the three
+    // pairs of confirmation answers that every list holds: missing entries
+    // get a new list's defaults, surplus ones go; entries present stay.
+    void CompleteFixedParts();
+    // The list operation "clear" of the database page: everything reset
+    // (cSerial::Init), references repaired, then the fixed parts of a new
+    // list and one default category and slot, so that a cleared list can
+    // be shown and edited like any other.
+    void ResetAsCleared();
 };
 
 // Every list's m_nIndex becomes its position in the table and every skill's

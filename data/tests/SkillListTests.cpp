@@ -6,6 +6,8 @@
 //    v38 nested skills with the two extra integers
 //  - categories past the list: skills fall back to 0, slots drop them (read and write)
 //  - renumbering of lists and skills after a load
+//  - the fixed parts completed (present entries kept, missing ones default,
+//    surplus ones dropped) and the reset of a cleared list
 #include <gtest/gtest.h>
 
 #include "data/SkillList.h"
@@ -223,4 +225,33 @@ TEST(SkillList, RenumberAfterLoad)
     // Position 0 becomes the placeholder again: never an action.
     EXPECT_FALSE(table[2].m_vSkill[0].IsActionSkill());
     EXPECT_TRUE(table[2].m_vSkill[1].IsActionSkill());
+}
+
+TEST(SkillList, FixedPartsAreCompletedAndAClearedListKeepsThem)
+{
+    cSkillList l;
+    l.m_vSceneFlag.assign(3, 0);
+    l.m_vCmd.resize(2);
+    l.m_vCmd[1].m_strName = "予約";
+    l.m_vLearnCmd.clear();
+    l.m_vSellCmd.resize(5);
+    l.CompleteFixedParts();
+    EXPECT_EQ((VECTOR_CLASS<int>{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1}), l.m_vSceneFlag);
+    EXPECT_EQ((std::vector<std::string>{"覚える", "予約", "装備", "復元", "売る", "忘れる", "戻る"}), Names(l.m_vCmd));
+    EXPECT_EQ((std::vector<std::string>{"習得する", "やっぱりやめる"}), Names(l.m_vLearnCmd));
+    EXPECT_EQ(2, l.m_vSellCmd.Count());
+    EXPECT_EQ(1, l.m_vCmd[6].m_bEnable);
+
+    l.m_strName = "剣技";
+    l.m_vCateg.resize(3);
+    l.m_vCateg[2].m_dRate = 4.0;
+    l.ResetAsCleared();
+    EXPECT_EQ("", l.m_strName);
+    EXPECT_EQ(VECTOR_CLASS<int>(11, 1), l.m_vSceneFlag);
+    EXPECT_EQ((std::vector<std::string>{"忘れる", "やっぱりやめる"}), Names(l.m_vForgetCmd));
+    ASSERT_EQ(1, l.m_vCateg.Count());
+    EXPECT_EQ(1.0, l.m_vCateg[0].m_dRate);
+    ASSERT_EQ(1, l.m_vSlot.Count());
+    EXPECT_EQ(1, l.m_vSlot[0].m_bAnyCategory);
+    EXPECT_EQ(0, l.m_vSkill.Count());
 }

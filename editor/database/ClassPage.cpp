@@ -8,6 +8,8 @@
 #include "data/Strings.h"
 #include "data/System.h"
 #include "editor/database/DatabaseWindow.h"
+#include "editor/database/OrgSlotDialog.h"
+#include "editor/database/SenseDialog.h"
 #include "editor/framework/SkillNameLists.h"
 #include "editor/stage/ChooserNames.h"
 #include "editor/stage/SelectGraphic.h"
@@ -119,11 +121,13 @@ DLG_DBCLASS::DLG_DBCLASS(DLG_CLASS *owner, WindowList *windowList)
     InitElementList(m_vecResistList, IDC_DBCLASS_RESIST_LIST, &m_Edit.m_vElementResist, 1, 99, 1,
                     &ClassResistRowText);
     InitElementList(m_vecSlotList, IDC_DBCLASS_SLOT_LIST, &m_Edit.m_vOrgSlot, 1, 99, 0, &ClassSlotRowText);
-    // The sense and own-slot dialogs come with their own pages' work; until
-    // then their lists' edit step opens nothing.
-    AddElementList(m_vecSenseList[0], IDC_DBCLASS_SENSE_EDIT, nullptr);
+    // The sense and own-slot dialogs find the row they edit through the
+    // lists' selection.
+    AddElementList(m_vecSenseList[0], IDC_DBCLASS_SENSE_EDIT,
+                   [this](int) { return RunSenseDialog(this, m_lpWindowList, m_vecSenseList[0].m_hWnd); });
     AddElementList(m_vecResistList[0], IDC_DBCLASS_RESIST_EDIT, EditIntElement(m_vecResistList[0], 999, "属性耐性"));
-    AddElementList(m_vecSlotList[0], IDC_DBCLASS_SLOT_EDIT, nullptr);
+    AddElementList(m_vecSlotList[0], IDC_DBCLASS_SLOT_EDIT,
+                   [this](int) { return RunOrgSlotDialog(this, m_lpWindowList, m_vecSlotList[0].m_hWnd); });
 
     auto addValue = [this](uint16_t id, int *field, int minimum, int maximum, uint16_t spin) {
         m_vecEditVal.push_back(CTRL_EDITVAL_CLASS<int>());

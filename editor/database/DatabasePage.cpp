@@ -11,17 +11,6 @@ const uint16_t kDbRecordListKeys[kListOpCount] = {ID_LIST_KEY_CUT, ID_LIST_KEY_C
                                                   ID_LIST_KEY_NEW, 0,                ID_LIST_KEY_CLEAR,
                                                   0};
 
-namespace {
-
-// An input dialog is placed against a window object; a control of the page
-// is not one, so it is lent one for the run.
-class CtrlAnchor : public WND_CLASS {
-public:
-    explicit CtrlAnchor(HWND hWnd) { m_hWnd = hWnd; }
-};
-
-}  // namespace
-
 DLG_DBPAGE::DLG_DBPAGE(int tab, int resourceId, DLG_CLASS *owner, WindowList *windowList)
     : DLG_CLASS(resourceId, owner, 2, windowList), m_nTab(tab)
 {
@@ -41,13 +30,13 @@ void DLG_DBPAGE::NotifyChanged()
 
 int DLG_DBPAGE::AskNumberAt(uint16_t id, int *value, int minimum, int maximum, const char *caption, int bCenter)
 {
-    CtrlAnchor anchor(m_hWnd ? GetDlgItem(m_hWnd, id) : nullptr);
+    CTRL_ANCHOR anchor(m_hWnd ? GetDlgItem(m_hWnd, id) : nullptr);
     return ShowDlgInput(this, m_lpWindowList, value, minimum, maximum, caption, &anchor, bCenter) ? 1 : 0;
 }
 
 int DLG_DBPAGE::AskTextAt(uint16_t id, std::string *text, int limit, const char *caption, int bCenter)
 {
-    CtrlAnchor anchor(m_hWnd ? GetDlgItem(m_hWnd, id) : nullptr);
+    CTRL_ANCHOR anchor(m_hWnd ? GetDlgItem(m_hWnd, id) : nullptr);
     return ShowDlgInputStr(this, m_lpWindowList, text, limit, 1, caption, &anchor, bCenter) ? 1 : 0;
 }
 

@@ -18,11 +18,19 @@
 #include <string>
 
 #include "data/Containers.h"
+#include "editor/framework/CtrlEditStr.h"
 #include "editor/framework/CtrlList.h"
 #include "editor/framework/Dialog.h"
 #include "editor/resources/resource.h"
 
 class PROP_DATABASE;
+
+// An input or sub-dialog is placed against a window object; a control of a
+// dialog is not one, so it is lent one for the run.
+class CTRL_ANCHOR : public WND_CLASS {
+public:
+    explicit CTRL_ANCHOR(HWND hWnd) { m_hWnd = hWnd; }
+};
 
 // An element list of a page: a list over a vector inside the edit buffer
 // (no edit record of its own), its "編集" button and, where it offers
@@ -131,6 +139,20 @@ struct DB_LIST_SHAPE {
     int32_t nOffset;
     int32_t nLeastSize;
 };
+
+// A one-line text edit of at most chars characters (a double-byte
+// character counts as one).
+inline CTRL_EDITSTR_INIT DbOneLineText(uint16_t id, std::string *text, int chars)
+{
+    CTRL_EDITSTR_INIT init;
+    init.nID = id;
+    init.pStr = text;
+    init.nFetchMax = chars + 1;
+    init.nMaxChars = chars;
+    init.nMaxLines = 1;
+    init.bCountChars = 1;
+    return init;
+}
 
 // The key and popup-menu commands of every record list: no insert and no
 // plain delete (Delete clears).

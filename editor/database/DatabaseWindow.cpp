@@ -18,6 +18,7 @@
 #include "data/WorldMap.h"
 #include "editor/database/ClassPage.h"
 #include "editor/database/PartyValPage.h"
+#include "editor/database/SkillListPage.h"
 #include "editor/stage/StageMainDlg.h"
 
 PROP_DATABASE *g_lpPropDatabase = nullptr;
@@ -42,7 +43,7 @@ const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
     {IDD_DB_CLASS, &MakePage<DLG_DBCLASS>},
     {IDD_DB_FRIEND, nullptr},
     {IDD_DB_ENEMY, nullptr},
-    {IDD_DB_SKILLLIST, nullptr},
+    {IDD_DB_SKILLLIST, &MakePage<DLG_DBSKILLLIST>},
     {IDD_DB_SKILLTYPE, nullptr},
     {IDD_DB_LAND, nullptr},
     {IDD_DB_PTVAL, &MakePage<DLG_DB_PTVAL>},

@@ -19,17 +19,6 @@ constexpr int kNameChars = 12;
 constexpr int kUnitChars = 1;
 constexpr int kLimit = 999999;
 
-CTRL_EDITSTR_INIT OneLineText(uint16_t id, std::string *text, int chars)
-{
-    CTRL_EDITSTR_INIT init;
-    init.nID = id;
-    init.pStr = text;
-    init.nFetchMax = chars + 1;
-    init.nMaxChars = chars;
-    init.nMaxLines = 1;
-    init.bCountChars = 1;
-    return init;
-}
 
 }  // namespace
 
@@ -48,8 +37,8 @@ DLG_DB_PTVAL::DLG_DB_PTVAL(DLG_CLASS *owner, WindowList *windowList)
         m_vecEditVal.back().m_init = init;
     }
     const CTRL_EDITSTR_INIT texts[] = {
-        OneLineText(IDC_DB_PTVAL_NAME, &m_Edit.m_strName, kNameChars),
-        OneLineText(IDC_DB_PTVAL_UNIT, &m_Edit.m_strUnit, kUnitChars),
+        DbOneLineText(IDC_DB_PTVAL_NAME, &m_Edit.m_strName, kNameChars),
+        DbOneLineText(IDC_DB_PTVAL_UNIT, &m_Edit.m_strUnit, kUnitChars),
     };
     for (const auto &init : texts) {
         m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());

@@ -25,6 +25,8 @@
 class DLG_CLASS;
 class WindowList;
 class cPutEnemy;
+class cSkillList;
+class cCateg;
 
 // --- Element reset -----------------------------------------------------------
 // SetDefault where the type has one, cSerial::Init otherwise; an int has no
@@ -55,6 +57,13 @@ void ListResetElement(T &value)
 // A placed enemy resets to "not placed" (CtrlListInstances.cpp).
 template <>
 void ListResetElement<cPutEnemy>(cPutEnemy &value);
+// A cleared skill list keeps the parts every list holds and gets one
+// default category and slot (cSkillList::ResetAsCleared).
+template <>
+void ListResetElement<cSkillList>(cSkillList &value);
+// A cleared category: no name, symbol 0, rate 1.0.
+template <>
+void ListResetElement<cCateg>(cCateg &value);
 
 // --- Init record -------------------------------------------------------------
 template <class T>

@@ -30,6 +30,19 @@ void ListResetElement<cPutEnemy>(cPutEnemy &value)
     value.InitUnplaced();
 }
 
+template <>
+void ListResetElement<cSkillList>(cSkillList &value)
+{
+    value.ResetAsCleared();
+}
+
+template <>
+void ListResetElement<cCateg>(cCateg &value)
+{
+    value.Init();
+    value.m_dRate = 1.0;
+}
+
 template class CTRL_LIST_CLASS<int>;
 template class CTRL_LIST_CLASS<cPutEnemy>;
 template class CTRL_LIST_CLASS<cMoveAI>;

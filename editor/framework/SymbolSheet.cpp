@@ -53,3 +53,11 @@ void DrawSymbolCell(DIB_CLASS &dst, int x, int y, int n)
     dst.Blt(x, y, kSymbolCell, kSymbolCell, g_dibSymbolImages, (n % columns) * kSymbolCell,
             (n / columns) * kSymbolCell, 0);
 }
+
+void DrawSymbolCellScaled(DIB_CLASS &dst, int x, int y, int n, int size)
+{
+    const int columns = g_dibSymbolImages.m_nWidth / kSymbolCell;
+    if (n < 0 || n >= SymbolCount() || columns <= 0) return;
+    dst.StretchBlt(x, y, size, size, g_dibSymbolImages, (n % columns) * kSymbolCell, (n / columns) * kSymbolCell,
+                   kSymbolCell, kSymbolCell, 0);
+}

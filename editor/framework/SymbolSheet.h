@@ -22,3 +22,5 @@ void FillNumberList(VECTOR_CLASS<std::string> &out);
 // Copies symbol n to (x, y) of the surface; nothing for a number outside
 // the sheet.
 void DrawSymbolCell(DIB_CLASS &dst, int x, int y, int n);
+// The same, stretched to size x size pixels.
+void DrawSymbolCellScaled(DIB_CLASS &dst, int x, int y, int n, int size);

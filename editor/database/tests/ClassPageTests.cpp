@@ -276,18 +276,11 @@ TEST_F(ClassPageTest, ResistanceThroughTheNumberInput)
     answer.join();
     EXPECT_EQ(999, PageObj().m_vecWork[1].m_vElementResist[2]);
 
-    // The extra row, and the sense and slot lists (their dialogs are not
-    // there yet): nothing opens.
+    // The extra row: nothing opens.
     bool seen = false;
     SelectListRow(Page(), IDC_DBCLASS_RESIST_LIST, 2);
     answer = AnswerInput("属性耐性", "7", true, &seen);
     ClickItem(Page(), IDC_DBCLASS_RESIST_EDIT);
-    Sleep(300);
-    EXPECT_FALSE(seen);
-    SelectListRow(Page(), IDC_DBCLASS_SENSE_LIST, 0);
-    ClickItem(Page(), IDC_DBCLASS_SENSE_EDIT);
-    SelectListRow(Page(), IDC_DBCLASS_SLOT_LIST, 0);
-    ClickItem(Page(), IDC_DBCLASS_SLOT_EDIT);
     answer.join();
     EXPECT_FALSE(seen);
     EXPECT_EQ(100, PageObj().m_vecWork[1].m_vElementResist[1]);

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cwchar>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "data/EditConfig.h"
 #include "data/EditState.h"
 #include "data/Project.h"
+#include "data/SkillList.h"
 #include "data/ProjectPaths.h"
 #include "data/VectorSerial.h"
 #include "data/tests/TestSupport.h"
@@ -52,14 +54,72 @@ inline void Pump(DWORD ms)
     } while (GetTickCount() - start < ms);
 }
 
+struct DialogWanted {
+    const char *title;
+    int id;
+    HWND found;
+};
+
+inline BOOL CALLBACK MatchDialog(HWND hWnd, LPARAM lParam)
+{
+    DialogWanted &w = *reinterpret_cast<DialogWanted *>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hWnd, &pid);
+    if (pid != GetCurrentProcessId() || !IsWindowVisible(hWnd) || !GetDlgItem(hWnd, w.id)) return TRUE;
+    // The caption as the window manager keeps it: no message goes to the
+    // window's thread, which may be waiting for this one.
+    wchar_t text[128] = {};
+    wchar_t title[128] = {};
+    InternalGetWindowText(hWnd, text, 128);
+    MultiByteToWideChar(CP_ACP, 0, w.title, -1, title, 128);
+    if (wcscmp(text, title) != 0) return TRUE;
+    w.found = hWnd;
+    return FALSE;
+}
+
+// A visible top-level dialog of this process with the caption that holds a
+// control with the id (two dialogs may share a caption).
+inline HWND FindDialog(const char *title, int childId)
+{
+    DialogWanted want = {title, childId, nullptr};
+    EnumWindows(&MatchDialog, reinterpret_cast<LPARAM>(&want));
+    return want.found;
+}
+
+// Works a modal dialog from a second thread: waits for the dialog titled
+// title that holds control childId, then act(dialog) (which ends it, for
+// example with a posted OK). *seen (when given) tells whether it came.
+template <class Act>
+std::thread OnDialog(const char *title, int childId, Act act, bool *seen = nullptr)
+{
+    return std::thread([title, childId, act, seen]() {
+        for (int i = 0; i < 400; ++i) {
+            if (HWND dlg = FindDialog(title, childId)) {
+                Sleep(50);
+                act(dlg);
+                if (seen) *seen = true;
+                return;
+            }
+            Sleep(25);
+        }
+    });
+}
+
+// Clicks a button of a dialog run by another thread, waiting for it.
+inline void SendClick(HWND dlg, int id)
+{
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
+}
+
 // Answers the input dialog titled title from a second thread: the text,
-// then OK (or Cancel). *seen (when given) tells whether it came.
+// then OK (or Cancel). *seen (when given) tells whether it came. A dialog
+// of the same caption without the input edit is not it.
 inline std::thread AnswerInput(const char *title, std::string text, bool ok = true, bool *seen = nullptr)
 {
     return std::thread([title, text, ok, seen]() {
         for (int i = 0; i < 400; ++i) {
-            HWND dlg = FindWindowA(nullptr, title);
-            if (dlg && IsWindowVisible(dlg)) {
+            HWND dlg = FindDialog(title, IDC_INPUT_EDIT);
+            if (dlg) {
                 SendMessageA(GetDlgItem(dlg, IDC_INPUT_EDIT), WM_SETTEXT, 0,
                              reinterpret_cast<LPARAM>(text.c_str()));
                 const int button = ok ? IDC_INPUT_OK : IDC_INPUT_CANCEL;
@@ -92,11 +152,16 @@ inline int ListCount(HWND list) { return static_cast<int>(SendMessageA(list, LB_
 
 inline bool FileExists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
-// The sheet's place of a tab of the table: the rows before it that have a page.
+// The sheet's place of a tab: the pages before it (of the open sheet, which
+// may hold a test's page; otherwise the rows of the table that have one).
 inline int SheetIndexOf(int tab)
 {
     int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
+    for (int t = 0; t < tab; ++t) {
+        const bool page =
+            g_lpPropDatabase ? g_lpPropDatabase->m_apPage[t] != nullptr : g_aDatabaseTabs[t].pfnMake != nullptr;
+        index += page ? 1 : 0;
+    }
     return index;
 }
 
@@ -114,6 +179,33 @@ inline void SelectListRow(HWND page, int id, int row)
 inline void ClickItem(HWND page, int id)
 {
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+// Two skill lists: "剣技" with the categories 斬, 突 and 打, slot type 0, a
+// free slot and a slot of categories 3 and 2, scene element 3 off; "魔法"
+// with its default category, its first formation command "学ぶ" and scene
+// element 3 off.
+inline void WriteTwoSkillLists()
+{
+    VECTOR_CLASS<cSkillList> lists(2);
+    cSkillList &sword = lists[0];
+    sword.m_strName = "剣技";
+    sword.m_nSlotRule = kSlotRuleRestricted;
+    sword.m_vCateg.resize(3);
+    sword.m_vCateg[0].m_strName = "斬";
+    sword.m_vCateg[1].m_strName = "突";
+    sword.m_vCateg[2].m_strName = "打";
+    sword.m_vSlot.resize(2);
+    sword.m_vSlot[1].m_bAnyCategory = 0;
+    sword.m_vSlot[1].m_vCond.resize(2);
+    sword.m_vSlot[1].m_vCond[0].m_nCategory = 2;
+    sword.m_vSlot[1].m_vCond[1].m_nCategory = 1;
+    sword.m_vSceneFlag[3] = 0;
+    cSkillList &magic = lists[1];
+    magic.m_strName = "魔法";
+    magic.m_vCmd[0].m_strName = "学ぶ";
+    magic.m_vSceneFlag[3] = 0;
+    SaveVectorFile(lists, g_strPathSkill);
 }
 
 // The real application and main stage windows (the stage editor's shared

@@ -345,7 +345,7 @@ TEST_F(DatabaseWindowTest, RenamingACommonVariableOutlivesCancel)
 TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
 {
     // Opened as the command does, with a test page between the class and
-    // party-variable pages (sheet indexes 0, 1, 2).
+    // party-variable pages.
     Main().m_lpWindowList->ShowAll(0);
     Main().m_lpWindowList->EnableAll(0);
     g_lpPropDatabase = new PROP_DATABASE(1, &Main(), Main().m_lpWindowList);
@@ -358,7 +358,7 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
     EXPECT_EQ(nullptr, Page());  // its tab was never shown
 
     // The idle step draws the current page.
-    SendMessageA(Sheet(), PSM_SETCURSEL, 1, 0);
+    SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(kDbTabSkillType), 0);
     Pump(30);
     EXPECT_EQ(kDbTabSkillType, g_lpPropDatabase->m_nCurPage);
     const int draws = g_pTypePage->nDraws;
@@ -373,7 +373,7 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
     EXPECT_EQ(1, g_lpDbPtVal->m_bApplied);
 
     // Shown after the apply, the page starts from the applied table.
-    SendMessageA(Sheet(), PSM_SETCURSEL, 2, 0);
+    SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(kDbTabPartyVal), 0);
     Pump(30);
     EXPECT_EQ(kDbTabPartyVal, g_lpPropDatabase->m_nCurPage);
     ASSERT_NE(nullptr, Page());
@@ -383,12 +383,12 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
 
     // Applied from the other tab (the page's window exists, so it is
     // committed), then changed behind it: its next activation reloads.
-    SendMessageA(Sheet(), PSM_SETCURSEL, 1, 0);
+    SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(kDbTabSkillType), 0);
     Pump(30);
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ("新しい名", g_Database.m_vPtVal[1].m_strName);
     g_Database.m_vPtVal[1].m_strName = "再読込";
-    SendMessageA(Sheet(), PSM_SETCURSEL, 2, 0);
+    SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(kDbTabPartyVal), 0);
     Pump(30);
     EXPECT_EQ("1 再読込", ListRow(List(), 0));
     EXPECT_EQ("再読込", ItemText(Page(), IDC_DB_PTVAL_NAME));

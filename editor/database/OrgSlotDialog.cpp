@@ -1,0 +1,175 @@
+// The own-slot dialog.
+#include "editor/database/OrgSlotDialog.h"
+
+#include <new>
+
+#include "data/SkillList.h"
+#include "editor/database/ClassPage.h"
+#include "editor/database/DatabasePage.h"
+#include "editor/database/SkillCategories.h"
+#include "editor/database/SlotDialog.h"
+#include "editor/framework/InputDialogs.h"
+
+DLG_ORGSLOT *g_lpDlgOrgSlot = nullptr;
+
+namespace {
+
+constexpr int kMaxSlots = 99;
+const uint16_t kSlotButtons[] = {IDC_ORGSLOT_NEW, IDC_ORGSLOT_EDIT, IDC_ORGSLOT_CLEAR, IDC_ORGSLOT_COUNT};
+
+void OwnSlotRowText(std::string &text, int, const cSlot &slot)
+{
+    // The working copy is the dialog's own: the slot is its to change.
+    SlotRowTextIn(text, const_cast<cSlot &>(slot), g_lpDlgOrgSlot ? g_lpDlgOrgSlot->Categories() : nullptr);
+}
+
+}  // namespace
+
+DLG_ORGSLOT::DLG_ORGSLOT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)
+    : DLG_CLASS(IDD_ORGSLOT, parent, 1, windowList, placeRef, 1), m_pSource(&m_Spare)
+{
+    g_lpDlgOrgSlot = this;
+    SetProc(&DlgProcOf<DLG_ORGSLOT, &g_lpDlgOrgSlot>);
+    if (DLG_DBCLASS *page = g_lpDbClass) {
+        m_nList = page->m_vecSlotList.At(0).GetDataPos();
+        if (m_nList >= 0 && m_nList < page->m_Edit.m_vOrgSlot.Count()) m_pSource = &page->m_Edit.m_vOrgSlot[m_nList];
+    }
+    m_vecWork = m_pSource->m_vSlot;
+    m_vecList.push_back(CTRL_LIST_CLASS<cSlot>());
+    CTRL_LIST_INIT<cSlot> &init = m_vecList.back().m_init;
+    init.nID = IDC_ORGSLOT_LIST;
+    init.nListKind = 1;
+    init.bMulti = 1;
+    init.pSrcVector = &m_pSource->m_vSlot;
+    init.pWorkVector = &m_vecWork;
+    init.bRowNumbers = 1;
+    init.nMinCount = 1;
+    init.nMaxCount = kMaxSlots;
+    init.nFirstIndex = 0;
+    init.bExtraRow = 1;
+    init.bAllowNoSel = 0;
+    init.pfnRowText = &OwnSlotRowText;
+    m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
+    m_vecCheck.back().m_init = CTRL_CHECK_INIT<int>{IDC_ORGSLOT_USE, &m_pSource->m_bOwnSlots};
+    for (uint16_t id : kSlotButtons) AddButton(m_vecButton, id);
+}
+
+DLG_ORGSLOT::~DLG_ORGSLOT()
+{
+    if (g_lpDlgOrgSlot == this) g_lpDlgOrgSlot = nullptr;
+}
+
+const VECTOR_CLASS<cCateg> *DLG_ORGSLOT::Categories() const
+{
+    return m_nList >= 0 && m_nList < g_vecSkillList.Count() ? &g_vecSkillList[m_nList].m_vCateg : nullptr;
+}
+
+void DLG_ORGSLOT::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    DLG_CLASS::OnInitDialog(wParam, lParam);
+    if (HWND back = GetDlgItem(m_hWnd, IDC_DB_BACKBUFFER)) ShowWindow(back, SW_HIDE);
+    AttachCtrls(m_vecList);
+    AttachCtrls(m_vecCheck);
+    AttachCtrls(m_vecButton);
+    CTRL_LIST_CLASS<cSlot> &list = Slots();
+    list.SetKeyCommands(kDbRecordListKeys);
+    list.LoadPopupMenu(IDR_MENU_RECORD_LIST, ID_LIST_MENU_CUT, ID_LIST_MENU_COPY, ID_LIST_MENU_PASTE, 0, 0,
+                       ID_LIST_MENU_CLEAR, 0);
+    UpdateCtrls();
+    ApplyEnableRule();
+    m_bInit = 1;
+}
+
+void DLG_ORGSLOT::ApplyEnableRule()
+{
+    if (!m_hWnd) return;
+    const int enable = IsDlgButtonChecked(m_hWnd, IDC_ORGSLOT_USE) == BST_CHECKED ? 1 : 0;
+    Slots().Enable(enable);
+    for (uint16_t id : kSlotButtons) EnableCtrlById(m_vecButton, id, enable);
+}
+
+void DLG_ORGSLOT::EditSlot()
+{
+    CTRL_LIST_CLASS<cSlot> &list = Slots();
+    const int row = list.GetListSelIndex();
+    const int element = list.GetDataPos();
+    if (row == -1 || list.IsExtraRow(row) || element < 0 || element >= m_vecWork.Count()) return;
+    CTRL_ANCHOR anchor(list.m_hWnd);
+    m_lpSlotDlg = new (std::nothrow) DLG_SLOT(this, m_lpWindowList, &anchor);
+    if (!m_lpSlotDlg) {
+        OutOfMemoryBox();
+        return;
+    }
+    const INT_PTR result = m_lpSlotDlg->DoModal(0);
+    DLG_SLOT *dlg = m_lpSlotDlg;
+    m_lpSlotDlg = nullptr;
+    delete dlg;
+    if (result) {
+        list.RefillList();
+        list.RestoreSelection();
+    }
+}
+
+void DLG_ORGSLOT::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    DLG_CLASS::OnCommand(wParam, lParam);
+    const uint16_t id = LOWORD(wParam);
+    const WORD code = HIWORD(wParam);
+    CTRL_LIST_CLASS<cSlot> &list = Slots();
+    switch (id) {
+    case IDC_DBDLG_OK:
+        UpdateData();
+        End(IDOK);
+        return;
+    case IDC_DBDLG_CANCEL:
+    case IDCANCEL:
+        End(0);
+        return;
+    case IDC_ORGSLOT_NEW: list.New(); break;
+    case IDC_ORGSLOT_CLEAR: list.Clear(); break;
+    case IDC_ORGSLOT_COUNT: {
+        int count = list.ElementCount();
+        CTRL_ANCHOR anchor(GetDlgItem(m_hWnd, IDC_ORGSLOT_COUNT));
+        if (ShowDlgInput(this, m_lpWindowList, &count, 1, kMaxSlots, "データ数", &anchor, 0)) list.SetCount(count);
+        break;
+    }
+    case IDC_ORGSLOT_LIST:
+        if (code == LBN_SELCHANGE) list.OnSelChange();
+        if (code == LBN_DBLCLK) EditSlot();
+        break;
+    case IDC_ORGSLOT_EDIT: EditSlot(); break;
+    default: break;
+    }
+    if (list.OnKeyCommand(wParam) || list.OnMenuCommand(wParam)) list.RefillList();
+    if (m_bInit) ApplyEnableRule();
+    list.RestoreSelection();
+}
+
+LRESULT DLG_ORGSLOT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = Dispatch(hWnd, msg, wParam, lParam);
+    if (CheckRightClick() && m_hWnd && IsDlgButtonChecked(m_hWnd, IDC_ORGSLOT_USE) == BST_CHECKED) {
+        POINT cursor;
+        CTRL_LIST_CLASS<cSlot> &list = Slots();
+        if (GetCursorPos(&cursor) && list.m_hMenu && list.SelectRowAt(cursor)) ShowPopupMenu(list.m_hMenu);
+    }
+    if (msg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    return result ? 1 : 0;
+}
+
+int RunOrgSlotDialog(DLG_CLASS *page, WindowList *windowList, HWND placeAt)
+{
+    CTRL_ANCHOR anchor(placeAt);
+    SafeDelete(g_lpDlgOrgSlot);
+    g_lpDlgOrgSlot = new (std::nothrow) DLG_ORGSLOT(page, windowList, &anchor);
+    if (!g_lpDlgOrgSlot) {
+        OutOfMemoryBox();
+        return 0;
+    }
+    const INT_PTR result = g_lpDlgOrgSlot->DoModal(0);
+    SafeDelete(g_lpDlgOrgSlot);
+    return result ? 1 : 0;
+}

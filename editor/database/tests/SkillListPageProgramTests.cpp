@@ -1,0 +1,198 @@
+// The editor program on a copy of the generated default project: the main
+// stage window's database command opens the sheet; on the skill tab a list
+// name is typed, a category added with "新規", double-clicked and named
+// "火" in the category dialog, OK, Apply: "data\\database\\Skill.dat" holds
+// both (read back with the skill-list loader). The class tab's sense dialog
+// then shows one row per category of that list. Another edit, then Cancel,
+// leaves the file's bytes as they were. Screenshots of the page and the
+// sense dialog are kept.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <prsht.h>
+
+#include <string>
+
+#include "data/ProjectPaths.h"
+#include "data/SkillList.h"
+#include "data/VectorSerial.h"
+#include "data/tests/TestSupport.h"
+#include "editor/database/DatabaseWindow.h"
+#include "editor/resources/resource.h"
+#include "editor/stage/tests/EditorProcess.h"
+#include "tests/common/ScreenShot.h"
+#include "tests/common/TempDir.h"
+#include "tools/make_default_project/DefaultProject.h"
+
+namespace {
+
+using editorproc::Editor;
+using editorproc::FindProcessWindow;
+
+constexpr int kCmdDatabase = 40118;
+constexpr int kApplyButton = 0x3021;
+
+struct FoundChild {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchChildId(HWND child, LPARAM lParam)
+{
+    FoundChild &want = *reinterpret_cast<FoundChild *>(lParam);
+    if (GetDlgCtrlID(child) != want.id) return TRUE;
+    want.found = child;
+    return FALSE;
+}
+
+HWND FindControl(HWND top, int id)
+{
+    FoundChild want = {id, nullptr};
+    EnumChildWindows(top, &MatchChildId, reinterpret_cast<LPARAM>(&want));
+    return want.found;
+}
+
+// The page of the sheet that holds the control with the id.
+HWND PageWith(HWND sheet, int id)
+{
+    HWND control = FindControl(sheet, id);
+    return control ? GetParent(control) : nullptr;
+}
+
+int SheetIndexOf(int tab)
+{
+    int index = 0;
+    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
+    return index;
+}
+
+void Keys(const char *text)
+{
+    for (const char *p = text; *p; ++p) {
+        INPUT key[2] = {};
+        key[0].type = key[1].type = INPUT_KEYBOARD;
+        key[0].ki.wVk = key[1].ki.wVk = static_cast<WORD>(toupper(static_cast<unsigned char>(*p)));
+        key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, key, sizeof(INPUT));
+        Sleep(30);
+    }
+}
+
+void FocusEdit(HWND edit)
+{
+    PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    Sleep(200);
+    PostMessageA(edit, EM_SETSEL, 0, -1);
+    Sleep(100);
+}
+
+// A double click on the selected row of a list of another process's page.
+void DoubleClickSelected(HWND page, int id)
+{
+    PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, LBN_DBLCLK), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+HWND WaitDialog(DWORD pid, const char *title, int childId)
+{
+    for (int i = 0; i < 100; ++i) {
+        HWND dlg = FindProcessWindow(pid, "#32770", title);
+        if (dlg && GetDlgItem(dlg, childId) && IsWindowVisible(dlg)) return dlg;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+bool LoadLists(VECTOR_CLASS<cSkillList> &lists) { return LoadVectorFile(lists, g_strPathSkill) == 1; }
+
+TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
+{
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
+
+    Editor editor;
+    ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
+    HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
+    ASSERT_TRUE(stage) << "no main stage window";
+    Sleep(300);
+    PostMessageA(stage, WM_COMMAND, kCmdDatabase, 0);
+    HWND sheet = editor.WaitWindow("#32770", "データベースの設定");
+    ASSERT_TRUE(sheet) << "no database window";
+    Sleep(500);
+    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabSkillList), 0);
+    Sleep(800);
+    HWND page = PageWith(sheet, IDC_DBSKL_LIST);
+    ASSERT_TRUE(page) << "the skill-list page is not there";
+    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
+        SetForegroundWindow(sheet);
+        Sleep(100);
+    }
+    ASSERT_EQ(GetForegroundWindow(), sheet);
+
+    FocusEdit(GetDlgItem(page, IDC_DBSKL_NAME));
+    Keys("magic");
+    Sleep(200);
+    PostMessageA(GetDlgItem(page, IDC_DBSKL_CATEG_NEW), BM_CLICK, 0, 0);
+    Sleep(300);
+    HWND categories = GetDlgItem(page, IDC_DBSKL_CATEG_LIST);
+    ASSERT_EQ(3, SendMessageA(categories, LB_GETCOUNT, 0, 0));  // two categories and the extra row
+    DoubleClickSelected(page, IDC_DBSKL_CATEG_LIST);
+    HWND categ = WaitDialog(editor.Pid(), "カテゴリー", IDC_CATEG_RATE);
+    ASSERT_TRUE(categ) << "no category dialog";
+    SendMessageA(GetDlgItem(categ, IDC_CATEG_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("火"));
+    Sleep(100);
+    PostMessageA(GetDlgItem(categ, IDC_DBDLG_OK), BM_CLICK, 0, 0);
+    for (int i = 0; i < 50 && IsWindow(categ); ++i) Sleep(100);
+    EXPECT_FALSE(IsWindow(categ));
+    Sleep(300);
+    EXPECT_FALSE(SaveScreenPng("database_skilllist_program").empty());
+    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+
+    VECTOR_CLASS<cSkillList> lists;
+    bool applied = false;
+    for (int i = 0; i < 100 && !applied; ++i) {
+        Sleep(100);
+        applied = LoadLists(lists) && lists.Count() > 0 && lists[0].m_strName == "magic" &&
+                  lists[0].m_vCateg.Count() == 2;
+    }
+    ASSERT_TRUE(applied) << "Skill.dat does not hold the typed name and the new category";
+    EXPECT_EQ("火", lists[0].m_vCateg[1].m_strName);
+    EXPECT_DOUBLE_EQ(1.0, lists[0].m_vCateg[1].m_dRate);
+
+    // The class tab: the sense dialog of the first list, one row per category.
+    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabClass), 0);
+    Sleep(800);
+    HWND classPage = PageWith(sheet, IDC_DBCLASS_SENSE_LIST);
+    ASSERT_TRUE(classPage);
+    PostMessageA(GetDlgItem(classPage, IDC_DBCLASS_SENSE_EDIT), BM_CLICK, 0, 0);
+    HWND sense = WaitDialog(editor.Pid(), "センス", IDC_SENSE_LIST);
+    ASSERT_TRUE(sense) << "no sense dialog";
+    Sleep(300);
+    EXPECT_EQ(3, SendMessageA(GetDlgItem(sense, IDC_SENSE_LIST), LB_GETCOUNT, 0, 0));
+    EXPECT_FALSE(SaveScreenPng("database_sense_program").empty());
+    PostMessageA(sense, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 50 && IsWindow(sense); ++i) Sleep(100);
+    EXPECT_FALSE(IsWindow(sense));
+
+    // Another edit, then Cancel: the file stays byte for byte.
+    const std::string before = testsupport::ReadAll(g_strPathSkill);
+    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabSkillList), 0);
+    Sleep(500);
+    FocusEdit(GetDlgItem(page, IDC_DBSKL_NAME));
+    Keys("x");
+    Sleep(300);
+    PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
+    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(before, testsupport::ReadAll(g_strPathSkill));
+    EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+
+    PostMessageA(stage, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
+        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
+    EXPECT_FALSE(editor.Running());
+}
+
+}  // namespace
