@@ -310,6 +310,7 @@ TEST_F(KindDialogTest, SkillComboFollowsTheListAndUnlimitedStockDisablesTheCount
             Click(dlg, IDC_EACT_OK);
         });
         EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 1), "商品の追加 : 斬り +7");
+        SelectRows(window, IDC_EVENT_SET_ACTIONS, {1});
         EditThrough(window, 20, [](HWND dlg) {
             Check(dlg, IDC_SHOP_UNLIMITED, 1);
             EXPECT_FALSE(Enabled(dlg, IDC_SHOP_STOCK));
@@ -349,7 +350,7 @@ TEST_F(KindDialogTest, EventGraphicPreviewFollowsTheTypedNumberAndTheList)
             EXPECT_EQ(GetPixel(back.m_hDC, 10, 10), colour);
             SetText(dlg, IDC_EVPIC_GRAPHIC, "4");
             SendMessageA(dlg, WM_NULL, 0, 0);
-            EXPECT_EQ(GetPixel(back.m_hDC, 10, 10), RGB(0, 0, 0));
+            EXPECT_EQ(GetPixel(back.m_hDC, 10, 10), GetPixel(sheet.m_hDC, 10, 4 * 32 + 10));
             // "一覧": the clicked cell's number goes into the edit.
             PostClick(dlg, IDC_EVPIC_LIST);
             HWND chooser = nullptr;
