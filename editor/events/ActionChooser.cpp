@@ -221,7 +221,10 @@ DLG_EACT_BASE::DLG_EACT_BASE(int dialogId, DLG_CLASS *parent, int, WindowList *w
 
 int DLG_EACT_BASE::IsNewAction() { return g_lpEventSetDlg && g_lpEventSetDlg->m_bNewAction ? 1 : 0; }
 
-int DLG_EACT_BASE::InInitialEvent() { return g_lpEventSetDlg && g_lpEventSetDlg->m_nMode == kEventWindowInitial ? 1 : 0; }
+int DLG_EACT_BASE::InInitialEvent()
+{
+    return g_lpEventSetDlg && g_lpEventSetDlg->m_nMode == kEventWindowInitial ? 1 : 0;
+}
 
 void DLG_EACT_BASE::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {

@@ -486,7 +486,8 @@ TEST_F(KindDialogTest, InitialEventTakesItsNineKinds)
     cEvent saved;
     ASSERT_TRUE(saved.Load(g_strPathStartEvent));
     ASSERT_EQ(saved.m_vecPage[0].m_vecAct.Count(), 9);
-    for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(saved.m_vecPage[0].m_vecAct[static_cast<int>(i)].m_nKind, kinds[i]);
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        EXPECT_EQ(saved.m_vecPage[0].m_vecAct[static_cast<int>(i)].m_nKind, kinds[i]);
 }
 
 }  // namespace
