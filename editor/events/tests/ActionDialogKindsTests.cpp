@@ -75,6 +75,14 @@ cEventAct Raw(int kind, std::map<int, int> ints)
     return act;
 }
 
+// Repaints the window and what its closed dialogs covered, then saves it.
+void SaveRepainted(HWND window, const char *name)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(300);
+    SaveWindowPng(window, name);
+}
+
 bool Shown(HWND dlg, int id) { return IsWindowVisible(GetDlgItem(dlg, id)) != FALSE; }
 
 class KindDialogTest : public ActionDialogTest {
@@ -240,6 +248,7 @@ TEST_F(KindDialogTest, InitialEventRefusesUnitStatusFirstThenEventVariable)
     Run(kEventWindowInitial, [&](HWND window) {
         InsertThrough(window, 16, [&](HWND dlg) {
             EXPECT_TRUE(Shown(dlg, IDC_STATUS_INITIAL_NOTE));
+            SaveRepainted(dlg, "events2_status_initial");
             struct Case {
                 int left, leftScope, right, rightScope;
                 const char *refusal;
@@ -423,7 +432,7 @@ TEST_F(KindDialogTest, StageEventTakesOneActionOfEveryKindFromThirteen)
         EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 10), "パーティーの変更 : Aki +1");
         EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 8),
                   std::string("スキルをランダムに獲得 : 剣技 ランク 0～0 の ") + g_strStockOp[0] + " 回数1");
-        SaveWindowPng(window, "events2_stage_actions");
+        SaveRepainted(window, "events2_stage_actions");
         // A cancelled new action leaves no row.
         SelectRows(window, IDC_EVENT_SET_ACTIONS, {13});
         InsertThrough(window, 14, [](HWND dlg) { Click(dlg, IDC_EACT_CANCEL); });
@@ -480,7 +489,7 @@ TEST_F(KindDialogTest, InitialEventTakesItsNineKinds)
             });
         }
         EXPECT_EQ(RowCount(window, IDC_EVENT_SET_ACTIONS), 10);
-        SaveWindowPng(window, "events2_initial_actions");
+        SaveRepainted(window, "events2_initial_actions");
         Click(window, IDC_EVENT_SET_OK);
     });
     cEvent saved;
