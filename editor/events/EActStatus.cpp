@@ -223,19 +223,16 @@ void DLG_EACT_STATUS::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnCommand(wParam, lParam);
     const uint16_t id = LOWORD(wParam);
-    switch (id) {
-    case IDC_EACT_OK:
+    // The initial event refuses what the game cannot carry out there; the
+    // dialog stays open.
+    if (id == IDC_EACT_OK) {
         if (const char *refusal = InitialEventRefusal()) {
             ErrorBoxF("%s", refusal);
             return;
         }
-        UpdateData();
-        End(1);
-        return;
-    case IDC_EACT_CANCEL:
-    case IDCANCEL:
-        End(0);
-        return;
+    }
+    if (EndOnOkCancel(id)) return;
+    switch (id) {
     case IDC_STATUS_LEFT_RENAME:
         if (HIWORD(wParam) == BN_CLICKED) RenameVariable(IDC_STATUS_LEFT_VAR);
         return;

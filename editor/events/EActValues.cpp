@@ -94,21 +94,8 @@ void DLG_EACT_CREASEGVAL::RenameVariable()
 void DLG_EACT_CREASEGVAL::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_EACT_OK:
-        UpdateData();
-        End(1);
-        break;
-    case IDC_EACT_CANCEL:
-    case IDCANCEL:
-        End(0);
-        break;
-    case IDC_GVAL_RENAME:
-        if (HIWORD(wParam) == BN_CLICKED) RenameVariable();
-        break;
-    default:
-        break;
-    }
+    if (EndOnOkCancel(LOWORD(wParam))) return;
+    if (LOWORD(wParam) == IDC_GVAL_RENAME && HIWORD(wParam) == BN_CLICKED) RenameVariable();
 }
 
 // --- Map chips -------------------------------------------------------------------
