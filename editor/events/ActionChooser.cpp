@@ -2,7 +2,10 @@
 
 #include "data/EventActionType.h"
 #include "editor/events/EActMessage.h"
+#include "editor/events/EActMedia.h"
+#include "editor/events/EActParty.h"
 #include "editor/events/EActPicture.h"
+#include "editor/events/EActStatus.h"
 #include "editor/events/EActUnits.h"
 #include "editor/events/EActValues.h"
 #include "editor/events/EActWaitCursorWarp.h"
@@ -24,8 +27,7 @@ const KindButtonEntry g_aKindButton[kEventActionKinds] = {
 
 namespace {
 
-// The dialogs of the kinds, by kind; null for a kind whose dialog is not
-// part of the editor yet.
+// The dialogs of the kinds, by kind; null for the kinds without one.
 KindDialogRunner g_aKindRunner[kEventActionKinds] = {
     nullptr,
     &RunKindDialog<DLG_EACT_MESSAGE>,
@@ -40,15 +42,23 @@ KindDialogRunner g_aKindRunner[kEventActionKinds] = {
     &RunKindDialog<DLG_EACT_CREASEEVENTVAL>,
     &RunKindDialog<DLG_EACT_CREASEGVAL>,
     &RunKindDialog<DLG_EACT_CHANGEMAPCHIP>,
+    &RunKindDialog<DLG_EACT_CHANGEEVENTPIC>,
+    &RunKindDialog<DLG_EACT_PLAYSOUND>,
+    &RunKindDialog<DLG_EACT_CHANGEBGM>,
+    &RunKindDialog<DLG_EACT_STATUS>,
+    &RunKindDialog<DLG_EACT_CREASESALT>,
+    &RunKindDialog<DLG_EACT_ACQUIRESKILL>,
+    &RunKindDialog<DLG_EACT_CREASESTOCK>,
+    &RunKindDialog<DLG_EACT_ADDSHOPSKILL>,
+    &RunKindDialog<DLG_EACT_GETRANDOMSKILL>,
+    &RunKindDialog<DLG_EACT_CHANGEFRIENDSHOP>,
+    &RunKindDialog<DLG_EACT_CHANGEPARTY>,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 DLG_EVENT_SET *EventWindow() { return g_lpEventSetDlg; }
-
-int InInitialEvent()
-{
-    const DLG_EVENT_SET *w = EventWindow();
-    return w && w->m_nMode == kEventWindowInitial;
-}
 
 // The selected action of the event window's action list, null when none.
 cEventAct *SelectedAction()
@@ -102,7 +112,7 @@ void DLG_EVENTACT::OnInitDialog(WPARAM wParam, LPARAM lParam)
         const char *name = g_EventActionType[kind].strName;
         m_vecButton[kind].SetText(name ? name : "");
     }
-    if (InInitialEvent()) {
+    if (DLG_EACT_BASE::InInitialEvent()) {
         for (int kind = 0; kind < kEventActionKinds; ++kind) {
             if (!g_aKindButton[kind].bInitialOk) m_vecButton[kind].Enable(0);
         }
@@ -127,15 +137,10 @@ void DLG_EVENTACT::OnCommand(WPARAM wParam, LPARAM lParam)
     for (int kind = 0; kind < kEventActionKinds; ++kind) {
         const KindButtonEntry &entry = g_aKindButton[kind];
         if (entry.nButtonId != id) continue;
-        if (InInitialEvent() && !entry.bInitialOk) return;  // a disabled button
+        if (DLG_EACT_BASE::InInitialEvent() && !entry.bInitialOk) return;  // a disabled button
         INT_PTR result = 1;
-        if (entry.nDialogId) {
-            KindDialogRunner runner = KindDialogOf(kind);
-            if (!runner) {
-                // The kind's dialog is not part of the editor yet.
-                MessageBeep(MB_OK);
-                return;
-            }
+        KindDialogRunner runner = KindDialogOf(kind);
+        if (runner) {
             // A cancelled dialog leaves the action as the chooser found it:
             // its kind and both vectors, which the dialog had resized.
             const cEventAct before = *m_pAct;
@@ -216,6 +221,11 @@ DLG_EACT_BASE::DLG_EACT_BASE(int dialogId, DLG_CLASS *parent, int, WindowList *w
 
 int DLG_EACT_BASE::IsNewAction() { return g_lpEventSetDlg && g_lpEventSetDlg->m_bNewAction ? 1 : 0; }
 
+int DLG_EACT_BASE::InInitialEvent()
+{
+    return g_lpEventSetDlg && g_lpEventSetDlg->m_nMode == kEventWindowInitial ? 1 : 0;
+}
+
 void DLG_EACT_BASE::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     if (DLG_EVENT_SET *w = g_lpEventSetDlg) {
@@ -247,6 +257,9 @@ void DLG_EACT_BASE::InitStandard(WPARAM wParam, LPARAM lParam, AttachOrder order
         AttachCtrls(m_vecCombo);
         AttachCtrls(m_vecCheck);
         break;
+    case kAttachEditVal:
+        AttachCtrls(m_vecEditVal);
+        break;
     }
     FinishInit();
 }
@@ -254,19 +267,24 @@ void DLG_EACT_BASE::InitStandard(WPARAM wParam, LPARAM lParam, AttachOrder order
 void DLG_EACT_BASE::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case 1006:  // OK
+    if (EndOnOkCancel(LOWORD(wParam))) return;
+    if (m_bInit && FindCommandCtrl(wParam)) UpdateEnabling();
+}
+
+int DLG_EACT_BASE::EndOnOkCancel(uint16_t id)
+{
+    switch (id) {
+    case IDC_EACT_OK:
         UpdateData();
         End(1);
-        return;
-    case 1007:  // ｷｬﾝｾﾙ
+        return 1;
+    case IDC_EACT_CANCEL:
     case IDCANCEL:
         End(0);
-        return;
+        return 1;
     default:
-        break;
+        return 0;
     }
-    if (m_bInit && FindCommandCtrl(wParam)) UpdateEnabling();
 }
 
 LRESULT DLG_EACT_BASE::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -339,6 +357,11 @@ void DLG_EACT_BASE::BindChecks(std::initializer_list<EActCheckRow> rows)
 void DLG_EACT_BASE::BindVocabCombos(std::initializer_list<EActVocabRow> rows)
 {
     for (const EActVocabRow &r : rows) BindCombo(r.id, Param(r.param), r.rows, nullptr, 0);
+}
+
+void DLG_EACT_BASE::BindListCombo(uint16_t id, int param, const VECTOR_CLASS<std::string> &rowList, int offset)
+{
+    BindCombo(id, Param(param), nullptr, &rowList, offset);
 }
 
 void DLG_EACT_BASE::FinishInit()

@@ -35,9 +35,8 @@ struct KindButtonEntry {
 };
 extern const KindButtonEntry g_aKindButton[kEventActionKinds];
 
-// The dialog of a kind, or null while the kind's dialog is not part of the
-// editor (its button then only beeps). Replaceable for tests; the previous
-// runner is returned. Kinds 1 to 12 have their dialogs from the start.
+// The dialog of a kind (null for the kinds without one). Replaceable for
+// tests; the previous runner is returned.
 KindDialogRunner KindDialogOf(int kind);
 KindDialogRunner SetKindDialogRunner(int kind, KindDialogRunner runner);
 
@@ -107,6 +106,7 @@ public:
         kAttachEditValCheckCombo = 1,  // edit-value, check, combo
         kAttachCombo = 2,              // combo
         kAttachEditValComboCheck = 3,  // edit-value, combo, check
+        kAttachEditVal = 4,            // edit-value
     };
 
     DLG_EACT_BASE(int dialogId, DLG_CLASS *parent, int modal, WindowList *windowList, WND_CLASS *placeRef,
@@ -114,6 +114,8 @@ public:
 
     // Whether the event window is creating the action (defaults apply).
     static int IsNewAction();
+    // Whether the event window edits the initial event.
+    static int InInitialEvent();
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -137,6 +139,12 @@ protected:
     void BindEdits(std::initializer_list<EActEditRow> rows);
     void BindChecks(std::initializer_list<EActCheckRow> rows);
     void BindVocabCombos(std::initializer_list<EActVocabRow> rows);
+    // A combo over a list of record names built by the dialog: row r stands
+    // for value r + offset.
+    void BindListCombo(uint16_t id, int param, const VECTOR_CLASS<std::string> &rowList, int offset);
+    // "OK" writes the controls back and ends with 1, "ｷｬﾝｾﾙ" and closing end
+    // with 0; 1 when id was one of them.
+    int EndOnOkCancel(uint16_t id);
     // The end of every initialisation: controls filled, enabling, ready.
     void FinishInit();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The texts that actions of kinds 1 to 12 add to their row of the event
+// The texts that actions of kinds 1 to 23 add to their row of the event
 // window's action list, after the kind's name. Stored numbers are looked up
 // safely: a number outside its table (a database shortened after the action
 // was stored) shows "?" and never closes the editor.
@@ -34,3 +34,13 @@ void RowTextPutFriend(std::string &text, const cEventAct &act);        // kind 8
 void RowTextCreaseEventVal(std::string &text, const cEventAct &act);   // kind 10
 void RowTextCreaseGVal(std::string &text, const cEventAct &act);       // kind 11
 void RowTextChangeMapChip(std::string &text, const cEventAct &act);    // kind 12
+void RowTextChangeEventPic(std::string &text, const cEventAct &act);  // kind 13
+void RowTextPlaySound(std::string &text, const cEventAct &act);       // kind 14
+void RowTextChangeBgm(std::string &text, const cEventAct &act);       // kind 15
+void RowTextStatus(std::string &text, const cEventAct &act);          // kind 16
+void RowTextCreaseSalt(std::string &text, const cEventAct &act);      // kind 17
+void RowTextAcquireSkill(std::string &text, const cEventAct &act);    // kind 18
+void RowTextCreaseStock(std::string &text, const cEventAct &act);     // kind 19
+void RowTextAddShopSkill(std::string &text, const cEventAct &act);    // kind 20
+void RowTextGetRandomSkill(std::string &text, const cEventAct &act);  // kind 21
+void RowTextAllyCount(std::string &text, const cEventAct &act);       // kinds 22 and 23

@@ -68,7 +68,7 @@ DLG_EACT_MESSAGE::DLG_EACT_MESSAGE(int dialogId, DLG_CLASS *parent, int modal, W
         {IDC_MSG_DURATION, 7, g_strMsgDuration},
         {IDC_MSG_SIZE, 11, g_strMsgSize},
     });
-    BindCombo(IDC_MSG_PIC, Param(17), nullptr, &m_vecPictureRows, 1);
+    BindListCombo(IDC_MSG_PIC, 17, m_vecPictureRows, 1);
     BindVocabCombos({{IDC_MSG_PIC_PLACE, 18, g_strMsgFacePlace}});
 
     BindChecks({

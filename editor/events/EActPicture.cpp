@@ -32,7 +32,7 @@ DLG_EACT_PICTURE::DLG_EACT_PICTURE(int dialogId, DLG_CLASS *parent, int modal, W
         {IDC_PIC_OPACITY, 11, 0, 255, IDC_PIC_OPACITY_SPIN},
         {IDC_PIC_TIME, 16, 1, 9999, IDC_PIC_TIME_SPIN},
     });
-    BindCombo(IDC_PIC_PICTURE, Param(0), nullptr, &m_vecPictureRows, 1);
+    BindListCombo(IDC_PIC_PICTURE, 0, m_vecPictureRows, 1);
     BindVocabCombos({
         {IDC_PIC_PLACE, 4, g_strPicPlace},
         {IDC_PIC_DURATION, 15, g_strPicDuration},

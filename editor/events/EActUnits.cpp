@@ -78,7 +78,7 @@ DLG_EACT_PUTFRIEND::DLG_EACT_PUTFRIEND(int dialogId, DLG_CLASS *parent, int moda
     SetProc(DlgProcOf<DLG_EACT_PUTFRIEND, &g_lpEActPutFriendDlg>);
     WriteDefaults({{0, 1}, {1, 1}, {2, 1}});
     MakeNameList(m_vecFriendRows, g_vecFriend, nullptr, 1, 1, 3, 0);
-    BindCombo(IDC_PUTFRIEND_FRIEND, Param(0), nullptr, &m_vecFriendRows, 1);
+    BindListCombo(IDC_PUTFRIEND_FRIEND, 0, m_vecFriendRows, 1);
     BindChecks({{IDC_PUTFRIEND_FROM_PARTY, 1}, {IDC_PUTFRIEND_AT_EVENT, 2}, {IDC_PUTFRIEND_JOIN, 5}});
     BindEdits({
         {IDC_PUTFRIEND_X, 3, 0, kCellMax, IDC_PUTFRIEND_X_SPIN},
@@ -113,7 +113,7 @@ DLG_EACT_CHANGESTARTPOS::DLG_EACT_CHANGESTARTPOS(int dialogId, DLG_CLASS *parent
     SetProc(DlgProcOf<DLG_EACT_CHANGESTARTPOS, &g_lpEActChangeStartPosDlg>);
     WriteDefaults({{0, 1}});
     MakeNameList(m_vecGroupRows, g_Stage.m_vecGroupPos, nullptr, 1, 1, 2, 0);
-    BindCombo(IDC_STARTPOS_GROUP, Param(0), nullptr, &m_vecGroupRows, 1);
+    BindListCombo(IDC_STARTPOS_GROUP, 0, m_vecGroupRows, 1);
 }
 
 DLG_EACT_CHANGESTARTPOS::~DLG_EACT_CHANGESTARTPOS()

@@ -54,7 +54,7 @@ DLG_EACT_CREASEGVAL::DLG_EACT_CREASEGVAL(int dialogId, DLG_CLASS *parent, int mo
     SetProc(DlgProcOf<DLG_EACT_CREASEGVAL, &g_lpEActCreaseGValDlg>);
     WriteDefaults({{0, 1}});
     MakeVarNameList();
-    BindCombo(IDC_GVAL_VAR, Param(0), nullptr, &m_vecVarRows, 1);
+    BindListCombo(IDC_GVAL_VAR, 0, m_vecVarRows, 1);
     BindVocabCombos({{IDC_GVAL_OPERATOR, 1, g_strOperator}});
     BindEdits({{IDC_GVAL_VALUE, 2, -kOperandMax, kOperandMax, IDC_GVAL_VALUE_SPIN}});
     AddButton(m_vecButton, IDC_GVAL_RENAME);
@@ -94,21 +94,8 @@ void DLG_EACT_CREASEGVAL::RenameVariable()
 void DLG_EACT_CREASEGVAL::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_EACT_OK:
-        UpdateData();
-        End(1);
-        break;
-    case IDC_EACT_CANCEL:
-    case IDCANCEL:
-        End(0);
-        break;
-    case IDC_GVAL_RENAME:
-        if (HIWORD(wParam) == BN_CLICKED) RenameVariable();
-        break;
-    default:
-        break;
-    }
+    if (EndOnOkCancel(LOWORD(wParam))) return;
+    if (LOWORD(wParam) == IDC_GVAL_RENAME && HIWORD(wParam) == BN_CLICKED) RenameVariable();
 }
 
 // --- Map chips -------------------------------------------------------------------
@@ -128,9 +115,9 @@ DLG_EACT_CHANGEMAPCHIP::DLG_EACT_CHANGEMAPCHIP(int dialogId, DLG_CLASS *parent, 
         {IDC_MAPCHIP_AREA, 0, g_strEventArea},
         {IDC_MAPCHIP_ALLSOME, 1, g_strAllSome},
     });
-    BindCombo(IDC_MAPCHIP_FROM, Param(2), nullptr, &m_vecLandRows, 0);
-    BindCombo(IDC_MAPCHIP_TO, Param(3), nullptr, &m_vecLandRows2, 0);
-    BindCombo(IDC_MAPCHIP_GROUP, Param(4), nullptr, &m_vecGroupRows, 1);
+    BindListCombo(IDC_MAPCHIP_FROM, 2, m_vecLandRows, 0);
+    BindListCombo(IDC_MAPCHIP_TO, 3, m_vecLandRows2, 0);
+    BindListCombo(IDC_MAPCHIP_GROUP, 4, m_vecGroupRows, 1);
 }
 
 DLG_EACT_CHANGEMAPCHIP::~DLG_EACT_CHANGEMAPCHIP()

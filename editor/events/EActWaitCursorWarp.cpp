@@ -36,12 +36,7 @@ DLG_EACT_WAIT::~DLG_EACT_WAIT()
     if (g_lpEActWaitDlg == this) g_lpEActWaitDlg = nullptr;
 }
 
-void DLG_EACT_WAIT::OnInitDialog(WPARAM wParam, LPARAM lParam)
-{
-    DLG_EACT_BASE::OnInitDialog(wParam, lParam);
-    AttachCtrls(m_vecEditVal);
-    FinishInit();
-}
+void DLG_EACT_WAIT::OnInitDialog(WPARAM wParam, LPARAM lParam) { InitStandard(wParam, lParam, kAttachEditVal); }
 
 // --- Map cursor ------------------------------------------------------------------
 
@@ -54,7 +49,7 @@ DLG_EACT_SETMAPCURSOR::DLG_EACT_SETMAPCURSOR(int dialogId, DLG_CLASS *parent, in
     WriteDefaults({{1, 1}});
     MakeNameList(m_vecGroupRows, g_Stage.m_vecGroupPos, nullptr, 1, 1, 2, 0);
     BindVocabCombos({{IDC_CURSOR_TARGET, 0, g_strCursorTarget}});
-    BindCombo(IDC_CURSOR_GROUP, Param(1), nullptr, &m_vecGroupRows, 1);
+    BindListCombo(IDC_CURSOR_GROUP, 1, m_vecGroupRows, 1);
     BindEdits({
         {IDC_CURSOR_X, 2, 0, kCellMax, IDC_CURSOR_X_SPIN},
         {IDC_CURSOR_Y, 3, 0, kCellMax, IDC_CURSOR_Y_SPIN},

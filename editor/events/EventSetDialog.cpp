@@ -26,7 +26,7 @@
 
 DLG_EVENT_SET *g_lpEventSetDlg = nullptr;
 
-// Index = kind; kinds 9 and those from 13 on add nothing yet.
+// Index = kind; kind 9 and the kinds from 24 on show their name alone.
 ActionRowTextFn g_aActionRowText[kEventActionKinds] = {
     nullptr,
     &ActRowText_Message,
@@ -41,6 +41,17 @@ ActionRowTextFn g_aActionRowText[kEventActionKinds] = {
     &RowTextCreaseEventVal,
     &RowTextCreaseGVal,
     &RowTextChangeMapChip,
+    &RowTextChangeEventPic,
+    &RowTextPlaySound,
+    &RowTextChangeBgm,
+    &RowTextStatus,
+    &RowTextCreaseSalt,
+    &RowTextAcquireSkill,
+    &RowTextCreaseStock,
+    &RowTextAddShopSkill,
+    &RowTextGetRandomSkill,
+    &RowTextAllyCount,
+    &RowTextAllyCount,
 };
 
 namespace {
@@ -639,16 +650,20 @@ void DLG_EVENT_SET::OnPaletteCommand(int id)
 
 // --- Drawing and messages --------------------------------------------------------
 
-void DLG_EVENT_SET::DrawGraphicPreview()
+void DrawEventGraphicPreview(CTRL_PICTURE_CLASS &picture, CTRL_EDITVAL_CLASS<int> &edit)
 {
-    if (m_vecPicture.empty() || !m_vecPicture[0].m_hWnd || m_vecEditVal.empty()) return;
-    CTRL_PICTURE_CLASS &picture = m_vecPicture[0];
     DIB_CLASS &dib = picture.m_dibBack;
-    if (!dib.m_hDC) return;
+    if (!picture.m_hWnd || !dib.m_hDC) return;
     dib.Fill(RGB(0, 0, 0));
     // The text as typed, so the preview follows the keys.
-    DrawEventGraphic(dib, 0, 0, m_vecEditVal[0].ParseText(), 0);
+    DrawEventGraphic(dib, 0, 0, edit.ParseText(), 0);
     picture.Present();
+}
+
+void DLG_EVENT_SET::DrawGraphicPreview()
+{
+    if (m_vecPicture.empty() || m_vecEditVal.empty()) return;
+    DrawEventGraphicPreview(m_vecPicture[0], m_vecEditVal[0]);
 }
 
 void DLG_EVENT_SET::Draw()

@@ -32,6 +32,9 @@ extern ActionRowTextFn g_aActionRowText[kEventActionKinds];
 // Row texts of the two lists.
 void PageRowText(std::string &text, int index, const cEventPage &page);
 void ActionRowText(std::string &text, int index, const cEventAct &act);
+// Draws the event graphic whose number the edit shows, as typed, into the
+// picture (the event window's preview and the event-graphic action's).
+void DrawEventGraphicPreview(CTRL_PICTURE_CLASS &picture, CTRL_EDITVAL_CLASS<int> &edit);
 
 class DLG_EVENT_SET : public DLG_CLASS {
 public:

@@ -190,3 +190,10 @@ void EnableCtrlById(VECTOR_CLASS<K> &vec, uint16_t id, int bEnable)
 {
     if (K *ctrl = FindCtrlById(vec, id)) ctrl->Enable(bEnable);
 }
+
+// Shows or hides the wrapper with the id; nothing when the id is missing.
+template <class K>
+void ShowCtrlById(VECTOR_CLASS<K> &vec, uint16_t id, int bShow)
+{
+    if (K *ctrl = FindCtrlById(vec, id)) ctrl->Show(bShow);
+}

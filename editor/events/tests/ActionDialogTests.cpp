@@ -24,85 +24,13 @@
 #include "data/VectorSerial.h"
 #include "editor/events/ActionRowTexts.h"
 #include "editor/events/EActMessage.h"
-#include "editor/events/tests/EventWindowFixture.h"
+#include "editor/events/tests/ActionDialogFixture.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ProjectLoad.h"
 
 namespace {
 
 using namespace evtest;
-
-const char kChooser[] = "イベントのアクション";
-const char kVarNameInput[] = "変数名の入力";
-
-struct KindDialog {
-    int kind;
-    const char *caption;
-};
-// Kind k's button is 1266 + k.
-const KindDialog kKindDialogs[] = {
-    {1, "メッセージの表示"},     {2, "ピクチャーの表示"},   {3, "ウエイト"},
-    {4, "マップカーソルの移動"}, {5, "ワープ"},             {6, "敵グループの操作"},
-    {7, "敵のコピー"},           {8, "味方の配置"},         {9, "初期位置の変更"},
-    {10, "イベント変数の操作"},  {11, "コモン変数の操作"},  {12, "マップチップの変更"},
-};
-
-const char *CaptionOf(int kind) { return kKindDialogs[kind - 1].caption; }
-
-cEventAct Act(int kind, std::map<int, int> ints, const char *text = nullptr)
-{
-    cEventAct act;
-    act.m_nKind = kind;
-    act.Normalize();
-    for (const auto &p : ints) act.m_vecInt[p.first] = p.second;
-    if (text) act.m_vecStr[0] = text;
-    return act;
-}
-
-std::string RowOf(const cEventAct &act)
-{
-    std::string text;
-    ActionRowText(text, 0, act);
-    return text;
-}
-
-class ActionDialogTest : public EventWindowTest {
-protected:
-    // The thread that runs the windows (the steps run on another one).
-    static DWORD s_uiThread;
-    void SetUp() override
-    {
-        EventWindowTest::SetUp();
-        s_uiThread = GetCurrentThreadId();
-    }
-
-    // Inserts a new action before the selected row through kind's button
-    // and runs step on its dialog; the chooser is gone afterwards.
-    static void InsertThrough(HWND window, int kind, std::function<void(HWND)> step)
-    {
-        const DWORD self = s_uiThread;
-        PostClick(window, IDC_EVENT_SET_ACT_INSERT);
-        HWND chooser = WaitDialog(self, kChooser);
-        ASSERT_TRUE(chooser);
-        PostClick(chooser, 1266 + kind);
-        HWND dlg = WaitDialog(self, CaptionOf(kind));
-        ASSERT_TRUE(dlg) << kind;
-        step(dlg);
-        ASSERT_TRUE(WaitGone(chooser));
-    }
-    // Opens the selected action's dialog through "編集".
-    static void EditThrough(HWND window, int kind, std::function<void(HWND)> step)
-    {
-        PostClick(window, IDC_EVENT_SET_ACT_EDIT);
-        HWND dlg = WaitDialog(s_uiThread, CaptionOf(kind));
-        ASSERT_TRUE(dlg) << kind;
-        step(dlg);
-        ASSERT_TRUE(WaitGone(dlg));
-    }
-    const VECTOR_CLASS<cEventAct> &Acts() const { return event_.m_vecPage[0].m_vecAct; }
-};
-
-DWORD ActionDialogTest::s_uiThread = 0;
 
 TEST(ActionRowTexts, KindsOneToTwelve)
 {
@@ -176,10 +104,10 @@ TEST_F(ActionDialogTest, NewActionsTakeTheDefaultsOfTheirKind)
         {12, {{4, 1}}},
     };
     const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
-        for (const KindDialog &k : kKindDialogs) {
+        for (int kind = 1; kind <= 12; ++kind) {
             // Each new action goes before the new-row mark, at the end.
-            SelectRows(window, IDC_EVENT_SET_ACTIONS, {k.kind - 1});
-            InsertThrough(window, k.kind, [](HWND dlg) { Click(dlg, IDC_EACT_OK); });
+            SelectRows(window, IDC_EVENT_SET_ACTIONS, {kind - 1});
+            InsertThrough(window, kind, [](HWND dlg) { Click(dlg, IDC_EACT_OK); });
         }
         EXPECT_EQ(RowCount(window, IDC_EVENT_SET_ACTIONS), 13);
         EXPECT_EQ(Row(window, IDC_EVENT_SET_ACTIONS, 2), "ウエイト : 10");

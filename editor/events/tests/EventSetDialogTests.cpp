@@ -161,15 +161,12 @@ TEST_F(EventWindowTest, ChooserCreatesKindsWithAndWithoutDialogs)
 {
     const DWORD self = GetCurrentThreadId();
     KindRunnerOverride wait(3, &RunKindDialog<TestKindDialog>);
-    KindRunnerOverride noDialog(13, nullptr);
     const INT_PTR result = Run(kEventWindowStage, [&](HWND dlg) {
         // "ステージクリア" has no dialog: the chooser ends with it at once.
         PostClick(dlg, IDC_EVENT_SET_ACT_INSERT);
         HWND chooser = WaitDialog(self, kChooser);
         ASSERT_TRUE(chooser);
         EXPECT_EQ(Text(chooser, 1290), "ステージクリア");
-        Click(chooser, 1279);  // a kind whose dialog is not in the editor
-        EXPECT_TRUE(IsWindowVisible(chooser));
         Click(chooser, 1290);
         ASSERT_TRUE(WaitGone(chooser));
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ステージクリア");
