@@ -228,25 +228,30 @@ void cShopWindow::DrawCountBox(int total)
     DrawArrow(240, y + kRowH, 64);
 }
 
-int cShopWindow::StateBuyList()
+// The list states' shared frame: button 3 switches the department, the
+// cursor moves over the rows, decide on a row that can be chosen opens its
+// count at 1 (another row is refused), cancel returns to the commands.
+int cShopWindow::ListState(bool selling)
 {
     const INPUT_STATE &input = g_vecInput.At(0);
     if (input.m_wButton & kButton3) {
         PlaySystemSE(5);
         NextUsableSkillList(m_nList, kMenuPrepShop);
     }
-    VECTOR_CLASS<cHasSkill> &goods = Goods();
-    m_nRows = std::min(kShopMaxRows, goods.Count());
+    static VECTOR_CLASS<cHasSkill> none;
+    VECTOR_CLASS<cHasSkill> *stock = selling ? Stock() : nullptr;
+    VECTOR_CLASS<cHasSkill> &entries = selling ? (stock ? *stock : none) : Goods();
+    m_nRows = std::min(kShopMaxRows, entries.Count());
     g_Cursor.MoveList(input.m_wDirection, 1, m_nTop, kShopListPos.y + kRowH, kRowH, kShopListPos.x, m_nRows,
-                      goods.Count(), 1, nullptr);
+                      entries.Count(), 1, nullptr);
     PlayCursorSE(input.m_wDirection, 3, 0);
     if (input.m_wButton & kDecide) {
-        const cHasSkill *entry = EntryAt(&goods, g_Cursor.m_lpCurrent->nRow);
-        if (entry && entry->m_nSkill) {
+        const cHasSkill *entry = EntryAt(&entries, g_Cursor.m_lpCurrent->nRow);
+        if (selling ? CanSell(entry) : (entry && entry->m_nSkill)) {
             m_nCount = 1;
             PlaySoundOrQueue(1);
             g_Cursor.Push(0);
-            m_nState = kBuyCount;
+            m_nState = selling ? kSellCount : kBuyCount;
         } else {
             PlaySoundOrQueue(3);
         }
@@ -259,9 +264,18 @@ int cShopWindow::StateBuyList()
         return 0;
     }
     DrawOwner();
-    DrawList(goods, 0, kPriceBuy, 0);
+    DrawList(entries, selling ? 1 : 0, selling ? kPriceSell : kPriceBuy, 0);
     return 0;
 }
+
+// A stock entry that can be sold: a valid skill with a price.
+bool cShopWindow::CanSell(const cHasSkill *entry)
+{
+    const cSkill *skill = entry && entry->IsValid() ? FindSkill(entry->m_nList, entry->m_nSkill) : nullptr;
+    return skill && skill->m_nPrice > 0;
+}
+
+int cShopWindow::StateBuyList() { return ListState(false); }
 
 int cShopWindow::StateBuyCount()
 {
@@ -315,43 +329,7 @@ int cShopWindow::StateBuyCount()
     return 0;
 }
 
-int cShopWindow::StateSellList()
-{
-    const INPUT_STATE &input = g_vecInput.At(0);
-    if (input.m_wButton & kButton3) {
-        PlaySystemSE(5);
-        NextUsableSkillList(m_nList, kMenuPrepShop);
-    }
-    static VECTOR_CLASS<cHasSkill> none;
-    VECTOR_CLASS<cHasSkill> *stock = Stock();
-    VECTOR_CLASS<cHasSkill> &entries = stock ? *stock : none;
-    m_nRows = std::min(kShopMaxRows, entries.Count());
-    g_Cursor.MoveList(input.m_wDirection, 1, m_nTop, kShopListPos.y + kRowH, kRowH, kShopListPos.x, m_nRows,
-                      entries.Count(), 1, nullptr);
-    PlayCursorSE(input.m_wDirection, 3, 0);
-    if (input.m_wButton & kDecide) {
-        const cHasSkill *entry = EntryAt(&entries, g_Cursor.m_lpCurrent->nRow);
-        const cSkill *skill = entry && entry->IsValid() ? FindSkill(entry->m_nList, entry->m_nSkill) : nullptr;
-        if (skill && skill->m_nPrice > 0) {
-            m_nCount = 1;
-            PlaySoundOrQueue(1);
-            g_Cursor.Push(0);
-            m_nState = kSellCount;
-        } else {
-            PlaySoundOrQueue(3);
-        }
-        return 0;
-    }
-    if (input.m_wButton & kCancel) {
-        PlaySoundOrQueue(2);
-        g_Cursor.Pop(1);
-        m_nState = kCommands;
-        return 0;
-    }
-    DrawOwner();
-    DrawList(entries, 1, kPriceSell, 0);
-    return 0;
-}
+int cShopWindow::StateSellList() { return ListState(true); }
 
 int cShopWindow::StateSellCount()
 {

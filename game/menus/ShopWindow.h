@@ -36,6 +36,8 @@ private:
     VECTOR_CLASS<cHasSkill> *Stock();
     cHasSkill *EntryAt(VECTOR_CLASS<cHasSkill> *entries, int row);
     int StateCommands();
+    int ListState(bool selling);
+    static bool CanSell(const cHasSkill *entry);
     int StateBuyList();
     int StateBuyCount();
     int StateSellList();

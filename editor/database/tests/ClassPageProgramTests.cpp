@@ -16,6 +16,7 @@
 #include "data/VectorSerial.h"
 #include "data/tests/TestSupport.h"
 #include "editor/resources/resource.h"
+#include "editor/database/tests/DatabaseProgramFixture.h"
 #include "editor/stage/tests/EditorProcess.h"
 #include "tests/common/ScreenShot.h"
 #include "tests/common/TempDir.h"
@@ -26,52 +27,7 @@ namespace {
 using editorproc::Editor;
 using editorproc::FindProcessWindow;
 
-constexpr int kCmdDatabase = 40118;
-constexpr int kApplyButton = 0x3021;
-
-struct FoundChild {
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchChildId(HWND child, LPARAM lParam)
-{
-    FoundChild &want = *reinterpret_cast<FoundChild *>(lParam);
-    if (GetDlgCtrlID(child) != want.id) return TRUE;
-    want.found = child;
-    return FALSE;
-}
-
-// The control with the id anywhere under the window.
-HWND FindControl(HWND top, int id)
-{
-    FoundChild want = {id, nullptr};
-    EnumChildWindows(top, &MatchChildId, reinterpret_cast<LPARAM>(&want));
-    return want.found;
-}
-
-void Keys(const char *text)
-{
-    for (const char *p = text; *p; ++p) {
-        INPUT key[2] = {};
-        key[0].type = key[1].type = INPUT_KEYBOARD;
-        key[0].ki.wVk = key[1].ki.wVk = static_cast<WORD>(toupper(static_cast<unsigned char>(*p)));
-        key[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, key, sizeof(INPUT));
-        Sleep(30);
-    }
-}
-
-// Clicks into an edit of the other process (it takes the focus) and
-// selects its text, so that typed keys replace it.
-void FocusEdit(HWND edit)
-{
-    PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
-    Sleep(200);
-    PostMessageA(edit, EM_SETSEL, 0, -1);
-    Sleep(100);
-}
+using namespace dbprogram;
 
 bool LoadClasses(VECTOR_CLASS<cClass> &classes) { return LoadVectorFile(classes, g_strPathClass) == 1; }
 

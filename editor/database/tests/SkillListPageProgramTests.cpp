@@ -19,6 +19,7 @@
 #include "data/tests/TestSupport.h"
 #include "editor/database/DatabaseWindow.h"
 #include "editor/resources/resource.h"
+#include "editor/database/tests/DatabaseProgramFixture.h"
 #include "editor/stage/tests/EditorProcess.h"
 #include "tests/common/ScreenShot.h"
 #include "tests/common/TempDir.h"
@@ -29,28 +30,7 @@ namespace {
 using editorproc::Editor;
 using editorproc::FindProcessWindow;
 
-constexpr int kCmdDatabase = 40118;
-constexpr int kApplyButton = 0x3021;
-
-struct FoundChild {
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchChildId(HWND child, LPARAM lParam)
-{
-    FoundChild &want = *reinterpret_cast<FoundChild *>(lParam);
-    if (GetDlgCtrlID(child) != want.id) return TRUE;
-    want.found = child;
-    return FALSE;
-}
-
-HWND FindControl(HWND top, int id)
-{
-    FoundChild want = {id, nullptr};
-    EnumChildWindows(top, &MatchChildId, reinterpret_cast<LPARAM>(&want));
-    return want.found;
-}
+using namespace dbprogram;
 
 // The page of the sheet that holds the control with the id.
 HWND PageWith(HWND sheet, int id)
@@ -64,27 +44,6 @@ int SheetIndexOf(int tab)
     int index = 0;
     for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
     return index;
-}
-
-void Keys(const char *text)
-{
-    for (const char *p = text; *p; ++p) {
-        INPUT key[2] = {};
-        key[0].type = key[1].type = INPUT_KEYBOARD;
-        key[0].ki.wVk = key[1].ki.wVk = static_cast<WORD>(toupper(static_cast<unsigned char>(*p)));
-        key[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, key, sizeof(INPUT));
-        Sleep(30);
-    }
-}
-
-void FocusEdit(HWND edit)
-{
-    PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
-    Sleep(200);
-    PostMessageA(edit, EM_SETSEL, 0, -1);
-    Sleep(100);
 }
 
 // A double click on the selected row of a list of another process's page.

@@ -1,0 +1,61 @@
+#pragma once
+// What the database tests that drive the editor program from outside share:
+// the stage window's database command, the sheet's Apply button, finding a
+// control of the other process by id, typing into its focused edit.
+#include <windows.h>
+
+#include <cctype>
+
+#include "editor/stage/tests/EditorProcess.h"
+
+namespace dbprogram {
+
+constexpr int kCmdDatabase = 40118;
+constexpr int kApplyButton = 0x3021;
+
+struct FoundChild {
+    int id;
+    HWND found;
+};
+
+inline BOOL CALLBACK MatchChildId(HWND child, LPARAM lParam)
+{
+    FoundChild &want = *reinterpret_cast<FoundChild *>(lParam);
+    if (GetDlgCtrlID(child) != want.id) return TRUE;
+    want.found = child;
+    return FALSE;
+}
+
+// The control with the id anywhere under the window.
+inline HWND FindControl(HWND top, int id)
+{
+    FoundChild want = {id, nullptr};
+    EnumChildWindows(top, &MatchChildId, reinterpret_cast<LPARAM>(&want));
+    return want.found;
+}
+
+// Types letters and digits as key presses (to the focused window).
+inline void Keys(const char *text)
+{
+    for (const char *p = text; *p; ++p) {
+        INPUT key[2] = {};
+        key[0].type = key[1].type = INPUT_KEYBOARD;
+        key[0].ki.wVk = key[1].ki.wVk = static_cast<WORD>(toupper(static_cast<unsigned char>(*p)));
+        key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, key, sizeof(INPUT));
+        Sleep(30);
+    }
+}
+
+// Clicks into an edit of the other process (it takes the focus) and
+// selects its text, so that typed keys replace it.
+inline void FocusEdit(HWND edit)
+{
+    PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    Sleep(200);
+    PostMessageA(edit, EM_SETSEL, 0, -1);
+    Sleep(100);
+}
+
+}  // namespace dbprogram
