@@ -22,14 +22,7 @@
 
 namespace {
 
-std::string WinePath(const char *path)
-{
-    std::string p = path;
-    if (!p.empty() && p[0] == '/') p = "Z:" + p;
-    for (char &c : p)
-        if (c == '/') c = '\\';
-    return p;
-}
+using gametest::WinePath;
 
 struct FoundWindow {
     DWORD pid;
