@@ -27,6 +27,15 @@ int cParam::Serialize(int op, cSerial *other, HANDLE file, int version)
     return f.Result();
 }
 
+UnitDatabaseRules g_UnitDatabaseRules;
+
+void cChara::InitFromDatabase()
+{
+    if (g_UnitDatabaseRules.initUnit) g_UnitDatabaseRules.initUnit(*this);
+}
+
+void cChara::CheckEquipSkill() {}
+
 void cChara::SetDefault()
 {
     m_nClass = 1;

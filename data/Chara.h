@@ -112,6 +112,13 @@ public:
     // Class 1, level 1, reward variable 1, parameters numbered, the sense,
     // slot, reserve and learn tables empty. The rest is left as it is.
     virtual void SetDefault();
+    // A unit made from its database record (m_nIndex on side m_bEnemy),
+    // keeping its level and experience; and the check, before a computer unit
+    // acts or after its SP fell, that its set skill can still be used. The
+    // game's unit rules give both their bodies (UnitDatabaseRules below); the
+    // editor leaves them doing nothing.
+    virtual void InitFromDatabase();
+    virtual void CheckEquipSkill();
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
 
     // Repairs references against the class, skill-list and resource tables
@@ -183,22 +190,25 @@ public:
     int RestoreListPos_Kind8(int &list, int &cursor) const;
     int RestoreListPos_Kind9(int &list, int &cursor) const;
 
-    // --- unit rules the party and the test keys call, in their least form
-    //     (game/battle/PartyServices.cpp) ---
+    // --- units from the database (game/battle/UnitDatabase.cpp) ---
+    // Map state reset by the preparation scene, the world map and the map.
+    void ClearMapState();
+    void ResetAfterStage();
+    void ResetForStage();
+    // Prices of hiring, reviving and releasing; 0 without a class.
+    int GetScoutPrice() const;
+    int GetRevivePrice() const;
+    int GetReleasePrice() const;
     // The acquired skills of every list whose "死亡時に全てのスキルを忘れて
-    // ストックに戻す" switch is on go back into the party's stock.
-    void ReturnSkillsOnLeave();
+    // ストックに戻す" (or, for a release, "放出時に…") switch is on go back into
+    // the party's stock. 1 when some slot gave nothing back (empty slots
+    // included).
+    int ReturnSkillsOnLeave();
+    int ReturnSkillsAll();
     // Learns every skill (from index 1, not marked unused) of every list that
     // allows learning everything in a test play, then recomputes.
     void LearnAllSkills();
 
-    // --- the scene changes' resets of a roster member, in their least form
-    //     (game/battle/StageServices.cpp) ---
-    // On the map, position locked and acted cleared (the preparation scene).
-    void ClearMapState();
-    // ClearMapState, RecoverAll, and the defeated mark cleared when the
-    // system's "revive after clear" switch is on (the world map).
-    void ResetAfterStage();
     // Draws the unit's 32 x 32 map chip at (x, y) of dest (game/menus/
     // SkillWindows.cpp): nothing for class 0 or a defeated unit.
     void DrawMapChip(SURFACE_DATA *dest, int x, int y, int byPlacement) const;
@@ -206,6 +216,21 @@ public:
     // Parameter range of the system settings: 0 .. its maximum.
     static int ParamMax(int param);
 };
+
+class cEnemy;
+class cFriend;
+// The game's bodies of the unit operations that the data model declares but
+// cannot compute (they need the party, the random names and the growth
+// rules). Null in the editor: the operations then do nothing beyond the data
+// model's own steps.
+struct UnitDatabaseRules {
+    void (*initUnit)(cChara &unit) = nullptr;       // cChara::InitFromDatabase
+    void (*initEnemy)(cEnemy &unit) = nullptr;      // cEnemy::InitFromDatabase
+    void (*checkEnemy)(cEnemy &unit) = nullptr;     // cEnemy::CheckEquipSkill
+    void (*checkFriend)(cFriend &unit) = nullptr;   // cFriend::CheckEquipSkill
+    void (*friendRead)(cFriend &unit) = nullptr;    // after an ally was read
+};
+extern UnitDatabaseRules g_UnitDatabaseRules;
 
 // Resets every entry (and its slot); each slot then accepts any category and
 // shows all symbols.

@@ -12,6 +12,16 @@ constexpr int kVerFightRule = 104;
 constexpr int kBattleModeManual = 0;
 }  // namespace
 
+void cEnemy::InitFromDatabase()
+{
+    if (g_UnitDatabaseRules.initEnemy) g_UnitDatabaseRules.initEnemy(*this);
+}
+
+void cEnemy::CheckEquipSkill()
+{
+    if (g_UnitDatabaseRules.checkEnemy) g_UnitDatabaseRules.checkEnemy(*this);
+}
+
 void cEnemy::SetDefault()
 {
     Init();

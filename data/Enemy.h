@@ -4,6 +4,8 @@
 #include "data/Chara.h"
 #include "data/MoveAI.h"
 
+class cPutEnemy;
+
 class cEnemy : public cChara {
 public:
     int m_nEnemyWork;        // kept for the game at its stream position
@@ -13,6 +15,10 @@ public:
 
     cEnemy() { cEnemy::SetDefault(); }
     void SetDefault() override;
+    void InitFromDatabase() override;
+    void CheckEquipSkill() override;
+    // The unit of a stage's enemy placement (game/battle/UnitDatabase.cpp).
+    void SetFromPutEnemy(const cPutEnemy &placement);
     void FixReferences();
     // Manual battle commands: a new enemy attacks by default.
     void AddDefaultBattleAI();

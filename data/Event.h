@@ -99,6 +99,10 @@ public:
     int m_bRan;          // the game's: ran in the current trigger round
     std::string m_strName;
     VECTOR_CLASS<cEventPage> m_vecPage;
+    // Run time only, never stored: the unit that carries the event on the
+    // map, and the event's own variable while its stage is played.
+    class cChara *m_lpHolder = nullptr;
+    int m_nVarValue = 0;
 
     cEvent() { SetDefault(); }
     void SetDefault();

@@ -48,6 +48,17 @@ void cFriend::Read(HANDLE file)
     if (g_nFileVersion < kVerRandomSense && m_bRandomSkill) m_bRandomSense = 1;
     if (g_nFileVersion < kVerSenseVersion) m_nSenseVersion = 0;
     FixReferences();
+    if (g_UnitDatabaseRules.friendRead) g_UnitDatabaseRules.friendRead(*this);
+}
+
+void cFriend::InitFromDatabase()
+{
+    cChara::InitFromDatabase();
+}
+
+void cFriend::CheckEquipSkill()
+{
+    if (g_UnitDatabaseRules.checkFriend) g_UnitDatabaseRules.checkFriend(*this);
 }
 
 int cFriend::Write(HANDLE file)

@@ -15,8 +15,9 @@ public:
     void SetDefault() override;
     void FixReferences();
     // A copy of a database ally made ready for the roster or the recruit
-    // pool (game/battle/PartyServices.cpp).
-    void InitFromDatabase();
+    // pool: the unit's own steps (cChara::InitFromDatabase).
+    void InitFromDatabase() override;
+    void CheckEquipSkill() override;
 
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
     void Read(HANDLE file) override;

@@ -34,6 +34,9 @@ public:
 
     // Game state only, never streamed.
     int m_nRunState = 0;
+    // The destination position group of the played stage, resolved when a
+    // placed enemy is spawned (null before, or for a group the stage lacks).
+    const class cGroupPos *m_lpDestination = nullptr;
 
     cMoveAI() { SetDefault(); }
     void SetDefault();

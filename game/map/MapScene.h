@@ -1,27 +1,158 @@
 #pragma once
-// The tactical map scene (scene type 3). It keeps the stage's units in a list
-// of pointers; the test keys of the game window read and change them. For now
-// the scene only shows its colour (cColourScene) and its list stays empty.
+// The tactical map scene (scene type 3): one stage from the placement of the
+// allies to its end. Everything happens inside the current phase, an index
+// into a table of 37 handlers; the phases of the turn flow, the menus, the
+// computer side and the events join the table as they are built and, until
+// then, show the map with its cursor.
+//
+// The cell grids, the unit lists and the fills are those of cMapField
+// (MoveRange.h), which the scene derives from; the scene adds the phases,
+// the view and cursor, the lookups that the phases and event actions share
+// and the drawing.
+#include <windows.h>
+
 #include "data/Chara.h"
 #include "data/Containers.h"
-#include "game/shell/ColourScene.h"
+#include "data/Cursor.h"
+#include "data/Stage.h"
+#include "data/System.h"
+#include "game/battle/Party.h"
+#include "game/map/MoveRange.h"
+#include "game/shell/BackView.h"
+#include "game/shell/GameScene.h"
 
-class cMapScene : public cColourScene {
+class cEvent;
+class cEventPage;
+class cEventAct;
+
+constexpr int kMapPhaseCount = 37;
+constexpr int kMapPhaseFadeIn = 0;
+constexpr int kMapPhaseStageMenu = 1;
+constexpr int kMapPhaseFadeOut = 36;
+// The view shows 20 x 15 cells; the cursor stays on screen cell (9, 7).
+constexpr int kViewColumns = 20;
+constexpr int kViewRows = 15;
+constexpr int kCursorColumn = 9;
+constexpr int kCursorRow = 7;
+
+class cMapScene : public cScene, public cMapField {
 public:
-    cMapScene() : cColourScene(kSceneMap, 0xFF604020u, 0x3F) {}
+    cMapScene();
     ~cMapScene() override;
     void Frame() override;
+    void Enter() override;
+    void FadeIn() override;
+    void FadeOut() override;
 
-    LIST_CLASS<cChara *> m_lstUnit;  // every unit of the stage
+    // --- view and cursor (g_MapCursor's current record) ---
+    void SetViewFromCell(int x, int y);
+    void CenterCursorOnView();
+    void SetCursorCell(int x, int y);
+    void MoveMapCursor(const struct INPUT_STATE &input);
+    void MarkTime();
+    DWORD ElapsedTime() const;
+
+    // --- cells and units ---
+    int GetCellIndexOfPos(const MapCell &pos) const { return GetCellIndex(pos.x, pos.y); }
+    int GetCellIndexOfCursor() const;
+    int GetMapChipAt(int x, int y) const;
+    int GetMapChipAtCursor() const;
+    static int ContainsXY(int x, int y, const VECTOR_CLASS<POINT> &cells);
+    static int ContainsCell(const MapCell &pos, const VECTOR_CLASS<POINT> &cells) { return ContainsXY(pos.x, pos.y, cells); }
+    cChara *GetUnitAtCursor();
+    cChara *GetUnitAtPos(const MapCell &pos);
+    static int IsOnMap(const cChara *unit);
+    static int IsAlive(const cChara *unit);
+    int CanActNow(const cChara *unit) const;
+    static int IsOpponent(const cChara *unit, const cChara *other);
+    static int IsUnitOnEvent(const cChara *unit, const cEvent &event);
+    static int IsUnitInCells(const cChara *unit, const VECTOR_CLASS<POINT> &cells);
+    static cChara *FindUnitByCharaId(const LIST_CLASS<cChara *> &list, int id);
+    int FindLeaderCell() const;
+    int LiftUnit(cChara *unit);
+    int PlaceFriendAt(cChara *unit, const MapCell &pos);
+    void RemoveUnitFromMap(cChara *unit);
+    void BindUnitEvents();
+    cEventPage *FindActivePage(cEvent &event);
+    int CheckPageConditions(const cEventPage &page, const cEvent &event) const;
+    cChara *GetPartyMemberAt(int column, int row);
+    cChara *FindPartyMemberById(int id);
+
+    // --- drawing (into the back buffer) ---
+    void DrawMapView(int overlayMode, int showList, const VECTOR_CLASS<MapCell> *cells, int unitMode);
+    void DrawRangeGrid(const VECTOR_CLASS<int> &grid);
+    void DrawCellList(const VECTOR_CLASS<MapCell> &cells);
+    void DrawMap() { DrawMapView(0, 0, nullptr, 1); }
+    void DrawMapFlagged(int overlayMode) { DrawMapView(overlayMode, 0, nullptr, 1); }
+    void DrawMapMarked(int show, const VECTOR_CLASS<MapCell> &cells) { DrawMapView(0, show, &cells, 1); }
+    void DrawChips();
+    void DrawEvents();
+    void DrawUnits(int flag);
+    void DrawMapCursor();
+    // The map drawn with its cursor, the cursor moved by the player: what the
+    // phases of the turn flow not built yet show.
+    void PhaseMapView();
+    void PhaseNothing() {}
+
+    // Scene members (see the map scene's description for their use).
+    int m_nStep = 0;
+    int m_nActStep = 0;
+    int m_nBackPhase = 0, m_nBackStep = 0;
+    cChara *m_lpLeader = nullptr;
+    BACK_VIEW m_Back;
+    int m_nViewX = 0, m_nViewY = 0;
+    int m_nTurn = 1;
+    int m_bLatchButton3 = 0;
+    int m_bFriendTurn = 1;
+    cChara *m_lpPlaceUnit = nullptr;
+    cChara *m_lpSelUnit = nullptr;
+    cChara *m_lpTargetUnit = nullptr;
+    cChara *m_lpAiUnit = nullptr;
+    int m_nTriggerCode = 0;
+    cEvent *m_lpEvent = nullptr;
+    cEventPage *m_lpEventPage = nullptr;
+    cEventAct *m_lpEventAct = nullptr;
+    cEventPage *m_lpSpecialPage = nullptr;
+    LIST_CLASS<cChara *> m_lstTriggerUnit;
+    int m_bPageRan = 0;
+    int m_nEventEnd = 0;  // 0 none, 1 stage clear, 2 game over, 3 turn back
+    int m_bNotFirstTry = 0;
+    int m_bReAct = 0;
+    int m_nStartGroup = 0;  // the current start-position group
+    // Every unit of the stage, allies then the computer side: what the test
+    // keys of a test play read and change.
+    LIST_CLASS<cChara *> m_lstUnit;
+
+    static const ScenePhase<cMapScene> kPhases[kMapPhaseCount];
+
+private:
+    void RebuildUnitList();
+    int m_nRangeBlink = 0;
+    int m_nListBlink = 0;
+    int m_nEventBlink = 0;
+    DWORD m_dwMarkTime = 0;
 };
 
 // The map scene while one exists (the event code reads it); null otherwise.
 extern cMapScene *g_lpMapScene;
+// The map cursor.
+extern CURSOR_CLASS g_MapCursor;
+// The party, roster and system settings as they were when the stage was
+// first entered; a retry starts from them again.
+extern cParty g_SavedParty;
+extern VECTOR_CLASS<cFriend> g_SavedRoster;
+extern cSystem g_SavedSystem;
+
+// Where a stage that is left goes: the scene type after stage clear or
+// turning back (the world map).
+int StageEndSceneType();
+// Leaves the stage for the world map: cleared sets the stage's cleared mark
+// (the party's current world event), otherwise the stage is left by turning
+// back (the party's turned-back flag); the scene fades out.
+void LeaveStageForWorldMap(cMapScene &scene, int cleared);
 
 cScene *NewMapScene();
 
-// Until the tactical map plays stages: the stage ends as the real map ends
-// it and the scene returns to the world map. Cleared: the stage's cleared
-// mark (the party's current world event) is set; otherwise the stage is
-// left by turning back (the party's turned-back flag).
-void LeaveStageForWorldMap(cColourScene &scene, int cleared);
+// The battle rules' way to take a unit off the map: the running map
+// scene's cells let go of it (nothing without a map scene).
+void RemoveUnitFromLiveMap(cChara *unit);

@@ -9,7 +9,7 @@
 #include "data/Report.h"
 #include "data/System.h"
 #include "game/battle/Party.h"
-#include "game/battle/StageServices.h"
+#include "game/battle/UnitDatabase.h"
 #include "game/shell/Blit.h"
 #include "game/shell/Effects.h"
 #include "game/shell/Font.h"

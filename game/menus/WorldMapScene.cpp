@@ -13,7 +13,7 @@
 #include "data/System.h"
 #include "data/WorldMap.h"
 #include "game/battle/Party.h"
-#include "game/battle/StageServices.h"
+#include "game/battle/UnitDatabase.h"
 #include "game/shell/Blit.h"
 #include "game/shell/Effects.h"
 #include "game/shell/Font.h"

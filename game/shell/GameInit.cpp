@@ -24,6 +24,7 @@
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
 #include "game/battle/BattleServices.h"
+#include "game/map/MapScene.h"
 #include "game/battle/RandomNameLists.h"
 #include "game/shell/Diagnostics.h"
 #include "game/shell/Engine.h"
@@ -176,6 +177,7 @@ bool InitGame(int showCommand)
     g_nFileVersion = 0;
     SetCurrentSceneTypeFn(GameCurrentSceneType);
     SetBattleSystemSoundFn(PlaySystemSE);
+    SetRemoveUnitFromMapFn(RemoveUnitFromLiveMap);
     InstallPartyView();
     // 3-4
     if (!CopyDefaultData(hWnd)) {

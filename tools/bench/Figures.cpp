@@ -25,6 +25,7 @@
 #include "editor/stage/StageTools.h"
 #include "editor/stage/WorldMapDlg.h"
 #include "tools/bench/Bench.h"
+#include "tools/bench/MapFigures.h"
 #include "tools/make_default_project/DefaultProject.h"
 
 namespace bench {
@@ -305,7 +306,7 @@ void WorldMapRedraw(const Sizes &s)
 const Figure kFigures[] = {
     {"project", ProjectLoad},       {"stage-load", StageLoad},         {"stage-save", StageSave},
     {"undo", UndoSnapshot},         {"world-history", WorldMapHistory}, {"fill", FillFigure},
-    {"stage-draw", StageRedraw},    {"world-draw", WorldMapRedraw},
+    {"stage-draw", StageRedraw},    {"world-draw", WorldMapRedraw},   {"map-ranges", MapRangeFigure},
 };
 const int kFigureCount = sizeof kFigures / sizeof kFigures[0];
 

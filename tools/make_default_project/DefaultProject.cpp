@@ -22,6 +22,7 @@
 #include "data/SystemRecords.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
+#include "tools/make_default_project/SampleStage.h"
 
 const char kDefaultEventPltPath[] = "data\\plt\\default.plt";
 
@@ -35,7 +36,7 @@ const char *const kDefaultDataFiles[] = {
     g_strPathGValInfo, g_strPathCompatiType, g_strPathPartyVal, g_strPathPicture, g_strPathBack,
     g_strPathCharaAnim, g_strPathEffectAnim, g_strPathSound, g_strPathBgm, g_strPathHelp,
     g_strPathSystem, g_strPathTestPlay, g_strPathLand, g_strPathSkill, g_strPathClass,
-    g_strPathFriend, g_strPathEnemy, g_strPathDefaultStage, g_strPathMoveAITemplate,
+    g_strPathFriend, g_strPathEnemy, g_strPathDefaultStage, kSampleStagePath, g_strPathMoveAITemplate,
     g_strPathEventPlt, kDefaultEventPltPath, g_strPathEventActionPlt, g_strPathWorldMap,
     g_strPathStartEvent, g_strPathEditConfig,
 };
@@ -102,6 +103,8 @@ void SetDefaultProjectData(cEvent &startEvent)
     g_vecEventPlt[0].m_strName = "デフォルト";
     g_vecEventActPlt.assign(1, cEventActPlt());
     g_WorldMap.SetDefault();
+    SetSampleLands(g_vecLand);
+    AddSampleWorldEntry(g_WorldMap);
     g_EditConfig.SetDefault();
     startEvent.SetDefault();
 }
@@ -119,6 +122,9 @@ int WriteDefaultData(const cEvent &startEvent, std::string *error)
     if (!SaveTable(g_vecFriend, g_strPathFriend)) return Fail(error, g_strPathFriend);
     if (!SaveTable(g_vecEnemy, g_strPathEnemy)) return Fail(error, g_strPathEnemy);
     if (!SaveRecord(g_Stage, g_strPathDefaultStage)) return Fail(error, g_strPathDefaultStage);
+    cStage sample;
+    BuildSampleStage(sample);
+    if (!SaveRecord(sample, kSampleStagePath)) return Fail(error, kSampleStagePath);
     if (!SaveTable(g_vecMoveAITemplate, g_strPathMoveAITemplate)) return Fail(error, g_strPathMoveAITemplate);
     if (!SaveTable(g_vecEventPlt, g_strPathEventPlt)) return Fail(error, g_strPathEventPlt);
     if (!SaveTable(g_vecEventPlt, kDefaultEventPltPath)) return Fail(error, kDefaultEventPltPath);

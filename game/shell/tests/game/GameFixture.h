@@ -242,6 +242,16 @@ inline uint32_t ScreenPixel(HWND wnd, int x, int y)
     return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 
+// A build path as the Windows side of wine names it ("Z:\\...").
+inline std::string WinePath(const char *path)
+{
+    std::string p = path;
+    if (!p.empty() && p[0] == '/') p = "Z:" + p;
+    for (char &c : p)
+        if (c == '/') c = '\\';
+    return p;
+}
+
 // Copies a folder tree into the current folder.
 inline bool CopyTree(const std::string &from, const std::string &to)
 {

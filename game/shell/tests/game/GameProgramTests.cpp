@@ -29,14 +29,7 @@
 
 namespace {
 
-std::string WinePath(const char *path)
-{
-    std::string p = path;
-    if (!p.empty() && p[0] == '/') p = "Z:" + p;
-    for (char &c : p)
-        if (c == '/') c = '\\';
-    return p;
-}
+using gametest::WinePath;
 
 struct FoundWindow {
     DWORD pid;
@@ -368,8 +361,8 @@ TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
 
 // A saved game with a leader on the default project with one stage
 // entrance right of the start: stepping on it asks at once, "やっぱりやめる"
-// steps back, "ステージに挑む" reaches the map stand-in, whose cancel (a
-// turn-back) puts the marker back where it came from.
+// steps back, "ステージに挑む" reaches the stage's map. (The way back to the
+// world map is tested scene by scene, the map's stage end being its own.)
 TEST_F(GameProgram, StageEntranceFromASavedGame)
 {
     g_nDataVersion = 261;
@@ -437,12 +430,16 @@ TEST_F(GameProgram, StageEntranceFromASavedGame)
     PressKey(wnd, VK_UP);
     Sleep(500);
     PressKey(wnd, 'Z');  // "ステージに挑む"
-    EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, 0x604020, 50)) << "no map";
+    // The stage's map: its chips cover the screen where the world map was
+    // black around the marker.
+    bool map = false;
+    for (int i = 0; i < 60 && !map; ++i) {
+        Sleep(100);
+        game.AnswerErrorBoxes();
+        map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
+    }
+    EXPECT_TRUE(map) << "no map";
     SaveScreen("Stage_6_Map");
-    PressKey(wnd, 'X');  // turn back
-    Sleep(2500);
-    SaveScreen("Stage_7_BackOnTheWorldMap");
-    EXPECT_EQ(entrancePixel, gametest::ScreenPixel(wnd, 320 + 16, 224 + 16)) << "the marker is not back";
 
     // Outside the title Esc asks first: the window's own close needs no answer.
     PostMessageA(wnd, WM_CLOSE, 0, 0);

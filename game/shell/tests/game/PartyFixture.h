@@ -61,6 +61,8 @@ inline void SetUpSmallProject()
     for (int i = 0; i < 3; ++i) {
         g_vecFriend[i].m_nIndex = i;
         g_vecFriend[i].m_strName = "ally" + std::to_string(i);
+        // Made from the database, an ally keeps its name (no random name).
+        g_vecFriend[i].m_bRandomName = 0;
     }
     g_WorldMap.m_nWidth = 10;
     g_WorldMap.m_nHeight = 8;

@@ -5,7 +5,7 @@
 
 #include "data/Project.h"
 #include "data/System.h"
-#include "game/battle/StageServices.h"
+#include "game/battle/UnitDatabase.h"
 #include "game/battle/Unit.h"
 #include "game/battle/tests/UnitFixture.h"
 

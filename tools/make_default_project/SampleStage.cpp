@@ -1,0 +1,107 @@
+#include "tools/make_default_project/SampleStage.h"
+
+#include <cstring>
+
+const char kSampleStagePath[] = "data\\stg\\Sample.stg2";
+
+namespace {
+
+// One character per cell: '.' grass, '#' rock, 'f' forest.
+const char *const kSampleRows[15] = {
+    "....................",
+    "..ff.......###......",
+    "..ff........#.......",
+    "......ff............",
+    ".....fff.....ff.....",
+    "..#.........fff.....",
+    "..#.................",
+    "..#....###..........",
+    "..........#.....ff..",
+    "....ff....#.....ff..",
+    "....ff..............",
+    "...............##...",
+    "....................",
+    "..ff................",
+    "....................",
+};
+
+}  // namespace
+
+void SetSampleLands(VECTOR_CLASS<cLand> &lands)
+{
+    lands.resize(kSampleLandRows);
+    const char *names[kSampleLandRows] = {"", "草原", "岩山", "森"};
+    for (int i = 1; i < kSampleLandRows; ++i) {
+        cLand &l = lands[size_t(i)];
+        l.m_nIndex = i;
+        l.m_strName = names[i];
+        l.m_nGraphic = i;
+    }
+    lands[kLandRock].m_bImpassable = 1;
+    lands[kLandForest].m_nMoveCost = 3;
+}
+
+void BuildSampleStage(cStage &stage)
+{
+    stage.SetDefault();
+    stage.m_strName = "はじまりの草原";
+    stage.Resize(20, 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const char c = kSampleRows[y][x];
+            *stage.Cell(x, y) = c == '#' ? kLandRock : c == 'f' ? kLandForest : kLandGrass;
+        }
+    // Start group 0 round (3, 12); group 1 is where the second group waits.
+    stage.m_vecGroupPos.assign(2, cGroupPos());
+    cGroupPos &start = stage.m_vecGroupPos[0];
+    start.m_strName = "味方の初期位置";
+    start.m_nX = 3;
+    start.m_nY = 11;
+    for (POINT p : {POINT{2, 11}, POINT{3, 11}, POINT{4, 11}, POINT{3, 12}, POINT{2, 12}, POINT{4, 12}})
+        start.m_vecPos.push_back(p);
+    cGroupPos &camp = stage.m_vecGroupPos[1];
+    camp.m_strName = "敵の陣地";
+    camp.m_nX = 15;
+    camp.m_nY = 3;
+    camp.m_vecPos.push_back(POINT{15, 3});
+    stage.m_nAllyStartGroup = 0;
+    stage.m_bAllGroupsAtStart = 1;
+
+    struct Placement {
+        int x, y, group;
+    } placements[] = {{12, 3, 1}, {14, 2, 1}, {13, 6, 1}, {16, 9, 2}, {18, 10, 2}};
+    for (const Placement &p : placements) {
+        cPutEnemy e;
+        e.m_nEnemy = 1;
+        e.m_nX = p.x;
+        e.m_nY = p.y;
+        e.m_bEnemyGroup = 1;
+        e.m_nEnemyGroup = p.group;
+        stage.m_vecEnemy.push_back(e);
+    }
+    struct EventAt {
+        int x, y, graphic;
+        const char *name;
+    } events[] = {{6, 8, 1, "宝箱"}, {9, 2, 2, "看板"}};
+    for (const EventAt &ev : events) {
+        cEvent e;
+        e.m_strName = ev.name;
+        e.m_vecPage[0].m_nGraphic = ev.graphic;
+        stage.PutEvent(e, ev.x, ev.y);
+    }
+}
+
+void AddSampleWorldEntry(cWorldMap &map)
+{
+    cWorldEvent entry;
+    entry.m_strName = "はじまりの草原";
+    entry.m_nX = map.m_nStartX;
+    entry.m_nY = map.m_nStartY;
+    cWorldEventPage &page = entry.m_vecPage[0];
+    page.m_nKind = 0;
+    page.m_nGraphic = 1;
+    page.m_nStageNo = kSampleStageNo;
+    page.m_strStageName = "はじまりの草原";
+    page.m_strStagePath = kSampleStagePath;
+    map.m_vecEvent.push_back(entry);
+}

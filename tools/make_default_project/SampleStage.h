@@ -1,0 +1,24 @@
+#pragma once
+// The first stage of the shipped project and the world-map entry that leads
+// to it: a 20 x 15 field with grass, rock (impassable) and forest (costly),
+// a start group, enemies in two groups and two events.
+#include "data/Land.h"
+#include "data/Stage.h"
+#include "data/WorldMap.h"
+
+// "data\\stg\\Sample.stg2"
+extern const char kSampleStagePath[];
+// Its world switch number.
+constexpr int kSampleStageNo = 1;
+// The terrain rows the stage uses (grass is row 1).
+constexpr int kLandGrass = 1;
+constexpr int kLandRock = 2;
+constexpr int kLandForest = 3;
+constexpr int kSampleLandRows = 4;
+
+// Names and rules of the terrain rows 1 to 3 (the table must hold 4 rows).
+void SetSampleLands(VECTOR_CLASS<cLand> &lands);
+void BuildSampleStage(cStage &stage);
+// Places the stage's entry on the world map (a stage event with the switch
+// number and the stage file).
+void AddSampleWorldEntry(cWorldMap &map);
