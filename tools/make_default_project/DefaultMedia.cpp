@@ -291,6 +291,8 @@ int WriteDefaultMedia(std::string *error)
     sheets.push_back({"image\\GameMode.png", RowSheet(1, 4, 192, 32, true)});
     sheets.push_back({"image\\Number_b.png", RowSheet(10, 1, 16, 16, true)});
     sheets.push_back({"image\\Debug.png", RowSheet(8, 8, 32, 32, false)});
+    // The map's words (stage clear, game over, turn banners): one per row.
+    sheets.push_back({"image\\Word.png", RowSheet(1, 4, 320, 64, true)});
     for (int n = 1; n <= 8; ++n) {
         const std::string chara = "image\\Character" + std::to_string(n);
         if (!WritePng((chara + ".png").c_str(), FrameSheet((n - 1) * 20, 20, 8, 48, false)))

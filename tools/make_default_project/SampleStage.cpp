@@ -95,7 +95,9 @@ void AddSampleWorldEntry(cWorldMap &map)
 {
     cWorldEvent entry;
     entry.m_strName = "はじまりの草原";
-    entry.m_nX = map.m_nStartX;
+    // Two cells left of the start: the party begins beside it, not on it
+    // (standing on an entrance asks at once).
+    entry.m_nX = map.m_nStartX >= 2 ? map.m_nStartX - 2 : map.m_nStartX + 2;
     entry.m_nY = map.m_nStartY;
     cWorldEventPage &page = entry.m_vecPage[0];
     page.m_nKind = 0;

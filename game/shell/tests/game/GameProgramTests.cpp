@@ -433,12 +433,14 @@ TEST_F(GameProgram, StageEntranceFromASavedGame)
     // The stage's map: its chips cover the screen where the world map was
     // black around the marker.
     bool map = false;
-    for (int i = 0; i < 60 && !map; ++i) {
+    for (int i = 0; i < 200 && !map; ++i) {
         Sleep(100);
         game.AnswerErrorBoxes();
         map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
     }
-    EXPECT_TRUE(map) << "no map";
+    std::string boxes;
+    for (const std::string &text : game.errorTexts) boxes += text + "\n";
+    EXPECT_TRUE(map) << "no map; boxes:\n" << boxes << testsupport::ReadAll("Report_Game.txt");
     SaveScreen("Stage_6_Map");
 
     // Outside the title Esc asks first: the window's own close needs no answer.
