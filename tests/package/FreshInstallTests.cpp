@@ -1,0 +1,161 @@
+// The distributed folder as a user unpacks it (the x86_64 build of the same
+// layout that tools/package.sh makes of the release), copied into an empty
+// folder and started there:
+//  - the editor's first start asks to create the default data; Yes copies
+//    "default\\" to "data\\" file for file, and the main stage window opens
+//    without any error box
+//  - on the stage of the default data, a test play finds the game program
+//    in the folder and starts it there: the game's window opens and its
+//    report file is written into the folder
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "data/EditConfig.h"
+#include "data/ProjectPaths.h"
+#include "data/tests/TestSupport.h"
+#include "editor/stage/tests/EditorProcess.h"
+#include "tests/common/ScreenShot.h"
+#include "tests/common/TempDir.h"
+
+namespace {
+
+using editorproc::Editor;
+
+const char kDefaultQuestion[] = "データが存在しません！デフォルトデータを作成しますか？";
+const int kTestPlayCommand = 40049;
+
+// Every file under a folder with its size, by its path below the folder.
+void ListTree(const std::string &dir, const std::string &prefix, std::map<std::string, unsigned long> *out)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            ListTree(dir + "\\" + name, prefix + name + "\\", out);
+        else
+            (*out)[prefix + name] = found.nFileSizeLow;
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+}
+
+bool CopyTree(const std::string &from, const std::string &to)
+{
+    CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((from + "\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool ok = true;
+    do {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        const std::string src = from + "\\" + name, dst = to + "\\" + name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            ok = CopyTree(src, dst) && ok;
+        else
+            ok = CopyFileA(src.c_str(), dst.c_str(), FALSE) && ok;
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+    return ok;
+}
+
+// The build's Unix path as wine sees it.
+std::string WinePath(const char *path)
+{
+    std::string p = path;
+    if (!p.empty() && p[0] == '/') p = "Z:" + p;
+    for (char &c : p)
+        if (c == '/') c = '\\';
+    return p;
+}
+
+// Waits up to `ms` for an error box of the editor, answering it.
+bool ErrorBoxWithin(Editor &editor, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        if (editor.AnswerErrorBox()) return true;
+        Sleep(100);
+    }
+    return false;
+}
+
+bool Exited(Editor &editor, HWND window)
+{
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    return editor.WaitExit(30000, &code) && code == 0;
+}
+
+TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
+{
+    TempDir dir;
+    ASSERT_TRUE(CopyTree(WinePath(QM_PACKAGE_DIR), dir.path())) << QM_PACKAGE_DIR;
+    ASSERT_FALSE(testsupport::Exists("data"));
+    std::map<std::string, unsigned long> shipped;
+    ListTree("default", "", &shipped);
+    ASSERT_FALSE(shipped.empty()) << "no default data in the package";
+    const std::string editorExe = dir.path() + "\\Quillmoor2.exe";
+
+    // First start: the question, Yes, the copy, the main stage window.
+    {
+        Editor editor;
+        ASSERT_TRUE(editor.Start(editorExe.c_str()));
+        HWND box = editor.WaitWindow("#32770", "デフォルトデータ作成の確認");
+        ASSERT_TRUE(box) << "no first-run question";
+        EXPECT_EQ(editorproc::BoxText(box).rfind(kDefaultQuestion, 0), 0u) << editorproc::BoxText(box);
+        PostMessageA(box, WM_COMMAND, IDYES, 0);
+        HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
+        ASSERT_TRUE(stage) << "no main stage window";
+        EXPECT_FALSE(ErrorBoxWithin(editor, 1500));
+        EXPECT_EQ(editor.errorBoxes, 0) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+        SaveScreenPng("fresh_install_first_start");
+
+        std::map<std::string, unsigned long> copied;
+        ListTree("data", "", &copied);
+        EXPECT_EQ(copied, shipped) << "data\\ is not a copy of default\\";
+        ASSERT_TRUE(Exited(editor, stage));
+    }
+
+    // The user opens the default data's stage (the editor keeps it as the
+    // last one) and starts a test play.
+    {
+        cEditConfig config;
+        ASSERT_TRUE(config.Load(g_strPathEditConfig));
+        ASSERT_TRUE(testsupport::Exists(config.m_strDefaultStage.c_str())) << config.m_strDefaultStage;
+        config.m_strLastStage = config.m_strDefaultStage;
+        ASSERT_TRUE(config.Save(g_strPathEditConfig));
+    }
+    Editor editor;
+    ASSERT_TRUE(editor.Start(editorExe.c_str()));
+    HWND stage = editor.WaitWindow("#32770", "クィルムーア2  ");
+    ASSERT_TRUE(stage) << "the stage did not open";
+    EXPECT_EQ(editor.errorBoxes, 0) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+    PostMessageA(stage, WM_COMMAND, kTestPlayCommand, 0);
+
+    HWND game = nullptr;
+    for (int i = 0; i < 600 && !game; ++i) {
+        Sleep(100);
+        game = FindWindowA("QuillmoorStudio2", nullptr);
+        if (!game) editor.AnswerErrorBox();
+    }
+    ASSERT_TRUE(game) << "no game window; editor error: "
+                      << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+    Sleep(1500);
+    SaveScreenPng("fresh_install_test_play");
+    EXPECT_TRUE(testsupport::Exists("Report_Game.txt")) << "the game did not run in the folder";
+    EXPECT_EQ(editor.errorBoxes, 0) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+
+    // A test play closes without asking; the editor then closes too.
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 300 && IsWindow(game); ++i) Sleep(100);
+    EXPECT_FALSE(IsWindow(game)) << "the game did not close";
+    Sleep(500);
+    EXPECT_TRUE(Exited(editor, stage));
+}
+
+}  // namespace
