@@ -29,6 +29,17 @@ if [ -z "${QM_PACKAGE_NO_BUILD:-}" ]; then
 fi
 
 rel=$build/i686
+# The release is the optimized build with debug information (-O2 -g), which
+# the stripping below splits.
+for program in editor/stage/CMakeFiles/Quillmoor2.dir game/shell/CMakeFiles/Quillmoor2_Game.dir; do
+  flags=" $(sed -n 's/^CXX_FLAGS = //p' "$rel/$program/flags.make") "
+  for flag in -O2 -g; do
+    case $flags in
+      *" $flag "*) ;;
+      *) echo "package: $rel/$program is compiled without $flag:$flags" >&2; exit 1 ;;
+    esac
+  done
+done
 version=$(cat "$rel/version.txt")
 pkg=$build/package
 folder=$pkg/Quillmoor2
@@ -39,7 +50,19 @@ mkdir -p "$pkg"
 "$top/tools/assemble-package" "$folder" \
   "$rel/editor/stage/Quillmoor2.exe" "$rel/game/shell/Quillmoor2_Game.exe" "$rel/audio/vox/Vox.dll" \
   "$build/x86_64/default" i686-w64-mingw32-objcopy "$debug"
-(cd "$pkg" && zip -qrX "$zip" Quillmoor2)
+# The zip names its Japanese files in UTF-8 with the format's UTF-8 flag
+# (bit 11), which unpackers read as such; the folder is its only entry at
+# the top.
+(cd "$pkg" && python3 - "$zip" Quillmoor2 <<'PY'
+import os, sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+    for root, dirs, files in os.walk(sys.argv[2]):
+        dirs.sort()
+        z.write(root)
+        for name in sorted(files):
+            z.write(os.path.join(root, name))
+PY
+)
 
 size() { stat -c %s "$1" | awk '{ printf "%.1f MB (%d bytes)", $1 / 1048576, $1 }'; }
 echo "package: $zip, $(size "$zip")"
@@ -48,4 +71,4 @@ for f in Quillmoor2.exe Quillmoor2_Game.exe Vox.dll; do
   echo "package:   $f $(size "$folder/$f")"
 done
 echo "package: debug information in $debug"
-"$top/tools/check-package" "$folder" "$build/x86_64/default"
+"$top/tools/check-package" "$folder" "$build/x86_64/default" "$version" "$zip"
