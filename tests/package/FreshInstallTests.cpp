@@ -5,8 +5,8 @@
 //    "default\\" to "data\\" file for file, and the main stage window opens
 //    without any error box
 //  - on the stage of the default data, a test play finds the game program
-//    in the folder and starts it there: the game's window opens and its
-//    report file is written into the folder
+//    in the folder and starts it there: the game's window opens and draws
+//    its title screen, and its report file is written into the folder
 #include <gtest/gtest.h>
 
 #include <map>
@@ -73,6 +73,43 @@ std::string WinePath(const char *path)
     return p;
 }
 
+// The screen's colours on a grid of points 16 pixels apart.
+std::map<std::pair<int, int>, COLORREF> ScreenGrid()
+{
+    std::map<std::pair<int, int>, COLORREF> grid;
+    HDC screen = GetDC(nullptr);
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    for (int y = 8; y < h; y += 16)
+        for (int x = 8; x < w; x += 16) grid[{x, y}] = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return grid;
+}
+
+// Whether a window's client area shows a picture of its own on the screen:
+// most grid points inside it differ from what the screen showed there before
+// (`before`), and those show at least three colours (not one flat fill, nor
+// a fill over part of it while the window is still being shown).
+bool ShowsOwnPicture(HWND window, const std::map<std::pair<int, int>, COLORREF> &before)
+{
+    RECT rc;
+    GetClientRect(window, &rc);
+    POINT tl = {0, 0}, br = {rc.right, rc.bottom};
+    ClientToScreen(window, &tl);
+    ClientToScreen(window, &br);
+    const auto now = ScreenGrid();
+    int inside = 0, changed = 0;
+    std::map<COLORREF, int> colours;
+    for (const auto &point : now) {
+        const int x = point.first.first, y = point.first.second;
+        if (x < tl.x || y < tl.y || x >= br.x || y >= br.y) continue;
+        ++inside;
+        if (point.second == before.at(point.first)) continue;
+        ++changed;
+        ++colours[point.second];
+    }
+    return inside > 0 && changed * 2 > inside && colours.size() >= 3;
+}
+
 // Waits up to `ms` for an error box of the editor, answering it.
 bool ErrorBoxWithin(Editor &editor, DWORD ms)
 {
@@ -135,6 +172,8 @@ TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
     HWND stage = editor.WaitWindow("#32770", "クィルムーア2  ");
     ASSERT_TRUE(stage) << "the stage did not open";
     EXPECT_EQ(editor.errorBoxes, 0) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+    Sleep(500);
+    const auto editorScreen = ScreenGrid();
     PostMessageA(stage, WM_COMMAND, kTestPlayCommand, 0);
 
     HWND game = nullptr;
@@ -145,7 +184,14 @@ TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
     }
     ASSERT_TRUE(game) << "no game window; editor error: "
                       << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
-    Sleep(1500);
+    // The game draws its title screen: the window's client area no longer
+    // shows one flat colour.
+    bool drawn = false;
+    for (int i = 0; i < 150 && !drawn; ++i) {
+        Sleep(200);
+        drawn = ShowsOwnPicture(game, editorScreen);
+    }
+    EXPECT_TRUE(drawn) << "the game window shows nothing of its own";
     SaveScreenPng("fresh_install_test_play");
     EXPECT_TRUE(testsupport::Exists("Report_Game.txt")) << "the game did not run in the folder";
     EXPECT_EQ(editor.errorBoxes, 0) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
