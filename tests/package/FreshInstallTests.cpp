@@ -121,6 +121,27 @@ bool ErrorBoxWithin(Editor &editor, DWORD ms)
     return false;
 }
 
+// The game process of a window, ended when the test leaves it running.
+class GameProcess {
+public:
+    explicit GameProcess(HWND window)
+    {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        process_ = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    }
+    ~GameProcess()
+    {
+        if (!process_) return;
+        if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 1);
+        CloseHandle(process_);
+    }
+    bool Ended(DWORD ms) const { return process_ && WaitForSingleObject(process_, ms) == WAIT_OBJECT_0; }
+
+private:
+    HANDLE process_ = nullptr;
+};
+
 bool Exited(Editor &editor, HWND window)
 {
     PostMessageA(window, WM_CLOSE, 0, 0);
@@ -184,6 +205,7 @@ TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
     }
     ASSERT_TRUE(game) << "no game window; editor error: "
                       << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+    GameProcess gameProcess(game);
     // The game draws its title screen: the window's client area no longer
     // shows one flat colour.
     bool drawn = false;
@@ -198,8 +220,7 @@ TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
 
     // A test play closes without asking; the editor then closes too.
     PostMessageA(game, WM_CLOSE, 0, 0);
-    for (int i = 0; i < 300 && IsWindow(game); ++i) Sleep(100);
-    EXPECT_FALSE(IsWindow(game)) << "the game did not close";
+    EXPECT_TRUE(gameProcess.Ended(30000)) << "the game did not end";
     Sleep(500);
     EXPECT_TRUE(Exited(editor, stage));
 }
