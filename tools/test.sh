@@ -24,6 +24,8 @@ cmake --build "$build/i686" -j"$jobs"
 # The release computes doubles as the tested build does.
 "$top/tools/check-fp-flags" "$build/i686" -msse2 -mfpmath=sse -ffp-contract=off
 "$top/tools/check-fp-flags" "$build/x86_64" -ffp-contract=off
+# The distributed package of the release just built, with its checks.
+QM_PACKAGE_NO_BUILD=1 "$top/tools/package.sh"
 echo "test: builds done in $(( $(date +%s) - start )) s"
 
 export QM_BUILD_DIR=$build/x86_64
