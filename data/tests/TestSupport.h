@@ -113,4 +113,36 @@ private:
     CloseMainWindowFn previous_ = nullptr;
 };
 
+// Copies a folder tree; an empty `to` copies into the current folder.
+inline bool CopyTree(const std::string &from, const std::string &to)
+{
+    if (!to.empty()) CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((from + "\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool ok = true;
+    do {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        const std::string src = from + "\\" + name;
+        const std::string dst = to.empty() ? name : to + "\\" + name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            ok = CopyTree(src, dst) && ok;
+        else
+            ok = CopyFileA(src.c_str(), dst.c_str(), FALSE) && ok;
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+    return ok;
+}
+
+// A build path as the Windows side of wine names it ("Z:\\...").
+inline std::string WinePath(const char *path)
+{
+    std::string p = path;
+    if (!p.empty() && p[0] == '/') p = "Z:" + p;
+    for (char &c : p)
+        if (c == '/') c = '\\';
+    return p;
+}
+
 }  // namespace testsupport

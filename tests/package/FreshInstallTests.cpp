@@ -43,35 +43,8 @@ void ListTree(const std::string &dir, const std::string &prefix, std::map<std::s
     FindClose(h);
 }
 
-bool CopyTree(const std::string &from, const std::string &to)
-{
-    CreateDirectoryA(to.c_str(), nullptr);
-    WIN32_FIND_DATAA found;
-    HANDLE h = FindFirstFileA((from + "\\*").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
-    do {
-        const std::string name = found.cFileName;
-        if (name == "." || name == "..") continue;
-        const std::string src = from + "\\" + name, dst = to + "\\" + name;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            ok = CopyTree(src, dst) && ok;
-        else
-            ok = CopyFileA(src.c_str(), dst.c_str(), FALSE) && ok;
-    } while (FindNextFileA(h, &found));
-    FindClose(h);
-    return ok;
-}
-
-// The build's Unix path as wine sees it.
-std::string WinePath(const char *path)
-{
-    std::string p = path;
-    if (!p.empty() && p[0] == '/') p = "Z:" + p;
-    for (char &c : p)
-        if (c == '/') c = '\\';
-    return p;
-}
+using testsupport::CopyTree;
+using testsupport::WinePath;
 
 // The screen's colours on a grid of points 16 pixels apart.
 std::map<std::pair<int, int>, COLORREF> ScreenGrid()
