@@ -94,17 +94,7 @@ void DLG_ORGSLOT::EditSlot()
     const int row = list.GetListSelIndex();
     const int element = list.GetDataPos();
     if (row == -1 || list.IsExtraRow(row) || element < 0 || element >= m_vecWork.Count()) return;
-    CTRL_ANCHOR anchor(list.m_hWnd);
-    m_lpSlotDlg = new (std::nothrow) DLG_SLOT(this, m_lpWindowList, &anchor);
-    if (!m_lpSlotDlg) {
-        OutOfMemoryBox();
-        return;
-    }
-    const INT_PTR result = m_lpSlotDlg->DoModal(0);
-    DLG_SLOT *dlg = m_lpSlotDlg;
-    m_lpSlotDlg = nullptr;
-    delete dlg;
-    if (result) {
+    if (RunSlotDialog(this, m_lpWindowList, list.m_hWnd, m_lpSlotDlg)) {
         list.RefillList();
         list.RestoreSelection();
     }

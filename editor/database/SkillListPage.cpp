@@ -442,17 +442,7 @@ void DLG_DBSKILLLIST::EditSlot()
     const int row = slots.GetListSelIndex();
     const int element = slots.GetDataPos();
     if (row == -1 || slots.IsExtraRow(row) || element < 0 || element >= m_Edit.m_vSlot.Count()) return;
-    CTRL_ANCHOR anchor(slots.m_hWnd);
-    m_lpSlotDlg = new (std::nothrow) DLG_SLOT(this, m_lpWindowList, &anchor);
-    if (!m_lpSlotDlg) {
-        OutOfMemoryBox();
-        return;
-    }
-    const INT_PTR result = m_lpSlotDlg->DoModal(0);
-    DLG_SLOT *dlg = m_lpSlotDlg;
-    m_lpSlotDlg = nullptr;
-    delete dlg;
-    if (result) {
+    if (RunSlotDialog(this, m_lpWindowList, slots.m_hWnd, m_lpSlotDlg)) {
         RebuildSlotRows();
         slots.RestoreSelection();
         Records().ApplyEdit();

@@ -1,8 +1,11 @@
 // The slot dialog.
 #include "editor/database/SlotDialog.h"
 
+#include <new>
+
 #include "data/Formatting.h"
 #include "data/Strings.h"
+#include "editor/database/DatabasePage.h"
 #include "editor/database/OrgSlotDialog.h"
 #include "editor/database/SkillCategories.h"
 #include "editor/database/SkillListPage.h"
@@ -133,6 +136,21 @@ void DLG_SLOT::InsertCondition()
     if (!list.Insert()) return;
     m_vecWork.At(index).m_nCategory = category;
     list.RefillList();
+}
+
+INT_PTR RunSlotDialog(DLG_CLASS *parent, WindowList *windowList, HWND anchor, DLG_SLOT *&holder)
+{
+    CTRL_ANCHOR place(anchor);
+    holder = new (std::nothrow) DLG_SLOT(parent, windowList, &place);
+    if (!holder) {
+        OutOfMemoryBox();
+        return 0;
+    }
+    const INT_PTR result = holder->DoModal(0);
+    DLG_SLOT *dlg = holder;
+    holder = nullptr;
+    delete dlg;
+    return result;
 }
 
 void DLG_SLOT::OnCommand(WPARAM wParam, LPARAM lParam)

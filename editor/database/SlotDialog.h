@@ -48,3 +48,8 @@ private:
     // "挿入": a condition of the chosen category before the selected row.
     void InsertCondition();
 };
+
+// Runs the slot dialog modally, placed against the control `anchor`; the
+// caller's holder points at it while it runs. Non-zero when confirmed; 0 on
+// cancel or when it could not be made (the memory box is shown).
+INT_PTR RunSlotDialog(DLG_CLASS *parent, WindowList *windowList, HWND anchor, DLG_SLOT *&holder);
