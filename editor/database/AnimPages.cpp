@@ -196,12 +196,8 @@ void DB_ANIM_PAGE<Pat, Frame>::OnIdle()
     if (m_bReshowNumber) {
         m_bReshowNumber = 0;
         const short stored = this->m_vecWork[this->Records().GetDataPos()].m_nGraphic;
-        if (stored != ShownNumber() && !m_vecEditVal.empty()) {
-            const int locked = this->m_bLock;
-            this->m_bLock = 1;
-            m_vecEditVal[0].ResetValue(stored);
-            this->m_bLock = locked;
-        }
+        // The edit's own change notification then stores what it shows.
+        if (stored != ShownNumber() && !m_vecEditVal.empty()) m_vecEditVal[0].ResetValue(stored);
     }
     UpdatePreview(1);
 }
