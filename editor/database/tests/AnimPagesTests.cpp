@@ -25,6 +25,7 @@
 #include "data/Database.h"
 #include "data/Timing.h"
 #include "data/WorldMap.h"
+#include "editor/database/AnimFrameDialog.h"
 #include "editor/database/AnimPages.h"
 #include "editor/database/WorldChipPage.h"
 #include "editor/stage/EditorApp.h"
@@ -261,14 +262,22 @@ TEST_F(AnimPagesTest, FramesThroughTheFrameDialog)
     EXPECT_EQ(1, page.m_vecWork[1].m_vFrame.Count());
     EXPECT_EQ(2, ListCount(frames));
 
-    // Insert, then OK with typed fields.
+    // Insert, then OK with typed fields; the dialog's still cell is the
+    // typed column on the entry's stored graphic.
+    SetDlgItemTextA(Chara(), IDC_DBANIM_GRAPHIC, "2");
+    Pump(20);
+    static COLORREF still = 0;
     EXPECT_TRUE(WithFrameDialog(Chara(), IDC_DBANIM_INSERT, [](HWND dlg) {
         SetDlgItemTextA(dlg, IDC_ANIM_FRAME, "3");
+        Sleep(100);
+        if (auto *frameDlg = dynamic_cast<DLG_DB_ANIM_FRAME<cCharaAnim> *>(g_lpDbAnimFrameDlg))
+            still = BackPixel(frameDlg->m_vecPicture[0], 10, 10);
         SetDlgItemTextA(dlg, IDC_ANIM_TIME, "12");
         SetDlgItemTextA(dlg, IDC_ANIM_MOVE_X, "-4");
         SendDlgItemMessageA(dlg, IDC_ANIM_EFFECT_START, BM_SETCHECK, BST_CHECKED, 0);
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_ANIM_OK, BN_CLICKED), 0);
     }));
+    EXPECT_EQ(CellColour(3, 2, 1), still);
     ASSERT_EQ(2, page.m_vecWork[1].m_vFrame.Count());
     const cCharaAnim &added = page.m_vecWork[1].m_vFrame[0];
     EXPECT_EQ(3, added.m_nFrame);
