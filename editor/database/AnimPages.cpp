@@ -158,12 +158,6 @@ void DB_ANIM_PAGE<Pat, Frame>::OnInitDialog(WPARAM wParam, LPARAM lParam)
 }
 
 template <class Pat, class Frame>
-void DB_ANIM_PAGE<Pat, Frame>::OnActivate()
-{
-    Base::OnActivate();
-}
-
-template <class Pat, class Frame>
 int DB_ANIM_PAGE<Pat, Frame>::HasRealSelection()
 {
     if (!this->m_bInit) return 0;

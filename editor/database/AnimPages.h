@@ -18,8 +18,6 @@
 #include "editor/framework/CtrlPicture.h"
 #include "editor/framework/Dib.h"
 
-class CTRL_BUTTON_CLASS;
-
 // The editor-wide preview sequencer, empty until a page loads it.
 extern ANIM_SEQ_CLASS g_AnimPreviewSeq;
 
@@ -79,7 +77,6 @@ public:
 
     void OnIdle() override;
     void UpdatePreview(int bAdvance) override;
-    void OnActivate() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     // Sets the re-show flag when the selected entry's stored number differs
     // from the one the edit shows.
