@@ -14,7 +14,8 @@
 //  - one sequencer: the effect page draws the character page's frames until
 //    its own first command
 //  - pace through the clock seam: one idle pass steps the current
-//    animation page twice, three times with both pages initialised
+//    animation page twice, three times with both pages initialised; on
+//    tab 0 the pass waits for a message and reads no clock
 //  - world chips: an empty table gets one chip, 300 stores 255, the preview
 //    cell of graphic 9, Apply writes the name into WorldMap.dat
 #include "editor/database/tests/DatabaseFixture.h"
@@ -339,6 +340,13 @@ TEST_F(AnimPagesTest, OneSequencerForBothPagesAndThePace)
     before = g_AnimPreviewSeq.m_nCount;
     EditorIdle();
     EXPECT_EQ(before + 3, g_AnimPreviewSeq.m_nCount);
+
+    // On tab 0 the idle step waits for a message instead of pacing itself.
+    ShowTab(kDbTabClass);
+    const uint32_t clockBefore = now;
+    PostMessageA(Main().m_hWnd, WM_NULL, 0, 0);
+    EditorIdle();
+    EXPECT_EQ(clockBefore, now);
     SetClockFn(previous);
 
     // The effect page's own first command loads its own frames.
