@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/CsvFile.h"
 #include "data/Files.h"
 #include "data/Report.h"
 #include "data/Skill.h"
@@ -139,20 +140,52 @@ void InitSkillCsvColumns(VECTOR_CLASS<CSV_COLUMN> &columns)
     c.SetMemo("Memo", "ただのメモ欄。ゲームにもエディターにも表示されない。"); add();
 }
 
-int SjisCharCount(const std::string &text)
+int SjisCharCount(const char *text)
 {
     int count = 0;
-    for (size_t i = 0; i < text.size(); ++count)
-        i += IsSjisLeadByte(text.c_str() + i) ? 2 : 1;
+    const size_t size = text ? std::strlen(text) : 0;
+    for (size_t i = 0; i < size; ++count)
+        i += IsSjisLeadByte(text + i) ? 2 : 1;
     return count;
 }
 
-std::string SjisCutChars(const std::string &text, int count)
+std::string SubstrChars(const std::string &text, int start, int count)
 {
+    const bool rest = count == -1;
+    if (start < 0) {
+        if (!rest) count = count + start < 0 ? 0 : count + start;
+        start = 0;
+    }
     size_t i = 0;
-    for (int n = 0; n < count && i < text.size(); ++n)
+    for (int n = 0; n < start && i < text.size(); ++n)
         i += IsSjisLeadByte(text.c_str() + i) ? 2 : 1;
-    return text.substr(0, i);
+    if (i >= text.size()) return std::string();
+    size_t end = i;
+    for (int n = 0; (rest || n < count) && end < text.size(); ++n)
+        end += IsSjisLeadByte(text.c_str() + end) ? 2 : 1;
+    if (end > text.size()) end = text.size();
+    return text.substr(i, end - i);
+}
+
+void ToHalfWidthNumber(std::string &text)
+{
+    // "０".."９" are 0x82 0x4F..0x58, "－" is 0x81 0x7C and "．" 0x81 0x44.
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (IsSjisLeadByte(text.c_str() + i)) {
+            const unsigned char lead = static_cast<unsigned char>(text[i]);
+            const unsigned char trail = static_cast<unsigned char>(text[i + 1]);
+            if (lead == 0x82 && trail >= 0x4F && trail <= 0x58) out += static_cast<char>('0' + trail - 0x4F);
+            else if (lead == 0x81 && trail == 0x7C) out += '-';
+            else if (lead == 0x81 && trail == 0x44) out += '.';
+            else out.append(text, i, 2);
+            i += 2;
+        } else {
+            out += text[i++];
+        }
+    }
+    text.swap(out);
 }
 
 std::string CsvCellFromSkill(const CSV_COLUMN &column, cSkill &skill)
@@ -162,9 +195,7 @@ std::string CsvCellFromSkill(const CSV_COLUMN &column, cSkill &skill)
     void *field = column.m_fnField(skill);
     switch (column.m_nType) {
     case CSVVALUETYPE_STRING: {
-        const std::string &text = *static_cast<std::string *>(field);
-        if (text.find(',') != std::string::npos) StrFormat(cell, "\"%s\"", text.c_str());
-        else cell = text;
+        cell = CsvQuoteCell(*static_cast<std::string *>(field));
         break;
     }
     case CSVVALUETYPE_INT:
@@ -203,8 +234,10 @@ double ClampToColumn(const CSV_COLUMN &column, double value, CsvCellResult &resu
 
 }  // namespace
 
-CsvCellResult CsvCellToSkill(const CSV_COLUMN &column, const char *cell, cSkill &skill)
+CsvCellResult CsvCellToSkill(const CSV_COLUMN &column, const char *cell, cSkill &skill,
+                             CsvCharCountFn countChars)
 {
+    if (!countChars) countChars = &SjisCharCount;
     CsvCellResult result = CSVCELL_OK;
     if (column.m_nType == CSVVALUETYPE_MEMO || !column.m_fnField) return result;
     if (!cell) cell = "";
@@ -212,8 +245,8 @@ CsvCellResult CsvCellToSkill(const CSV_COLUMN &column, const char *cell, cSkill 
     switch (column.m_nType) {
     case CSVVALUETYPE_STRING: {
         std::string text = cell;
-        if (SjisCharCount(text) > column.m_nMaxLen) {
-            text = SjisCutChars(text, column.m_nMaxLen);
+        if (countChars(text.c_str()) > column.m_nMaxLen) {
+            text = SubstrChars(text, 0, column.m_nMaxLen);
             result = CSVCELL_CUT;
         }
         *static_cast<std::string *>(field) = text;

@@ -58,14 +58,32 @@ constexpr int kSkillCsvColumnCount = 42;
 void InitSkillCsvColumns(VECTOR_CLASS<CSV_COLUMN> &columns);
 extern VECTOR_CLASS<CSV_COLUMN> g_vecSkillCsvColumn;
 
-// The cell text of a column's value (export): strings with a comma are quoted;
-// the memo column gives an empty cell.
+// The cell text of a column's value (export): a text holding a comma or a
+// double quote is quoted (CsvQuoteCell), so it reads back unchanged; the memo
+// column gives an empty cell.
 std::string CsvCellFromSkill(const CSV_COLUMN &column, cSkill &skill);
-// Stores a cell into a column's field (import): texts are cut to the column's
-// length, numbers clamped to its range; the memo column changes nothing.
-CsvCellResult CsvCellToSkill(const CSV_COLUMN &column, const char *cell, cSkill &skill);
+
+// How many characters a text counts against a column's maximum length.
+using CsvCharCountFn = int (*)(const char *text);
+
+// Stores a cell into a column's field (import): texts longer than the column
+// allows, counted by countChars (SjisCharCount when null), are cut with
+// SubstrChars; numbers are read whole, range-checked and only then narrowed
+// to the field (NaN gives the minimum, an infinity the nearer limit); the memo
+// column changes nothing.
+CsvCellResult CsvCellToSkill(const CSV_COLUMN &column, const char *cell, cSkill &skill,
+                             CsvCharCountFn countChars = nullptr);
 
 // Characters of a Shift-JIS text, a double-byte character counting as one.
-int SjisCharCount(const std::string &text);
-// The first `count` characters of a Shift-JIS text.
-std::string SjisCutChars(const std::string &text, int count);
+int SjisCharCount(const char *text);
+
+// The part of a Shift-JIS text from character start with count characters (a
+// double-byte character counts as one, every other byte as one). A negative
+// start is moved to 0 and the count shortened by as much; a start past the end
+// gives an empty text; a count of -1, or one running past the end, takes the
+// rest.
+std::string SubstrChars(const std::string &text, int start, int count);
+
+// In place: the full-width digits "０" to "９", "－" and "．" become their
+// ASCII forms; every other character is stepped over whole.
+void ToHalfWidthNumber(std::string &text);

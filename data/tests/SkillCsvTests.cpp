@@ -141,13 +141,13 @@ TEST_F(SkillCsvTest, ImportCutsALongDescription)
     cSkill skill;
     // 39 characters, double-byte ones among them.
     const std::string text39 = "炎の剣で敵を斬るabcdefghijklmnopqrstuvwxyz01234";
-    ASSERT_EQ(39, SjisCharCount(text39));
+    ASSERT_EQ(39, SjisCharCount(text39.c_str()));
     EXPECT_EQ(CSVCELL_CUT, CsvCellToSkill(Col(2), text39.c_str(), skill));
-    EXPECT_EQ(38, SjisCharCount(skill.m_strHelp));
+    EXPECT_EQ(38, SjisCharCount(skill.m_strHelp.c_str()));
     EXPECT_EQ("炎の剣で敵を斬るabcdefghijklmnopqrstuvwxyz0123", skill.m_strHelp);
 
     const std::string text38 = "全角だけの説明文全角だけの説明文全角だけの説明文全角だけの説明文全角だけの説";
-    ASSERT_EQ(38, SjisCharCount(text38));
+    ASSERT_EQ(38, SjisCharCount(text38.c_str()));
     EXPECT_EQ(CSVCELL_OK, CsvCellToSkill(Col(2), text38.c_str(), skill));
     EXPECT_EQ(text38, skill.m_strHelp);
 }
@@ -184,4 +184,72 @@ TEST_F(SkillCsvTest, MemoChangesNothing)
     skill.m_strName = before.m_strName = "x";
     EXPECT_EQ(CSVCELL_OK, CsvCellToSkill(Col(42), "何か書いた,メモ", skill));
     EXPECT_EQ(1, skill.Compare(before));
+}
+
+TEST_F(SkillCsvTest, ExportQuotesCommasAndDoubleQuotes)
+{
+    cSkill skill;
+    skill.m_strName = "A,B";
+    EXPECT_EQ("\"A,B\"", CsvCellFromSkill(Col(1), skill));
+    skill.m_strName = "剣\"改\"";
+    EXPECT_EQ("\"剣\"\"改\"\"\"", CsvCellFromSkill(Col(1), skill));
+}
+
+TEST_F(SkillCsvTest, ImportSpecialNumbers)
+{
+    // Doubles: NaN takes the minimum, an infinity the nearer limit; integers
+    // that do not parse read as 0.
+    struct Case { int column; const char *cell; double expect; CsvCellResult result; };
+    const Case cases[] = {
+        {13, "nan", 0.0, CSVCELL_CLAMPED},
+        {13, "inf", 999.99, CSVCELL_CLAMPED},
+        {13, "-inf", 0.0, CSVCELL_CLAMPED},
+        {13, "1e308", 999.99, CSVCELL_CLAMPED},
+        {3, "nan", 0, CSVCELL_OK},
+        {3, "abc", 0, CSVCELL_OK},
+        {40, "abc", 1, CSVCELL_CLAMPED},
+        {41, "300", 255, CSVCELL_CLAMPED},   // not 300 mod 256
+        {41, "-99999999999999999999", 0, CSVCELL_CLAMPED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cell);
+        cSkill skill;
+        EXPECT_EQ(c.result, CsvCellToSkill(Col(c.column), c.cell, skill));
+        const CSV_COLUMN &col = Col(c.column);
+        double got = col.m_nType == CSVVALUETYPE_DOUBLE ? skill.m_dSortNo
+                     : col.m_nType == CSVVALUETYPE_UCHAR ? skill.m_byAlpha
+                                                          : *static_cast<int *>(col.m_fnField(skill));
+        EXPECT_DOUBLE_EQ(c.expect, got);
+    }
+}
+
+TEST(SkillCsvText, SubstrChars)
+{
+    const std::string text = "炎a剣bc";  // five characters, two of them double-byte
+    struct Case { int start, count; const char *out; } cases[] = {
+        {0, 2, "炎a"}, {1, 2, "a剣"}, {2, -1, "剣bc"}, {3, 99, "bc"},
+        {-1, 2, "炎"}, {-3, 2, ""}, {-2, -1, "炎a剣bc"}, {5, 1, ""}, {9, -1, ""}, {0, 0, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.out, SubstrChars(text, c.start, c.count)) << c.start << "," << c.count;
+    // A symbol code counts by its bytes here.
+    EXPECT_EQ("#P1", SubstrChars("#P12", 0, 3));
+}
+
+TEST(SkillCsvText, ToHalfWidthNumber)
+{
+    struct Case { const char *in, *out; } cases[] = {
+        {"１２０", "120"},
+        {"０１２３４５６７８９", "0123456789"},
+        {"－１．５", "-1.5"},
+        {"12abc", "12abc"},
+        {"表１", "表1"},          // "表" ends in 0x5C and is stepped over whole
+        {"ソ０", "ソ0"},
+        {"Ａ１", "Ａ1"},          // other full-width letters stay
+    };
+    for (const Case &c : cases) {
+        std::string text = c.in;
+        ToHalfWidthNumber(text);
+        EXPECT_EQ(c.out, text) << c.in;
+    }
 }

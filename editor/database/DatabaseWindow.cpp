@@ -16,9 +16,11 @@
 #include "data/System.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
+#include "editor/database/AnimPages.h"
 #include "editor/database/ClassPage.h"
 #include "editor/database/PartyValPage.h"
 #include "editor/database/SkillListPage.h"
+#include "editor/database/WorldChipPage.h"
 #include "editor/stage/StageMainDlg.h"
 
 PROP_DATABASE *g_lpPropDatabase = nullptr;
@@ -47,14 +49,14 @@ const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
     {IDD_DB_SKILLTYPE, nullptr},
     {IDD_DB_LAND, nullptr},
     {IDD_DB_PTVAL, &MakePage<DLG_DB_PTVAL>},
-    {IDD_DB_CHARAANIM, nullptr},
-    {IDD_DB_EFFECTANIM, nullptr},
+    {IDD_DB_CHARAANIM, &MakePage<DLG_DB_CHARAANIM>},
+    {IDD_DB_EFFECTANIM, &MakePage<DLG_DB_EFFECTANIM>},
     {IDD_DB_PICTURE, nullptr},
     {IDD_DB_BACK, nullptr},
     {IDD_DB_SOUND, nullptr},
     {IDD_DB_BGM, nullptr},
     {IDD_DB_HELP, nullptr},
-    {IDD_DB_WORLDCHIP, nullptr},
+    {IDD_DB_WORLDCHIP, &MakePage<DLG_DBWORLDCHIP>},
     {IDD_DB_SYSTEM1, nullptr},
     {IDD_DB_SYSTEM2, nullptr},
     {IDD_DB_SYSTEM3, nullptr},
@@ -142,14 +144,20 @@ void PROP_DATABASE::Apply()
     g_WorldMap.Save(g_strPathWorldMap);
 }
 
-void PROP_DATABASE::OnIdle(int /*bAdvance*/)
+void PROP_DATABASE::OnIdle(int bAdvance)
 {
-    // The animation pages (tabs 7 and 8) step their previews here; until
-    // they exist every current page just draws.
+    // The animation pages (tabs 7 and 8) step and draw their previews; any
+    // other current page just draws.
     if (m_nCurPage < 0 || m_nCurPage >= kDatabaseTabCount) return;
-    if (DLG_DBPAGE *page = m_apPage[m_nCurPage]) {
-        if (page->HasWindow()) page->Draw();
+    DLG_DBPAGE *page = m_apPage[m_nCurPage];
+    if (!page || !page->HasWindow()) return;
+    if (m_nCurPage == kDbTabCharaAnim || m_nCurPage == kDbTabEffectAnim) {
+        if (DB_ANIM_PREVIEW *preview = dynamic_cast<DB_ANIM_PREVIEW *>(page)) {
+            preview->UpdatePreview(bAdvance);
+            return;
+        }
     }
+    page->Draw();
 }
 
 PROP_DATABASE *OpenDatabaseWindow(DLG_MAIN &dlg)

@@ -211,3 +211,5 @@
 #define IDC_ORGSLOT_CLEAR 1071
 #define IDC_ORGSLOT_COUNT 1072
 #define IDC_ORGSLOT_GROUP 1043
+
+#include "database_anim_ids.h"

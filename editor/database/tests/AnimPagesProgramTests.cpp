@@ -1,0 +1,179 @@
+// The editor program on a copy of the generated default project: the stage
+// window's database command opens the sheet; on the character-animation
+// tab a frame inserted through "挿入" with its コマ and time typed on the
+// keyboard into dialog 212, OK and Apply, reaches CharaAnim.dat; the preview
+// moves (two screen reads a moment apart differ); a chip name applied on the
+// world-chip tab lands in WorldMap.dat; another frame and the sheet's Cancel
+// leave both files' bytes as they were. Screenshots of both tabs are kept.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <prsht.h>
+
+#include <string>
+
+#include "data/Anim.h"
+#include "data/ProjectPaths.h"
+#include "data/VectorSerial.h"
+#include "data/WorldMap.h"
+#include "data/tests/TestSupport.h"
+#include "editor/database/tests/DatabaseProgramFixture.h"
+#include "editor/resources/resource.h"
+#include "editor/stage/tests/EditorProcess.h"
+#include "tests/common/ScreenShot.h"
+#include "tests/common/TempDir.h"
+#include "tools/make_default_project/DefaultProject.h"
+
+namespace {
+
+using editorproc::Editor;
+using namespace dbprogram;
+
+// Shows tab after tab until the page holding the control listId is the
+// visible one (the tab's place depends on which pages the program has);
+// that page window, or null.
+HWND ShowPage(HWND sheet, int listId)
+{
+    for (int index = 0; index < 30; ++index) {
+        PostMessageA(sheet, PSM_SETCURSEL, index, 0);
+        Sleep(400);
+        HWND list = FindControl(sheet, listId);
+        if (list && IsWindowVisible(list)) return GetParent(list);
+    }
+    return nullptr;
+}
+
+// A checksum of what the screen shows of a window.
+unsigned ScreenSum(HWND wnd)
+{
+    RECT r = {};
+    GetWindowRect(wnd, &r);
+    HDC screen = GetDC(nullptr);
+    unsigned sum = 0;
+    for (int y = r.top; y < r.bottom; y += 2)
+        for (int x = r.left; x < r.right; x += 2) sum = sum * 31 + static_cast<unsigned>(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return sum;
+}
+
+// Inserts a frame through "挿入" and dialog 212 with the typed column and time.
+bool InsertFrame(Editor &editor, HWND page, const char *column, const char *time)
+{
+    HWND insert = GetDlgItem(page, IDC_DBANIM_INSERT);
+    if (!insert) return false;
+    PostMessageA(insert, BM_CLICK, 0, 0);
+    HWND dlg = editor.WaitWindow("#32770", "アニメ");
+    if (!dlg) return false;
+    Sleep(300);
+    for (int i = 0; i < 50 && GetForegroundWindow() != dlg; ++i) {
+        SetForegroundWindow(dlg);
+        Sleep(100);
+    }
+    FocusEdit(GetDlgItem(dlg, IDC_ANIM_FRAME));
+    Keys(column);
+    FocusEdit(GetDlgItem(dlg, IDC_ANIM_TIME));
+    Keys(time);
+    Sleep(200);
+    PostMessageA(GetDlgItem(dlg, IDC_ANIM_OK), BM_CLICK, 0, 0);
+    for (int i = 0; i < 50 && IsWindow(dlg); ++i) Sleep(100);
+    return !IsWindow(dlg);
+}
+
+void Foreground(HWND wnd)
+{
+    for (int i = 0; i < 50 && GetForegroundWindow() != wnd; ++i) {
+        SetForegroundWindow(wnd);
+        Sleep(100);
+    }
+}
+
+TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
+{
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
+
+    Editor editor;
+    ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
+    HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
+    ASSERT_TRUE(stage) << "no main stage window";
+    Sleep(300);
+    PostMessageA(stage, WM_COMMAND, kCmdDatabase, 0);
+    HWND sheet = editor.WaitWindow("#32770", "データベースの設定");
+    ASSERT_TRUE(sheet) << "no database window";
+    Sleep(500);
+    Foreground(sheet);
+
+    HWND chara = ShowPage(sheet, IDC_DBANIM_CHARA_LIST);
+    ASSERT_TRUE(chara) << "no character-animation page";
+    ASSERT_TRUE(InsertFrame(editor, chara, "3", "4")) << "the frame dialog did not come or go";
+    Foreground(sheet);
+    Sleep(300);
+    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+
+    VECTOR_CLASS<cCharaAnimPat> anims;
+    bool applied = false;
+    for (int i = 0; i < 100 && !applied; ++i) {
+        Sleep(100);
+        applied = LoadVectorFile(anims, g_strPathCharaAnim) == 1 && anims.Count() > 1 &&
+                  anims[1].m_vFrame.Count() > 1 && anims[1].m_vFrame[0].m_nFrame == 3;
+    }
+    ASSERT_TRUE(applied) << "CharaAnim.dat does not hold the inserted frame";
+    EXPECT_EQ(4, anims[1].m_vFrame[0].m_nTime);
+
+    // The preview moves: 20 passes a second step it (at least) twice each.
+    HWND preview = GetDlgItem(chara, IDC_DBANIM_PREVIEW);
+    ASSERT_TRUE(preview);
+    // The editor paces its previews only while it is the active program.
+    Foreground(sheet);
+    bool moved = false;
+    unsigned first = ScreenSum(preview);
+    EXPECT_FALSE(SaveScreenPng("database_chara_anim_program_1").empty());
+    for (int i = 0; i < 20 && !moved; ++i) {
+        Sleep(200);
+        moved = ScreenSum(preview) != first;
+    }
+    EXPECT_FALSE(SaveScreenPng("database_chara_anim_program_2").empty());
+    EXPECT_TRUE(moved) << "the preview did not change";
+
+    // A chip name on the world-chip tab.
+    HWND chips = ShowPage(sheet, IDC_DBWCHIP_LIST);
+    ASSERT_TRUE(chips) << "no world-chip page";
+    Foreground(sheet);
+    FocusEdit(GetDlgItem(chips, IDC_DBWCHIP_NAME));
+    Keys("grass");
+    Sleep(300);
+    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    cWorldMap map;
+    bool chip = false;
+    for (int i = 0; i < 100 && !chip; ++i) {
+        Sleep(100);
+        chip = map.Load(g_strPathWorldMap) == 1 && !map.m_vecWorldChip.empty() &&
+               map.m_vecWorldChip[0].m_strName == "grass";
+    }
+    EXPECT_TRUE(chip) << "WorldMap.dat does not hold the chip name";
+    EXPECT_FALSE(SaveScreenPng("database_world_chip_program").empty());
+
+    // Another frame, then the sheet's Cancel: both files stay byte for byte.
+    const std::string animBytes = testsupport::ReadAll(g_strPathCharaAnim);
+    const std::string mapBytes = testsupport::ReadAll(g_strPathWorldMap);
+    chara = ShowPage(sheet, IDC_DBANIM_CHARA_LIST);
+    ASSERT_TRUE(chara);
+    EXPECT_TRUE(InsertFrame(editor, chara, "5", "2"));
+    Foreground(sheet);
+    PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
+    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(animBytes, testsupport::ReadAll(g_strPathCharaAnim));
+    EXPECT_EQ(mapBytes, testsupport::ReadAll(g_strPathWorldMap));
+    EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+
+    PostMessageA(stage, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
+        if (HWND box = editorproc::FindProcessWindow(editor.Pid(), "#32770", "保存確認"))
+            PostMessageA(box, WM_COMMAND, IDNO, 0);
+    EXPECT_FALSE(editor.Running());
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// Ids of the animation pages, their frame dialogs and the world-chip page
+// (database_anim.rc).
+#pragma once
+
+// Character- and effect-animation pages (209, 210) and their frame dialogs
+// (212, 211).
+#define IDD_DB_EFFECTANIM_ANIM 211
+#define IDD_DB_CHARAANIM_ANIM 212
+#define IDC_DBANIM_CHARA_LIST 1499
+#define IDC_DBANIM_EFFECT_LIST 1505
+#define IDC_DBANIM_NAME 1044
+#define IDC_DBANIM_GROUP 1053
+#define IDC_DBANIM_FRAMES 1504
+#define IDC_DBANIM_INSERT 1502
+#define IDC_DBANIM_EDIT 1503
+#define IDC_DBANIM_DELETE 1071
+#define IDC_DBANIM_GRAPHIC 1036
+#define IDC_DBANIM_GRAPHIC_SPIN 1501
+#define IDC_DBANIM_CHOOSE 1227
+#define IDC_DBANIM_PREVIEW 1070
+#define IDC_ANIM_OK 1006
+#define IDC_ANIM_CANCEL 1007
+#define IDC_ANIM_FRAME 1506
+#define IDC_ANIM_FRAME_SPIN 1507
+#define IDC_ANIM_TIME 1037
+#define IDC_ANIM_TIME_SPIN 1502
+#define IDC_ANIM_EFFECT_START 1508
+#define IDC_ANIM_MOVE_X 1547
+#define IDC_ANIM_MOVE_X_SPIN 1548
+#define IDC_ANIM_MOVE_Y 1549
+#define IDC_ANIM_MOVE_Y_SPIN 1550
+#define IDC_ANIM_INSTANT 1509
+#define IDC_ANIM_PREVIEW 1070
+
+// World-chip page (226).
+#define IDC_DBWCHIP_LIST 1634
+#define IDC_DBWCHIP_NAME 1044
+#define IDC_DBWCHIP_GRAPHIC 1511
+#define IDC_DBWCHIP_GRAPHIC_SPIN 1512
+#define IDC_DBWCHIP_PREVIEW 1070
+#define IDC_DBWCHIP_IMPASSABLE 1035
