@@ -47,7 +47,7 @@ const int kTypeSheetIndex = SheetIndexOf(kDbTabSkillType);
 std::string TextOf(HWND window)
 {
     char text[256] = {};
-    GetWindowTextA(window, text, sizeof text);
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     return text;
 }
 
@@ -87,10 +87,10 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     Sleep(500);
     PostMessageA(sheet, PSM_SETCURSEL, kFriendSheetIndex, 0);
     Sleep(800);
-    HWND level = FindControl(sheet, IDC_DBFRIEND_LEVEL);
-    HWND hp = FindControl(sheet, IDC_DBCLASS_INIT_HP);
-    HWND classes = FindControl(sheet, IDC_DBFRIEND_CLASS);
-    HWND gameHp = FindControl(sheet, 1097);
+    HWND level = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBFRIEND_LEVEL);
+    HWND hp = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBCLASS_INIT_HP);
+    HWND classes = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBFRIEND_CLASS);
+    HWND gameHp = CurrentPageControl(sheet, kFriendSheetIndex, 1097);
     ASSERT_TRUE(level && hp && classes && gameHp) << "the ally page is not the current page";
     HWND page = GetParent(level);
 
@@ -105,10 +105,8 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DBFRIEND_CLASS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(classes));
     Sleep(300);
     EXPECT_EQ("  1", TextOf(gameHp));
-    FocusEdit(level);
-    Keys("12");
-    FocusEdit(hp);
-    Keys("250");
+    EXPECT_TRUE(TypeInto(level, "12"));
+    EXPECT_TRUE(TypeInto(hp, "250"));
     Sleep(300);
     EXPECT_EQ("250", TextOf(gameHp));
 
@@ -135,7 +133,7 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     // The compatibility-type tab: an influence through "挿入" and OK.
     PostMessageA(sheet, PSM_SETCURSEL, kTypeSheetIndex, 0);
     Sleep(800);
-    HWND insert = FindControl(sheet, IDC_DBTYPE_INFL_INSERT);
+    HWND insert = CurrentPageControl(sheet, kTypeSheetIndex, IDC_DBTYPE_INFL_INSERT);
     ASSERT_TRUE(insert) << "the compatibility-type page is not the current page";
     Click(GetParent(insert), IDC_DBTYPE_INFL_INSERT);
     ASSERT_TRUE(ConfirmDialog(editor, "相性")) << "no influence dialog";
@@ -156,11 +154,9 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     // The same ally edits, then Cancel: Friend.dat stays byte for byte.
     const std::string before = testsupport::ReadAll(g_strPathFriend);
     PostMessageA(sheet, PSM_SETCURSEL, kFriendSheetIndex, 0);
-    Sleep(800);
-    FocusEdit(level);
-    Keys("30");
-    FocusEdit(hp);
-    Keys("99");
+    ASSERT_EQ(level, CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBFRIEND_LEVEL));
+    EXPECT_TRUE(TypeInto(level, "30"));
+    EXPECT_TRUE(TypeInto(hp, "99"));
     Click(page, IDC_DBFRIEND_LEARN_INSERT);
     ASSERT_TRUE(ConfirmDialog(editor, "習得スキル"));
     Sleep(300);
