@@ -10,9 +10,12 @@ class cFriend;
 
 enum ValuePreviewKind { kPreviewGame = 0, kPreviewReference = 1 };
 
-// The nine values at `level` (limited to the class's level limit), without
-// random growth (a record's random senses and skills still draw). Enemies are
-// scaled by the system settings' enemy percentages: the values that follow
-// the class for "ゲーム値", all of them for "参考値".
+// The nine values at `level` (limited to the class's level limit), with the
+// mean growth and no random draw; a record with random growth grows on the
+// middle of the system's growth-timing range instead of its own timing. An
+// ally gives each parameter's value; an enemy is scaled by the system
+// settings' enemy percentages (the values that follow the class for
+// "ゲーム値", all of them for "参考値") and gives its current values, the ones
+// it fights with. The record's class must exist (the pages test it first).
 void PreviewValues(const cFriend &record, int level, int kind, int out[kParamCount]);
 void PreviewValues(const cEnemy &record, int level, int kind, int out[kParamCount]);

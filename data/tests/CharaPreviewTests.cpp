@@ -11,6 +11,11 @@
 //    the slot's accepted categories
 //  - the value preview ("ゲーム値" and "参考値") of an ally and an enemy at
 //    level 1, the limit and past it
+//  - the ally's game values worked by hand from the growth rule: timing 0
+//    and +-10, a level limit of 1 and above it, levels 1, between and past
+//    the limit, random growth on (the middle of the system's timing range),
+//    an own initial value without a final one, an own final value without
+//    an initial one; nothing is drawn
 #include <gtest/gtest.h>
 
 #include "data/CharaPreview.h"
@@ -263,6 +268,66 @@ TEST_F(CharaTableTest, ValuePreview)
     // The record itself is left alone.
     EXPECT_EQ(ally.m_nLevel, Record<cFriend>().m_nLevel);
     EXPECT_EQ(ally.m_nParamInit[0], 100);
+}
+
+// Class 1 gives HP 10 at level 1 and 30 at its limit g: the mean growth is
+// 20 x 100 / (g - 1) hundredths a level, shaped by the timing t into
+// (h A + B) x mean at level h, A = t / (5g - 10), B = 1 - t (0.1 + 0.4 / (g - 2)),
+// with the remainder carried from 50. For g = 5: t = 0 gives 500 a level
+// (10, 15, 20, 25, 30); t = 10 gives 0, 333, 666 (10, 10, 13, 20, 30);
+// t = -10 gives 1000, 666, 333 (10, 20, 27, 30, 30).
+TEST_F(CharaTableTest, GameValuesWorkedByHand)
+{
+    PinnedRandom draws({7});
+    struct Case {
+        const char *what;
+        int limit, timing, randomGrowth, ownInit, ownFinal, level;
+        int game, reference;
+    } cases[] = {
+        {"even, level 1", 5, 0, 0, 0, 0, 1, 10, 10},
+        {"even, between", 5, 0, 0, 0, 0, 3, 20, 20},
+        {"even, level 4", 5, 0, 0, 0, 0, 4, 25, 25},
+        {"even, at the limit", 5, 0, 0, 0, 0, 5, 30, 30},
+        {"even, past the limit", 5, 0, 0, 0, 0, 9, 30, 30},
+        {"late, level 2", 5, 10, 0, 0, 0, 2, 10, 10},
+        {"late, level 3", 5, 10, 0, 0, 0, 3, 13, 13},
+        {"late, level 4", 5, 10, 0, 0, 0, 4, 20, 20},
+        {"early, level 2", 5, -10, 0, 0, 0, 2, 20, 20},
+        {"early, level 3", 5, -10, 0, 0, 0, 3, 27, 27},
+        {"early, level 4", 5, -10, 0, 0, 0, 4, 30, 30},
+        {"limit 1, level 1", 1, 0, 0, 0, 0, 1, 10, 10},
+        {"limit 1, level 5", 1, 0, 0, 0, 0, 5, 10, 10},
+        // The system's range 6..15 has the middle 10: the own timing 0 is
+        // not used.
+        {"random growth, level 3", 5, 0, 1, 0, 0, 3, 13, 13},
+        {"random growth, early own timing", 5, -10, 1, 0, 0, 3, 13, 13},
+        {"own initial, no final", 5, 0, 0, 100, 0, 3, 100, 20},
+        {"own initial, no final, limit", 5, 0, 0, 100, 0, 5, 100, 30},
+        {"own final without initial", 5, 0, 0, 0, 50, 3, 20, 20},
+        {"own initial and final", 5, 0, 0, 40, 80, 3, 60, 20},
+    };
+    g_System.m_nGrowTimeMin = 6;
+    g_System.m_nGrowTimeMax = 15;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_vecClass[1].m_nMaxLevel = c.limit;
+        g_vecClass[1].m_nParamInit[0] = 10;
+        g_vecClass[1].m_nParamFinal[0] = 30;
+        cFriend ally = Record<cFriend>();
+        ally.m_nGrowthTiming = c.timing;
+        ally.m_bRandomGrowth = c.randomGrowth;
+        ally.m_bRandomSense = 1;  // the preview draws nothing even so
+        ally.m_bRandomSkill = 1;
+        ally.m_nParamInit[0] = c.ownInit;
+        ally.m_nParamFinal[0] = c.ownFinal;
+        const int drawsBefore = PinnedRandom::Count();
+        int values[kParamCount];
+        PreviewValues(ally, c.level, kPreviewGame, values);
+        EXPECT_EQ(c.game, values[0]);
+        PreviewValues(ally, c.level, kPreviewReference, values);
+        EXPECT_EQ(c.reference, values[0]);
+        EXPECT_EQ(drawsBefore, PinnedRandom::Count()) << "the preview drew at random";
+    }
 }
 
 }  // namespace

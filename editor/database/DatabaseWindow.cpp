@@ -18,8 +18,12 @@
 #include "data/WorldMap.h"
 #include "editor/database/AnimPages.h"
 #include "editor/database/ClassPage.h"
+#include "editor/database/EnemyPage.h"
+#include "editor/database/FriendPage.h"
+#include "editor/database/LandPage.h"
 #include "editor/database/PartyValPage.h"
 #include "editor/database/SkillListPage.h"
+#include "editor/database/SkillTypePage.h"
 #include "editor/database/WorldChipPage.h"
 #include "editor/stage/StageMainDlg.h"
 
@@ -43,11 +47,11 @@ const int kDeleteOrder[kDatabaseTabCount] = {0, 1, 2, 3, 4, 5, 6, 11, 7, 8, 9, 1
 
 const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
     {IDD_DB_CLASS, &MakePage<DLG_DBCLASS>},
-    {IDD_DB_FRIEND, nullptr},
-    {IDD_DB_ENEMY, nullptr},
+    {IDD_DB_FRIEND, &MakePage<DLG_DBFRIEND>},
+    {IDD_DB_ENEMY, &MakePage<DLG_DBENEMY>},
     {IDD_DB_SKILLLIST, &MakePage<DLG_DBSKILLLIST>},
-    {IDD_DB_SKILLTYPE, nullptr},
-    {IDD_DB_LAND, nullptr},
+    {IDD_DB_SKILLTYPE, &MakePage<DLG_DBSKILLTYPE>},
+    {IDD_DB_LAND, &MakePage<DLG_DBLAND>},
     {IDD_DB_PTVAL, &MakePage<DLG_DB_PTVAL>},
     {IDD_DB_CHARAANIM, &MakePage<DLG_DB_CHARAANIM>},
     {IDD_DB_EFFECTANIM, &MakePage<DLG_DB_EFFECTANIM>},

@@ -4,6 +4,8 @@
 // control of the other process by id, typing into its focused edit.
 #include <windows.h>
 
+#include <prsht.h>
+
 #include <cctype>
 
 #include "editor/stage/tests/EditorProcess.h"
@@ -56,6 +58,43 @@ inline void FocusEdit(HWND edit)
     Sleep(200);
     PostMessageA(edit, EM_SETSEL, 0, -1);
     Sleep(100);
+}
+
+// Types text into an edit of the other process until it shows it (the
+// first keys after a tab change can miss the edit); whether it does.
+inline bool TypeInto(HWND edit, const char *text)
+{
+    char shown[64] = {};
+    HWND top = GetAncestor(edit, GA_ROOT);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // The keys go to the foreground window (a dialog that just closed
+        // may have left none).
+        for (int i = 0; i < 20 && GetForegroundWindow() != top; ++i) {
+            SetForegroundWindow(top);
+            Sleep(100);
+        }
+        FocusEdit(edit);
+        Keys(text);
+        Sleep(200);
+        // The text of another process's edit comes only with the message.
+        SendMessageA(edit, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+        if (lstrcmpA(shown, text) == 0) return true;
+    }
+    return false;
+}
+
+// The control with the id on the sheet's page at index, once a tab change
+// has made that page current (pages share many ids); null when it does not
+// come.
+inline HWND CurrentPageControl(HWND sheet, int index, int id)
+{
+    for (int i = 0; i < 50; ++i) {
+        HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        const bool current = page && SendMessageA(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0) == index;
+        if (HWND control = current ? GetDlgItem(page, id) : nullptr) return control;
+        Sleep(100);
+    }
+    return nullptr;
 }
 
 }  // namespace dbprogram

@@ -1,0 +1,243 @@
+// The enemy page.
+#include "editor/database/EnemyPage.h"
+
+#include "data/CharaPreview.h"
+#include "data/Class.h"
+#include "data/Database.h"
+#include "data/OptionLists.h"
+#include "data/Project.h"
+#include "data/System.h"
+#include "editor/database/BattleAIDialog.h"
+#include "editor/database/DatabaseWindow.h"
+#include "editor/database/FriendPage.h"
+#include "editor/database/SymbolPreview.h"
+#include "editor/framework/NameLists.h"
+#include "editor/stage/ChooserNames.h"
+#include "editor/stage/EditorApp.h"
+
+DLG_DBENEMY *g_lpDbEnemy = nullptr;
+
+namespace {
+
+// Enemy 0 stands for "nobody" and is never shown.
+const DB_LIST_SHAPE kEnemyList = {IDC_DBENEMY_LIST, 1, 999, 1, 2};
+
+constexpr int kNameChars = 12;
+constexpr int kHelpLineChars = 38;
+constexpr int kHelpLines = 4;
+constexpr int kParamMax = 999999;
+constexpr int kAIMax = 99;
+
+const uint16_t kInitIds[9][2] = {
+    {IDC_DBCLASS_INIT_HP, IDC_DBCLASS_INIT_HP_SPIN},   {IDC_DBCLASS_INIT_SP, IDC_DBCLASS_INIT_SP_SPIN},
+    {IDC_DBCLASS_INIT_ATK, IDC_DBCLASS_INIT_ATK_SPIN}, {IDC_DBCLASS_INIT_DEF, IDC_DBCLASS_INIT_DEF_SPIN},
+    {IDC_DBCLASS_INIT_MAG, IDC_DBCLASS_INIT_MAG_SPIN}, {IDC_DBCLASS_INIT_RES, IDC_DBCLASS_INIT_RES_SPIN},
+    {IDC_DBCLASS_INIT_SKL, IDC_DBCLASS_INIT_SKL_SPIN}, {IDC_DBCLASS_INIT_REA, IDC_DBCLASS_INIT_REA_SPIN},
+    {IDC_DBCLASS_INIT_AGI, IDC_DBCLASS_INIT_AGI_SPIN},
+};
+const uint16_t kFinalIds[9][2] = {
+    {IDC_DBCLASS_FINAL_HP, IDC_DBCLASS_FINAL_HP_SPIN},   {IDC_DBCLASS_FINAL_SP, IDC_DBCLASS_FINAL_SP_SPIN},
+    {IDC_DBCLASS_FINAL_ATK, IDC_DBCLASS_FINAL_ATK_SPIN}, {IDC_DBCLASS_FINAL_DEF, IDC_DBCLASS_FINAL_DEF_SPIN},
+    {IDC_DBCLASS_FINAL_MAG, IDC_DBCLASS_FINAL_MAG_SPIN}, {IDC_DBCLASS_FINAL_RES, IDC_DBCLASS_FINAL_RES_SPIN},
+    {IDC_DBCLASS_FINAL_SKL, IDC_DBCLASS_FINAL_SKL_SPIN}, {IDC_DBCLASS_FINAL_REA, IDC_DBCLASS_FINAL_REA_SPIN},
+    {IDC_DBCLASS_FINAL_AGI, IDC_DBCLASS_FINAL_AGI_SPIN},
+};
+
+// The battle-AI list: cut, copy, paste, a plain default entry at the caret
+// (no dialog) and delete, from the keys and from its popup menu.
+const uint16_t kAIKeys[kListOpCount] = {ID_LIST2_KEY_CUT, ID_LIST2_KEY_COPY, ID_LIST2_KEY_PASTE, 0,
+                                        ID_LIST2_KEY_INSERT, 0, ID_LIST2_KEY_DELETE};
+const uint16_t kAIMenu[kListOpCount] = {ID_LIST2_MENU_CUT, ID_LIST2_MENU_COPY, ID_LIST2_MENU_PASTE, 0,
+                                        ID_LIST2_MENU_INSERT, 0, ID_LIST2_MENU_DELETE};
+
+// "挿入" opens the dialog on the inserted entry through the list's opener.
+int OpenBattleAI(CTRL_LIST_CLASS<cBattleAI> &list, DLG_CLASS **, int, WindowList *windowList, int, int)
+{
+    if (!g_lpDbEnemy) return 0;
+    if (RunBattleAIDialog(g_lpDbEnemy, windowList, list.m_hWnd) != IDOK) return 0;
+    // The entry's row shows what OK wrote.
+    list.RefillList();
+    list.RestoreSelection();
+    return 1;
+}
+
+}  // namespace
+
+DLG_DBENEMY::DLG_DBENEMY(DLG_CLASS *owner, WindowList *windowList)
+    : DB_RECORD_PAGE<cEnemy>(kDbTabEnemy, IDD_DB_ENEMY, owner, windowList, g_vecEnemy, kEnemyList)
+{
+    g_lpDbEnemy = this;
+    SetProc(&DlgProcOf<DLG_DBENEMY, &g_lpDbEnemy>);
+
+    m_vecAIList.push_back(CTRL_LIST_CLASS<cBattleAI>());
+    CTRL_LIST_INIT<cBattleAI> &ai = m_vecAIList.back().m_init;
+    ai.nID = IDC_DBENEMY_AI_LIST;
+    ai.nListKind = 1;
+    ai.bMulti = 1;
+    ai.pWorkVector = &m_Edit.m_vBattleAI;
+    ai.nMinCount = 0;
+    ai.nMaxCount = kAIMax;
+    ai.nFirstIndex = 0;
+    ai.bExtraRow = 1;
+    ai.bAllowNoSel = 0;
+    ai.pfnRowText = &BattleAIRowText;
+    AIList().SetEditDialogOpener(&OpenBattleAI);
+    DB_ELEMENT_LIST &entry = AddElementList(AIList(), IDC_DBENEMY_AI_EDIT, [this](int) {
+        return RunBattleAIDialog(this, m_lpWindowList, AIList().m_hWnd) == IDOK ? 1 : 0;
+    });
+    entry.nAccelTable = IDR_ACCEL_ELEMENT_LIST2;
+    entry.nMenu = IDR_MENU_ELEMENT_LIST2;
+    for (int op = 0; op < kListOpCount; ++op) {
+        entry.aKeyCmds[op] = kAIKeys[op];
+        entry.aMenuCmds[op] = kAIMenu[op];
+    }
+
+    auto addValue = [this](uint16_t id, int *field, int minimum, int maximum, uint16_t spin) {
+        m_vecEditVal.push_back(CTRL_EDITVAL_CLASS<int>());
+        m_vecEditVal.back().m_init = CTRL_EDITVAL_INIT<int>{id, field, minimum, maximum, spin, 1};
+    };
+    for (int i = 0; i < 9; ++i) addValue(kInitIds[i][0], &m_Edit.m_nParamInit[i], 0, kParamMax, kInitIds[i][1]);
+    for (int i = 0; i < 9; ++i) addValue(kFinalIds[i][0], &m_Edit.m_nParamFinal[i], 0, kParamMax, kFinalIds[i][1]);
+    addValue(IDC_DBENEMY_TIMING, &m_Edit.m_nGrowthTiming, -10, 10, IDC_DBENEMY_TIMING_SPIN);
+    addValue(IDC_DBENEMY_LEVEL, &m_Edit.m_nLevel, 1, 99, IDC_DBENEMY_LEVEL_SPIN);
+    addValue(IDC_DBENEMY_EXP, &m_Edit.m_nFixedExp, 0, 9999, IDC_DBENEMY_EXP_SPIN);
+    addValue(IDC_DBENEMY_GOLD, &m_Edit.m_nRewardAmount, 0, kParamMax, IDC_DBENEMY_GOLD_SPIN);
+
+    m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());
+    m_vecEditStr.back().m_init = DbOneLineText(IDC_DBENEMY_NAME, &m_Edit.m_strName, kNameChars);
+    m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());
+    CTRL_EDITSTR_INIT &help = m_vecEditStr.back().m_init;
+    help.nID = IDC_DBENEMY_HELP;
+    help.pStr = &m_Edit.m_strHelp;
+    help.nMaxChars = kHelpLineChars;
+    help.nMaxLines = kHelpLines;
+    help.bCountChars = 1;
+
+    const CTRL_CHECK_INIT<int> checks[] = {
+        {IDC_DBENEMY_RANDOM_GROWTH, &m_Edit.m_bRandomGrowth},
+        {IDC_DBENEMY_RANDOM_NAME, &m_Edit.m_bRandomName},
+        {IDC_DBENEMY_FIXED_EXP, &m_Edit.m_bFixedExp},
+    };
+    for (const auto &init : checks) {
+        m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
+        m_vecCheck.back().m_init = init;
+    }
+
+    MakeNameLists();
+    FillNumberList(m_vecSymbolRows);
+    const CTRL_COMBO_INIT<int> combos[] = {
+        {IDC_DBENEMY_CLASS, &m_Edit.m_nClass, nullptr, &m_vecClassRows, 1, nullptr},
+        {IDC_DBENEMY_GOLD_VAR, &m_Edit.m_nRewardVar, nullptr, &m_vecVarRows, 1, nullptr},
+        {IDC_DBENEMY_SYMBOL, &m_nSymbol, nullptr, &m_vecSymbolRows, 0, nullptr},
+        {IDC_DBENEMY_NAME_LIST, &m_Edit.m_nRandomNameList, nullptr, &g_vecRandomNameList, 0, nullptr},
+        {IDC_DBENEMY_FIGHT_RULE, &m_Edit.m_nFightRule, g_strFightRule, nullptr, 0, nullptr},
+    };
+    for (const auto &init : combos) {
+        m_vecCombo.push_back(CTRL_COMBO_CLASS<int>());
+        m_vecCombo.back().m_init = init;
+    }
+    AddButton(m_vecButton, IDC_DB_COUNT);
+    m_vecPicture.push_back(CTRL_PICTURE_CLASS());
+    m_vecPicture.back().m_init = CTRL_PICTURE_INIT{IDC_DBENEMY_SYMBOL_PREVIEW, kSymbolCell, kSymbolCell, -1, -1};
+}
+
+DLG_DBENEMY::~DLG_DBENEMY()
+{
+    if (g_lpDbEnemy == this) g_lpDbEnemy = nullptr;
+}
+
+void DLG_DBENEMY::AttachPageCtrls()
+{
+    AttachCtrls(m_vecAIList);
+    AttachCtrls(m_vecEditVal);
+    AttachCtrls(m_vecEditStr);
+    AttachCtrls(m_vecCombo);
+    AttachCtrls(m_vecCheck);
+    AttachCtrls(m_vecButton);
+    AttachCtrls(m_vecPicture);
+}
+
+void DLG_DBENEMY::MakeNameLists()
+{
+    MakeNameList(m_vecClassRows, g_vecClass, nullptr, 1, 1, 3, 0);
+    FillNumberedNames(m_vecVarRows, g_Database.m_vPtVal);
+}
+
+void DLG_DBENEMY::OnActivate()
+{
+    DB_RECORD_PAGE<cEnemy>::OnActivate();
+    RefreshGameValues();
+}
+
+void DLG_DBENEMY::RefreshPage()
+{
+    // After an apply the class, party-variable and random-name rows may have
+    // changed; each combo keeps the buffer's value within its new rows.
+    MakeNameLists();
+    const int locked = m_bLock;
+    m_bLock = 1;
+    for (uint16_t id : {IDC_DBENEMY_CLASS, IDC_DBENEMY_GOLD_VAR, IDC_DBENEMY_NAME_LIST}) {
+        if (CTRL_COMBO_CLASS<int> *combo = FindCtrlById(m_vecCombo, id)) {
+            combo->SetItems(combo->m_init.pItemVec, nullptr);
+            combo->UpdateCtrl();
+        }
+    }
+    m_bLock = locked;
+    UpdateEnables();
+}
+
+void DLG_DBENEMY::UpdateEnables()
+{
+    if (!m_hWnd) return;
+    auto checked = [this](uint16_t id) {
+        CTRL_CHECK_CLASS<int> *check = FindCtrlById(m_vecCheck, id);
+        return check && check->GetCheck() ? 1 : 0;
+    };
+    EnableCtrlById(m_vecCombo, IDC_DBENEMY_NAME_LIST, checked(IDC_DBENEMY_RANDOM_NAME));
+    EnableCtrlById(m_vecEditVal, IDC_DBENEMY_TIMING, checked(IDC_DBENEMY_RANDOM_GROWTH) ? 0 : 1);
+    EnableCtrlById(m_vecEditVal, IDC_DBENEMY_EXP, checked(IDC_DBENEMY_FIXED_EXP));
+}
+
+void DLG_DBENEMY::BeforeWriteBack() { UpdateEnables(); }
+
+void DLG_DBENEMY::AfterCommand()
+{
+    RefreshGameValues();
+    Draw();
+}
+
+void DLG_DBENEMY::RefreshGameValues()
+{
+    const int c = m_Edit.m_nClass;
+    if (c <= 0 || c >= g_vecClass.Count()) return;
+    ++m_nRefreshes;
+    int game[9];
+    int reference[9];
+    PreviewValues(m_Edit, m_Edit.m_nLevel, kPreviewGame, game);
+    PreviewValues(m_Edit, m_Edit.m_nLevel, kPreviewReference, reference);
+    ShowParamValues(m_hWnd, kGameValueIds, game);
+    ShowParamValues(m_hWnd, kReferenceValueIds, reference);
+}
+
+void DLG_DBENEMY::OnPageCommand(uint16_t id, WORD /*code*/)
+{
+    CTRL_LIST_CLASS<cBattleAI> &ai = AIList();
+    if (id == IDC_DBENEMY_AI_INSERT) {
+        // Refused at 99 entries with a beep and no dialog.
+        if (ai.InsertChecked(0, nullptr, IDD_BATTLEAI, m_lpWindowList, 0, 1)) Records().ApplyEdit();
+    } else if (id == IDC_DBENEMY_AI_DELETE) {
+        if (ai.Delete(-1, 0)) Records().ApplyEdit();
+    }
+}
+
+void DLG_DBENEMY::Draw()
+{
+    if (!m_bInit || m_vecPicture.empty()) return;
+    CTRL_COMBO_CLASS<int> *symbol = FindCtrlById(m_vecCombo, IDC_DBENEMY_SYMBOL);
+    DrawSymbolPreview(m_vecPicture[0], symbol ? symbol->GetCurSel() : -1, kSymbolCell);
+}
+
+void DLG_DBENEMY::RenumberWork()
+{
+    for (int i = 0; i < m_vecWork.Count(); ++i) m_vecWork[i].m_nIndex = i;
+}

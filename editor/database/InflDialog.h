@@ -1,0 +1,38 @@
+#pragma once
+// The influence dialog of the compatibility-type page ("相性"), laid out as
+// one sentence: against the target type, the value kind, the operator and
+// the amount. Its controls are bound straight to the influence at the
+// page's influence caret and write into it only on OK.
+#include <string>
+
+#include "data/Infl.h"
+#include "editor/framework/ChoiceControls.h"
+#include "editor/framework/CtrlEditVal.h"
+#include "editor/framework/Dialog.h"
+
+class DLG_INFL;
+extern DLG_INFL *g_lpDlgInfl;  // the live instance; null while none exists
+
+class DLG_INFL : public DLG_CLASS {
+public:
+    cInfl *m_pInfl;
+    cInfl m_Spare;  // edited when the page has no influence at its caret (nothing is kept)
+    VECTOR_CLASS<CTRL_EDITVAL_CLASS<int>> m_vecEditVal;
+    VECTOR_CLASS<CTRL_COMBO_CLASS<int>> m_vecCombo;
+    VECTOR_CLASS<std::string> m_vecTypeRows;  // combo 1309: value = row + 1
+
+    DLG_INFL(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef);
+    ~DLG_INFL() override;
+
+    // The target rows: "%s %s" of the number (3 digits) and the name of
+    // types 1 .. n - 1 of the global table.
+    void MakeTypeNames();
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Runs the dialog on the compatibility-type page's influence caret, placed
+// at the control placeAt; IDOK when the influence was written.
+INT_PTR RunInflDialog(DLG_CLASS *page, WindowList *windowList, HWND placeAt);

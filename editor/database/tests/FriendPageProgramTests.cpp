@@ -1,0 +1,176 @@
+// The editor program on a copy of the generated default project, the
+// database window opened by the main stage window's command. On the ally
+// tab a class is chosen, the level and an initial HP are typed on the
+// keyboard and the "ゲーム値" texts change; a learned skill is added through
+// "挿入" and the dialog's OK; Apply leaves "data\\database\\Friend.dat"
+// holding them. On the compatibility-type tab an influence added through
+// "挿入" and applied lands in CompatiType.dat. The same ally edits, then
+// Cancel, leave Friend.dat's bytes as they were. Screenshots of both pages
+// are kept.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <prsht.h>
+
+#include <string>
+
+#include "data/CompatiType.h"
+#include "data/Friend.h"
+#include "data/ProjectPaths.h"
+#include "data/VectorSerial.h"
+#include "data/tests/TestSupport.h"
+#include "editor/database/DatabaseWindow.h"
+#include "editor/database/tests/DatabaseProgramFixture.h"
+#include "editor/resources/resource.h"
+#include "editor/stage/tests/EditorProcess.h"
+#include "tests/common/ScreenShot.h"
+#include "tests/common/TempDir.h"
+#include "tools/make_default_project/DefaultProject.h"
+
+namespace {
+
+using editorproc::Editor;
+using editorproc::FindProcessWindow;
+
+using namespace dbprogram;
+
+// The sheet's place of a tab: the pages of the table before it.
+int SheetIndexOf(int tab)
+{
+    int index = 0;
+    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
+    return index;
+}
+const int kFriendSheetIndex = SheetIndexOf(kDbTabFriend);
+const int kTypeSheetIndex = SheetIndexOf(kDbTabSkillType);
+
+std::string TextOf(HWND window)
+{
+    char text[256] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+void Click(HWND page, int id)
+{
+    PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+// OK on the other program's dialog with the caption, once it shows.
+bool ConfirmDialog(Editor &editor, const char *caption)
+{
+    HWND dlg = editor.WaitWindow("#32770", caption);
+    if (!dlg) return false;
+    Sleep(300);
+    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_DBDLG_OK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_DBDLG_OK)));
+    for (int i = 0; i < 50 && IsWindow(dlg); ++i) Sleep(100);
+    return !IsWindow(dlg);
+}
+
+bool LoadAllies(VECTOR_CLASS<cFriend> &allies) { return LoadVectorFile(allies, g_strPathFriend) == 1; }
+
+TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
+{
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
+
+    Editor editor;
+    ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
+    HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
+    ASSERT_TRUE(stage) << "no main stage window";
+    Sleep(300);
+    PostMessageA(stage, WM_COMMAND, kCmdDatabase, 0);
+    HWND sheet = editor.WaitWindow("#32770", "データベースの設定");
+    ASSERT_TRUE(sheet) << "no database window";
+    Sleep(500);
+    PostMessageA(sheet, PSM_SETCURSEL, kFriendSheetIndex, 0);
+    Sleep(800);
+    HWND level = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBFRIEND_LEVEL);
+    HWND hp = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBCLASS_INIT_HP);
+    HWND classes = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBFRIEND_CLASS);
+    HWND gameHp = CurrentPageControl(sheet, kFriendSheetIndex, 1097);
+    ASSERT_TRUE(level && hp && classes && gameHp) << "the ally page is not the current page";
+    HWND page = GetParent(level);
+
+    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
+        SetForegroundWindow(sheet);
+        Sleep(100);
+    }
+    ASSERT_EQ(GetForegroundWindow(), sheet);
+
+    // Class 1 of the default project grows nothing: every value is 1.
+    SendMessageA(classes, CB_SETCURSEL, 0, 0);
+    PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DBFRIEND_CLASS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(classes));
+    Sleep(300);
+    EXPECT_EQ("  1", TextOf(gameHp));
+    EXPECT_TRUE(TypeInto(level, "12"));
+    EXPECT_TRUE(TypeInto(hp, "250"));
+    Sleep(300);
+    EXPECT_EQ("250", TextOf(gameHp));
+
+    Click(page, IDC_DBFRIEND_LEARN_INSERT);
+    ASSERT_TRUE(ConfirmDialog(editor, "習得スキル")) << "no learned-skill dialog";
+    Sleep(300);
+    EXPECT_FALSE(SaveScreenPng("database_friend_program").empty());
+    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+
+    VECTOR_CLASS<cFriend> allies;
+    bool applied = false;
+    for (int i = 0; i < 100 && !applied; ++i) {
+        Sleep(100);
+        applied = LoadAllies(allies) && allies.Count() > 1 && allies[1].m_nParamInit[0] == 250;
+    }
+    ASSERT_TRUE(applied) << "Friend.dat does not hold the typed HP";
+    EXPECT_EQ(1, allies[1].m_nClass);
+    EXPECT_EQ(12, allies[1].m_nLevel);
+    ASSERT_EQ(1, allies[1].m_vLearn.Count());
+    EXPECT_EQ(0, allies[1].m_vLearn[0].m_nList);
+    EXPECT_EQ(1, allies[1].m_vLearn[0].m_nSkill);
+    EXPECT_EQ(1, allies[1].m_vLearn[0].m_nLevel);
+
+    // The compatibility-type tab: an influence through "挿入" and OK.
+    PostMessageA(sheet, PSM_SETCURSEL, kTypeSheetIndex, 0);
+    Sleep(800);
+    HWND insert = CurrentPageControl(sheet, kTypeSheetIndex, IDC_DBTYPE_INFL_INSERT);
+    ASSERT_TRUE(insert) << "the compatibility-type page is not the current page";
+    Click(GetParent(insert), IDC_DBTYPE_INFL_INSERT);
+    ASSERT_TRUE(ConfirmDialog(editor, "相性")) << "no influence dialog";
+    Sleep(300);
+    EXPECT_FALSE(SaveScreenPng("database_skilltype_program").empty());
+    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    VECTOR_CLASS<cCompatiType> types;
+    bool influence = false;
+    for (int i = 0; i < 100 && !influence; ++i) {
+        Sleep(100);
+        cCompatiType::DeferCleanup asStored;
+        influence = LoadVectorFile(types, g_strPathCompatiType) == 1 && types.Count() > 1 &&
+                    types[1].m_vInfl.Count() == 1;
+    }
+    ASSERT_TRUE(influence) << "CompatiType.dat does not hold the influence";
+    EXPECT_EQ(1, types[1].m_vInfl[0].m_nType);
+
+    // The same ally edits, then Cancel: Friend.dat stays byte for byte.
+    const std::string before = testsupport::ReadAll(g_strPathFriend);
+    PostMessageA(sheet, PSM_SETCURSEL, kFriendSheetIndex, 0);
+    ASSERT_EQ(level, CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBFRIEND_LEVEL));
+    EXPECT_TRUE(TypeInto(level, "30"));
+    EXPECT_TRUE(TypeInto(hp, "99"));
+    Click(page, IDC_DBFRIEND_LEARN_INSERT);
+    ASSERT_TRUE(ConfirmDialog(editor, "習得スキル"));
+    Sleep(300);
+    PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
+    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(before, testsupport::ReadAll(g_strPathFriend));
+    EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
+
+    PostMessageA(stage, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
+        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
+    EXPECT_FALSE(editor.Running());
+}
+
+}  // namespace
