@@ -16,9 +16,14 @@
 #include "data/System.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
+#include "editor/database/BackPage.h"
+#include "editor/database/BgmPage.h"
 #include "editor/database/ClassPage.h"
+#include "editor/database/HelpPage.h"
 #include "editor/database/PartyValPage.h"
+#include "editor/database/PicturePage.h"
 #include "editor/database/SkillListPage.h"
+#include "editor/database/SoundPage.h"
 #include "editor/stage/StageMainDlg.h"
 
 PROP_DATABASE *g_lpPropDatabase = nullptr;
@@ -49,11 +54,11 @@ const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
     {IDD_DB_PTVAL, &MakePage<DLG_DB_PTVAL>},
     {IDD_DB_CHARAANIM, nullptr},
     {IDD_DB_EFFECTANIM, nullptr},
-    {IDD_DB_PICTURE, nullptr},
-    {IDD_DB_BACK, nullptr},
-    {IDD_DB_SOUND, nullptr},
-    {IDD_DB_BGM, nullptr},
-    {IDD_DB_HELP, nullptr},
+    {IDD_DB_PICTURE, &MakePage<DLG_DB_PICTURE>},
+    {IDD_DB_BACK, &MakePage<DLG_DB_BACK>},
+    {IDD_DB_SOUND, &MakePage<DLG_DB_SOUND>},
+    {IDD_DB_BGM, &MakePage<DLG_DB_BGM>},
+    {IDD_DB_HELP, &MakePage<DLG_DB_HELP>},
     {IDD_DB_WORLDCHIP, nullptr},
     {IDD_DB_SYSTEM1, nullptr},
     {IDD_DB_SYSTEM2, nullptr},
