@@ -1,11 +1,12 @@
 // The editor program on a copy of the generated default project: the main
 // stage window's database command opens the sheet. On the sound-effect tab,
 // with "ファイル名と同じ" ticked, "参照" picks wave\決定.wav in the real file
-// dialog: the name becomes 決定 and the path .\wave\決定.wav. A paragraph
-// typed in the help tab's text dialog goes with them. Apply leaves both in
-// Sound.dat and Help.dat (read back with the table loader); the same edits
-// then Cancel leave both files' bytes unchanged. Screenshots of the sound
-// page and the text dialog are kept.
+// dialog: the name becomes 決定 and the path .\wave\決定.wav. The music
+// tab's "再生" does nothing for an empty path and shows "読み込み失敗！" for
+// a missing file. A paragraph typed in the help tab's text dialog goes with
+// the sound entry: Apply leaves both in Sound.dat and Help.dat (read back
+// with the table loader); the same edits then Cancel leave both files'
+// bytes unchanged. Screenshots of the sound page and the text dialog are kept.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -124,6 +125,29 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     EXPECT_EQ("決定", Text(GetDlgItem(sound, IDC_DBMEDIA_NAME)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sound, IDC_DBMEDIA_NAME)));
     EXPECT_FALSE(SaveScreenPng("database_sound_program").empty());
+
+    // The music preview: nothing for an empty path, "読み込み失敗！" for a
+    // file that is not there.
+    HWND bgmList = ShowTab(sheet, kDbTabBgm, IDC_DBBGM_LIST);
+    ASSERT_TRUE(bgmList) << "no music page";
+    HWND bgm = GetParent(bgmList);
+    const std::string bgmPath = Text(GetDlgItem(bgm, IDC_DBMEDIA_PATH));
+    SendMessageA(GetDlgItem(bgm, IDC_DBMEDIA_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    Click(GetDlgItem(bgm, IDC_DBMEDIA_PLAY));
+    Sleep(700);
+    EXPECT_FALSE(editor.AnswerErrorBox());
+    SendMessageA(GetDlgItem(bgm, IDC_DBMEDIA_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bgm\\missing.ogg"));
+    Click(GetDlgItem(bgm, IDC_DBMEDIA_PLAY));
+    bool failed = false;
+    for (int i = 0; i < 50 && !failed; ++i) {
+        Sleep(100);
+        failed = editor.AnswerErrorBox();
+    }
+    ASSERT_TRUE(failed) << "no error box for a missing music file";
+    EXPECT_EQ("読み込み失敗！", editor.errorTexts.back());
+    editor.errorBoxes = 0;
+    editor.errorTexts.clear();
+    SendMessageA(GetDlgItem(bgm, IDC_DBMEDIA_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bgmPath.c_str()));
 
     HWND helpList = ShowTab(sheet, kDbTabHelp, IDC_DBHELP_TEXT_LIST);
     ASSERT_TRUE(helpList) << "no help page";
