@@ -24,6 +24,9 @@
 #include "editor/database/PicturePage.h"
 #include "editor/database/SkillListPage.h"
 #include "editor/database/SoundPage.h"
+#include "editor/database/SystemPage1.h"
+#include "editor/database/SystemPage2.h"
+#include "editor/database/SystemPage3.h"
 #include "editor/stage/StageMainDlg.h"
 
 PROP_DATABASE *g_lpPropDatabase = nullptr;
@@ -60,9 +63,9 @@ const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
     {IDD_DB_BGM, &MakePage<DLG_DB_BGM>},
     {IDD_DB_HELP, &MakePage<DLG_DB_HELP>},
     {IDD_DB_WORLDCHIP, nullptr},
-    {IDD_DB_SYSTEM1, nullptr},
-    {IDD_DB_SYSTEM2, nullptr},
-    {IDD_DB_SYSTEM3, nullptr},
+    {IDD_DB_SYSTEM1, &MakePage<DLG_DBSYSTEM>},
+    {IDD_DB_SYSTEM2, &MakePage<DLG_DBSYSTEM_2>},
+    {IDD_DB_SYSTEM3, &MakePage<DLG_DBSYSTEM_3>},
     {IDD_DB_SYSTEM4, nullptr},
     {IDD_DB_SYSTEM5, nullptr},
     {IDD_DB_SYSTEM6, nullptr},
