@@ -27,6 +27,7 @@
 #include "editor/database/SystemPage1.h"
 #include "editor/database/SystemPage2.h"
 #include "editor/database/SystemPage3.h"
+#include "editor/database/SystemPage4.h"
 #include "editor/stage/StageMainDlg.h"
 
 PROP_DATABASE *g_lpPropDatabase = nullptr;
@@ -66,7 +67,7 @@ const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
     {IDD_DB_SYSTEM1, &MakePage<DLG_DBSYSTEM>},
     {IDD_DB_SYSTEM2, &MakePage<DLG_DBSYSTEM_2>},
     {IDD_DB_SYSTEM3, &MakePage<DLG_DBSYSTEM_3>},
-    {IDD_DB_SYSTEM4, nullptr},
+    {IDD_DB_SYSTEM4, &MakePage<DLG_DBSYSTEM_4>},
     {IDD_DB_SYSTEM5, nullptr},
     {IDD_DB_SYSTEM6, nullptr},
     {IDD_DB_SYSTEM7, nullptr},

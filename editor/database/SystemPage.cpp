@@ -73,9 +73,10 @@ void DLG_DBSYSTEM_PAGE::OnInitDialog(WPARAM wParam, LPARAM lParam)
         case kSysCheck: AttachCtrls(m_vecCheck); break;
         case kSysCombo: AttachCtrls(m_vecCombo); break;
         case kSysButton: AttachCtrls(m_vecButton); break;
-        default: break;
+        default: AttachOther(*kind); break;
         }
     }
+    AfterAttach();
     OnActivate();
     UpdateCtrls();
     ShowNoRowForStrayValues();

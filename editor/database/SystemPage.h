@@ -91,6 +91,10 @@ protected:
     virtual void OnPageCommand(uint16_t /*id*/, WORD /*code*/) {}
     // The commit after UpdateData (working copies).
     virtual void AfterCommit() {}
+    // Control kinds of the page's own in the attach order, and what follows
+    // the attaching (accelerators and menus).
+    virtual void AttachOther(char /*kind*/) {}
+    virtual void AfterAttach() {}
 
 private:
     void ShowNoRowForStrayValues();

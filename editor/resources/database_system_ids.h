@@ -131,3 +131,30 @@
 #define IDC_DBSYS3_RISE0 1278       // .. 1286, HP .. 敏捷
 #define IDC_DBSYS3_RISE0_SPIN 1287  // .. 1295
 #define IDC_DBSYS3_NOTE 903
+
+// System page 4: elements, colour, background and font, sound effects and
+// scene music.
+#define IDC_DBSYS4_ELEM_LIST 1074
+#define IDC_DBSYS4_ELEM_NEW 1067
+#define IDC_DBSYS4_ELEM_EDIT 1077
+#define IDC_DBSYS4_ELEM_CLEAR 1069
+#define IDC_DBSYS4_ELEM_COUNT 1070
+#define IDC_DBSYS4_RED 1518
+#define IDC_DBSYS4_RED_SPIN 1521
+#define IDC_DBSYS4_GREEN 1519
+#define IDC_DBSYS4_GREEN_SPIN 1170
+#define IDC_DBSYS4_BLUE 1520
+#define IDC_DBSYS4_BLUE_SPIN 1171
+#define IDC_DBSYS4_FORM_BACK 1595
+#define IDC_DBSYS4_FONT 1596
+#define IDC_DBSYS4_EVEN_SPACING 1627
+#define IDC_DBSYS4_FONT_PREVIEW 1628
+// The 18 sound-effect edits, their browse and play buttons, and the five
+// scene music combos, loop checks and play buttons are listed in tables
+// (SystemPage4.cpp); the stage scene's row is hidden.
+#define IDC_DBSYS4_BGM_STAGE_LABEL 1287
+
+// Element dialog of system page 4 (OK and cancel are IDC_DBDLG_OK and
+// IDC_DBDLG_CANCEL).
+#define IDD_ELEM 119
+#define IDC_ELEM_NAME 1044

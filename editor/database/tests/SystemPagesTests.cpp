@@ -11,6 +11,11 @@
 //  - the enable rules of pages 1 and 3 as one table
 //  - the party-variable combos list renamed variables after an apply
 //    and the next activation
+//  - page 4: the element list of the default system, the count, a refused
+//    new element, the element dialog's one character, OK and Cancel, the
+//    commit of the working copy; music "なし" and an empty sound edit play
+//    nothing, a ".ogg" sound shows "読み込み失敗！"; another font redraws
+//    the preview (screenshot)
 #include "editor/database/tests/DatabaseFixture.h"
 
 #include <cmath>
@@ -21,6 +26,8 @@
 #include "editor/database/SystemPage1.h"
 #include "editor/database/SystemPage2.h"
 #include "editor/database/SystemPage3.h"
+#include "editor/database/SystemPage4.h"
+#include "editor/database/ElemDialog.h"
 #include "tests/common/ScreenShot.h"
 
 namespace {
@@ -244,6 +251,107 @@ TEST_F(SystemPagesTest, DamagedModeIsKeptAndPartyVariablesFollowAnApply)
     ShowTab(kDbTabSystem2);
     EXPECT_EQ("001 財布", ItemText(page2, IDC_DBSYS2_MONEY_VAR));
     EXPECT_EQ(0u, boxes_.calls.size());
+}
+
+TEST_F(SystemPagesTest, PageFourEditsTheElementsThroughItsDialog)
+{
+    Open();
+    ShowTab(kDbTabSystem4);
+    DLG_DBSYSTEM_4 *page = g_lpDbSystem4;
+    ASSERT_NE(nullptr, page);
+    HWND hWnd = page->m_hWnd;
+    HWND list = GetDlgItem(hWnd, IDC_DBSYS4_ELEM_LIST);
+    ASSERT_EQ(2, ListCount(list));
+    EXPECT_EQ("1 ", ListRow(list, 0));
+    EXPECT_EQ(std::string(64, '-'), ListRow(list, 1));
+
+    // The dialog keeps one character; OK writes it into the working copy.
+    auto edit = [&](const char *typed, bool ok) {
+        bool seen = false;
+        std::thread worker = OnDialog(
+            "属性の種類", IDC_ELEM_NAME,
+            [typed, ok](HWND dlg) {
+                HWND name = GetDlgItem(dlg, IDC_ELEM_NAME);
+                SendMessageA(name, EM_SETSEL, 0, -1);
+                for (const char *p = typed; *p; ++p) SendMessageA(name, WM_CHAR, static_cast<unsigned char>(*p), 1);
+                SendClick(dlg, ok ? IDC_DBDLG_OK : IDC_DBDLG_CANCEL);
+            },
+            &seen);
+        SelectListRow(hWnd, IDC_DBSYS4_ELEM_LIST, 0);
+        ClickItem(hWnd, IDC_DBSYS4_ELEM_EDIT);
+        worker.join();
+        Pump(10);
+        return seen;
+    };
+    EXPECT_TRUE(edit("ab", true));
+    EXPECT_EQ("a", page->m_vecWork[1].m_strName);
+    EXPECT_EQ("1 a", ListRow(list, 0));
+    EXPECT_TRUE(edit("z", false));
+    EXPECT_EQ("a", page->m_vecWork[1].m_strName);
+    EXPECT_EQ("", g_System.m_vecElem[1].m_strName);
+
+    // The count: n visible elements and element 0; no 100th element.
+    std::thread input = AnswerInput("データ数", "99");
+    ClickItem(hWnd, IDC_DBSYS4_ELEM_COUNT);
+    input.join();
+    Pump(10);
+    ASSERT_EQ(100, page->m_vecWork.Count());
+    ClickItem(hWnd, IDC_DBSYS4_ELEM_NEW);
+    EXPECT_EQ(100, page->m_vecWork.Count());
+    input = AnswerInput("データ数", "3");
+    ClickItem(hWnd, IDC_DBSYS4_ELEM_COUNT);
+    input.join();
+    Pump(10);
+    EXPECT_EQ(4, page->m_vecWork.Count());
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(4, g_System.m_vecElem.Count());
+    EXPECT_EQ("a", g_System.m_vecElem[1].m_strName);
+    EXPECT_EQ(0u, boxes_.calls.size());
+}
+
+TEST_F(SystemPagesTest, PageFourPreviewsPlayNothingWithoutAChoice)
+{
+    Open();
+    ShowTab(kDbTabSystem4);
+    DLG_DBSYSTEM_4 *page = g_lpDbSystem4;
+    ASSERT_NE(nullptr, page);
+    HWND hWnd = page->m_hWnd;
+    // Music: "なし", then a record past the table.
+    SendDlgItemMessageA(hWnd, g_aSystemMusicRows[0].nCombo, CB_SETCURSEL, 0, 0);
+    ClickItem(hWnd, g_aSystemMusicRows[0].nPlay);
+    page->PlayBgm(0);
+    EXPECT_EQ(0u, boxes_.calls.size());
+    // Sound effects: an empty edit plays nothing, an Ogg file fails.
+    SetDlgItemTextA(hWnd, g_aSystemSoundRows[3].nEdit, "");
+    ClickItem(hWnd, g_aSystemSoundRows[3].nPlay);
+    EXPECT_EQ(0u, boxes_.calls.size());
+    SetDlgItemTextA(hWnd, g_aSystemSoundRows[3].nEdit, "wave\\loop.ogg");
+    ClickItem(hWnd, g_aSystemSoundRows[3].nPlay);
+    ASSERT_EQ(1u, boxes_.calls.size());
+    EXPECT_EQ("読み込み失敗！", boxes_.calls[0].text);
+    EXPECT_EQ("", g_System.m_vecSeFile[3]);  // not before the commit
+
+    // Another face redraws the preview: white text on black.
+    const int rows = static_cast<int>(SendDlgItemMessageA(hWnd, IDC_DBSYS4_FONT, CB_GETCOUNT, 0, 0));
+    ASSERT_GT(rows, 2);
+    SendDlgItemMessageA(hWnd, IDC_DBSYS4_FONT, CB_SETCURSEL, 2, 0);
+    SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDC_DBSYS4_FONT, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hWnd, IDC_DBSYS4_FONT)));
+    Pump(50);
+    EXPECT_EQ(2, page->m_nPreviewFont);
+    ASSERT_FALSE(page->m_vecPicture.empty());
+    HDC back = page->m_vecPicture[0].m_dibBack.m_hDC;
+    int lit = 0;
+    for (int x = 0; x < 380; x += 2) {
+        for (int y = 0; y < 19; ++y) lit += GetPixel(back, x, y) == RGB(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 10);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump(50);
+    EXPECT_FALSE(SaveScreenPng("database_system4_page").empty());
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(2, g_System.m_nFont);
+    EXPECT_EQ("wave\\loop.ogg", g_System.m_vecSeFile[3]);
 }
 
 }  // namespace
