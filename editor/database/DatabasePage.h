@@ -242,6 +242,12 @@ public:
                 UpdateCtrlsExcept(&list);
         } else if (!OnElementListCommand(id, code)) {
             OnPageCommand(id, code);
+            if (m_bDropCommand) {
+                // The page ended the command: nothing is written back or reported.
+                m_bDropCommand = 0;
+                RedrawList();
+                return;
+            }
         }
         if (list.OnKeyCommand(wParam) || list.OnMenuCommand(wParam)) UpdateCtrlsExcept(&list);
         OnElementListKeys(wParam);
@@ -298,4 +304,9 @@ protected:
     virtual void RefreshPage() {}
     // Pages whose records carry their own index rewrite it here.
     virtual void RenumberWork() {}
+    // Called by OnPageCommand: the command stops after the page's own step.
+    void DropCommand() { m_bDropCommand = 1; }
+
+private:
+    int m_bDropCommand = 0;
 };

@@ -17,13 +17,22 @@
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
 #include "editor/database/AnimPages.h"
+#include "editor/database/BackPage.h"
+#include "editor/database/BgmPage.h"
 #include "editor/database/ClassPage.h"
 #include "editor/database/EnemyPage.h"
 #include "editor/database/FriendPage.h"
+#include "editor/database/HelpPage.h"
 #include "editor/database/LandPage.h"
 #include "editor/database/PartyValPage.h"
+#include "editor/database/PicturePage.h"
 #include "editor/database/SkillListPage.h"
 #include "editor/database/SkillTypePage.h"
+#include "editor/database/SoundPage.h"
+#include "editor/database/SystemPage1.h"
+#include "editor/database/SystemPage2.h"
+#include "editor/database/SystemPage3.h"
+#include "editor/database/SystemPage4.h"
 #include "editor/database/WorldChipPage.h"
 #include "editor/stage/StageMainDlg.h"
 
@@ -55,16 +64,16 @@ const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
     {IDD_DB_PTVAL, &MakePage<DLG_DB_PTVAL>},
     {IDD_DB_CHARAANIM, &MakePage<DLG_DB_CHARAANIM>},
     {IDD_DB_EFFECTANIM, &MakePage<DLG_DB_EFFECTANIM>},
-    {IDD_DB_PICTURE, nullptr},
-    {IDD_DB_BACK, nullptr},
-    {IDD_DB_SOUND, nullptr},
-    {IDD_DB_BGM, nullptr},
-    {IDD_DB_HELP, nullptr},
+    {IDD_DB_PICTURE, &MakePage<DLG_DB_PICTURE>},
+    {IDD_DB_BACK, &MakePage<DLG_DB_BACK>},
+    {IDD_DB_SOUND, &MakePage<DLG_DB_SOUND>},
+    {IDD_DB_BGM, &MakePage<DLG_DB_BGM>},
+    {IDD_DB_HELP, &MakePage<DLG_DB_HELP>},
     {IDD_DB_WORLDCHIP, &MakePage<DLG_DBWORLDCHIP>},
-    {IDD_DB_SYSTEM1, nullptr},
-    {IDD_DB_SYSTEM2, nullptr},
-    {IDD_DB_SYSTEM3, nullptr},
-    {IDD_DB_SYSTEM4, nullptr},
+    {IDD_DB_SYSTEM1, &MakePage<DLG_DBSYSTEM>},
+    {IDD_DB_SYSTEM2, &MakePage<DLG_DBSYSTEM_2>},
+    {IDD_DB_SYSTEM3, &MakePage<DLG_DBSYSTEM_3>},
+    {IDD_DB_SYSTEM4, &MakePage<DLG_DBSYSTEM_4>},
     {IDD_DB_SYSTEM5, nullptr},
     {IDD_DB_SYSTEM6, nullptr},
     {IDD_DB_SYSTEM7, nullptr},
