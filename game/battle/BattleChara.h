@@ -155,6 +155,12 @@ public:
 
     int Now(int param) const { return m_Param[param].m_nCurrent; }
 
+    // The battle's skill window of one list (game/battle/SkillWindows.cpp):
+    // 208 pixels wide under a "SP %d / %d" header, rows from slot first, a
+    // row greyed when its skill cannot be used now (quick: as a quick
+    // action).
+    void DrawSkillList(SURFACE_DATA *dest, int x, int y, int list, int first, int rows, int quick) const;
+
 private:
     void CopyFrom(cChara &unit);
 };

@@ -1,6 +1,8 @@
 // The battle's set-up, its clock and the time-manipulation skill.
 #include <climits>
 
+#include "data/CharaTables.h"
+#include "data/Land.h"
 #include "data/ParamMath.h"
 #include "data/Random.h"
 #include "data/Report.h"
@@ -26,7 +28,9 @@ cBattleEngine::cBattleEngine()
 
 void cBattleEngine::SetUpBattle(const BATTLE_REQUEST &request)
 {
-    m_nLand = request.m_nLand;
+    // A terrain outside the table (the random entry's -1 of a list that holds
+    // nothing else) is fought on terrain 0.
+    m_nLand = charatables::InRange(g_vecLand, request.m_nLand) ? request.m_nLand : 0;
     m_Left.ResetBattleState();
     m_Right.ResetBattleState();
     if (request.m_lpLeftFriend) m_Left.SetFromChara(request.m_lpLeftFriend);

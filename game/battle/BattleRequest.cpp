@@ -18,11 +18,28 @@ void BATTLE_REQUEST::Fill(cChara *leftFriend, cChara *rightFriend, cEnemy *leftE
     m_bLeftCharges = leftCharges;
     m_nLeftWins = 0;
     m_nRightWins = 0;
-    int pick = index;
+    PickLand();
+}
+
+void BATTLE_REQUEST::PickLand()
+{
+    if (!m_lpLandList) return;
+    VECTOR_CLASS<int> &list = *m_lpLandList;
+    int pick = m_nLandSel;
     // With only the random mark in the list there is nothing to draw from;
     // the mark itself stays the pick, so it is still an entry of the list.
     if (pick == 0 && list.Count() >= 2) pick = RandomDraw() % (list.Count() - 1) + 1;
     m_nLand = list.At(pick);
+}
+
+void BATTLE_REQUEST::NextRound(int leftCharges)
+{
+    m_bLeftCharges = leftCharges;
+    if (!m_bTraining) {
+        m_nLand = m_nLandSel;
+        return;
+    }
+    PickLand();
 }
 
 void BATTLE_REQUEST::SetAllyEnemy(cChara *a, cEnemy *b, VECTOR_CLASS<int> &list, int index, int winsNeeded,

@@ -33,7 +33,13 @@ struct BATTLE_REQUEST {
     void SetEnemyAlly(cEnemy *a, cChara *b, VECTOR_CLASS<int> &list, int index, int winsNeeded, int leftCharges);
     void SetEnemyEnemy(cEnemy *a, cEnemy *b, VECTOR_CLASS<int> &list, int index, int winsNeeded, int leftCharges);
 
+    // The next battle of a training: attacker side leftCharges and the
+    // terrain picked again as the setters pick it. Outside a training the
+    // chosen entry itself is the terrain.
+    void NextRound(int leftCharges);
+
 private:
+    void PickLand();
     void Fill(cChara *leftFriend, cChara *rightFriend, cEnemy *leftEnemy, cEnemy *rightEnemy,
               VECTOR_CLASS<int> &list, int index, int winsNeeded, int leftCharges);
 };

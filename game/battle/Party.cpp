@@ -185,6 +185,12 @@ const char *cParty::GetPartyValUnit(int n) const
     return var ? var->m_strUnit.c_str() : "";
 }
 
+const char *cParty::GetPartyValName(int n) const
+{
+    const cPtVal *var = FindPartyVar(n);
+    return var ? var->m_strName.c_str() : "";
+}
+
 int cParty::AddGVal(int n, int delta)
 {
     int *v = PartyValueRef(m_vGVal, n);

@@ -102,6 +102,7 @@ public:
     // --- party variables ---
     int GetPartyVal(int n) const;
     const char *GetPartyValUnit(int n) const;
+    const char *GetPartyValName(int n) const;
     int AddGVal(int n, int delta);
     int GetMoney() const;
     void SetMoney(int value);

@@ -8,6 +8,8 @@
 #include "data/Skill.h"
 #include "data/SkillList.h"
 #include "data/Slot.h"
+#include "game/battle/BattleAI.h"
+#include "game/battle/BattleChara.h"
 #include "game/battle/Party.h"
 #include "game/battle/SceneQuery.h"
 #include "game/battle/SkillLists.h"
@@ -220,6 +222,30 @@ void cChara::DrawSkillList_TitledFor(SURFACE_DATA *dest, int x, int y, int list,
     DrawSkillList(dest, x, y, list, first, rows, 0, slotRules, 1);
 }
 
+// --- a battle character's slots -------------------------------------------------
+
+void cBattleChara::DrawSkillList(SURFACE_DATA *dest, int x, int y, int list, int first, int rows, int quick) const
+{
+    constexpr int kBattleListWidth = 208;
+    FONT_CLASS &font = g_Font[kRowFont];
+    font.DrawBox(dest, x, y, kBattleListWidth, (rows + 1) * kRowHeight);
+    font.Printf(dest, x, y, "SP %d / %d", m_Param[kParamSP].m_nCurrent, m_Param[kParamSP].m_nValue);
+    DrawHeaderLine(dest, x, y, kBattleListWidth);
+    if (!InRange(m_vAcqSkill, list)) return;
+    const VECTOR_CLASS<cAcqSkill> &slots = m_vAcqSkill[static_cast<size_t>(list)];
+    for (int r = 0; r < rows; ++r) {
+        const int i = first + r;
+        if (!InRange(slots, i)) break;
+        const cAcqSkill &slot = slots[static_cast<size_t>(i)];
+        if (slot.m_nSkill == 0) continue;
+        cHasSkill row;
+        row.m_nList = list;
+        row.m_nSkill = slot.m_nSkill;
+        row.m_nNum = slot.m_nUsesLeft;
+        row.Draw(dest, x + 16, y + kRowHeight * (r + 1), list, CanUseSkill(this, slot, quick) ? 0 : 1, 1);
+    }
+}
+
 // --- stock and shop windows ---------------------------------------------------
 
 int HasSkillListWidth(int showNum, int priceMode)
@@ -316,6 +342,15 @@ void DrawCharaNextSkillList(int x, int y, const cChara *unit, int list, int kind
 void DrawCharaNextSkillList_NoMark(int x, int y, const cChara *unit, int list, int kind)
 {
     DrawCharaNextSkillList(x, y, unit, list, kind, 0);
+}
+
+void DrawBattleCharaNextSkillList(int x, int y, const cBattleChara *chara, int list, int kind, int quick)
+{
+    if (!chara || chara->m_nClass == 0) return;
+    const int next = NextPreviewList(list, kind);
+    if (next < 0 || !InRange(chara->m_vAcqSkill, next)) return;
+    const int rows = std::min(chara->m_vAcqSkill[static_cast<size_t>(next)].Count(), kPreviewRowsMax);
+    chara->DrawSkillList(&g_DD.sdBackBuffer, x, y, next, 0, rows, quick);
 }
 
 void DrawNextHasSkillList(SURFACE_DATA *dest, int x, int y, const HasSkillTable &stock, int list, int kind,

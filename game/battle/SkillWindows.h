@@ -11,6 +11,7 @@
 #include "game/battle/HasSkill.h"
 #include "game/battle/UnitWindows.h"
 
+class cBattleChara;
 class cChara;
 class cSlot;
 
@@ -46,6 +47,9 @@ void DrawHasSkillList_ForUser(SURFACE_DATA *dest, int x, int y, const VECTOR_CLA
 // on the back buffer) or the party stock's entries.
 void DrawCharaNextSkillList(int x, int y, const cChara *unit, int list, int kind, int usage);
 void DrawCharaNextSkillList_NoMark(int x, int y, const cChara *unit, int list, int kind);
+// The same for a battle character's own skill window (quick: the quick
+// command's list).
+void DrawBattleCharaNextSkillList(int x, int y, const cBattleChara *chara, int list, int kind, int quick);
 void DrawNextHasSkillList(SURFACE_DATA *dest, int x, int y, const HasSkillTable &stock, int list, int kind,
                           int rows, int usage);
 void DrawNextHasSkillList_Plain(SURFACE_DATA *dest, int x, int y, const HasSkillTable &stock, int list,

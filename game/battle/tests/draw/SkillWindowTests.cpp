@@ -8,9 +8,12 @@
 //  - stock and shop windows: widths, count 9999 hidden, count columns,
 //    empty text, the stock-use condition of a user;
 //  - rows: use counts in the small fonts, no cost for equipment, prices;
-//  - next-list previews: only with the option and another usable list.
+//  - next-list previews: only with the option and another usable list;
+//  - a battle character's window: SP header, rows greyed by what can be
+//    used now (quick or not), its preview beside it.
 #include <gtest/gtest.h>
 
+#include "game/battle/BattleChara.h"
 #include "game/battle/SkillLists.h"
 #include "game/battle/SkillWindows.h"
 #include "game/battle/Unit.h"
@@ -306,6 +309,50 @@ TEST_F(SkillWindowTest, NameBoxAndHelp)
     rec.Clear();
     Skill(0).DrawHelp(&dest, 16, 400);
     EXPECT_TRUE(rec.records.empty());
+}
+
+TEST_F(SkillWindowTest, BattleCharaWindowGreysWhatCannotBeUsedNow)
+{
+    const int cheap = UsableSkill("Cheap", kCostSp, 2);
+    const int dear = UsableSkill("Dear", kCostSp, 9);
+    const int quick = UsableSkill("Quick", kCostSp, 1);
+    Skill(quick).m_bBattleSkill = 0;
+    Skill(quick).m_bBattleQuick = 1;
+    cFriend u = MakeAlly();
+    Hold(u, 0, cheap);
+    Hold(u, 1, dear);
+    Hold(u, 2, quick);
+    cBattleChara c;
+    c.SetFromChara(&u);
+    c.m_Param[kParamSP].m_nCurrent = 5;
+    c.DrawSkillList(&dest, 148, 104, 0, 0, 4, 0);
+    EXPECT_EQ(208, rec.OfKind(kRecBox)[0].w);
+    EXPECT_NE(nullptr, rec.TextRecord("SP 5 / 10"));
+    EXPECT_EQ(Font(kRowFont), rec.TextRecord("Cheap")->font);
+    EXPECT_EQ(Font(kDimFont), rec.TextRecord("Dear")->font);
+    EXPECT_EQ(Font(kDimFont), rec.TextRecord("Quick")->font);
+    EXPECT_EQ(148 + 32, rec.TextRecord("Cheap")->x);
+    rec.Clear();
+    c.DrawSkillList(&dest, 148, 104, 0, 0, 4, 1);
+    EXPECT_EQ(Font(kDimFont), rec.TextRecord("Cheap")->font);
+    EXPECT_EQ(Font(kRowFont), rec.TextRecord("Quick")->font);
+
+    // The preview of the next list, with the option on.
+    g_vecSkillList.push_back(g_vecSkillList[0]);
+    g_vecSkillList[1].m_strName = "Second";
+    RenumberSkillLists(g_vecSkillList);
+    for (cSkillList &l : g_vecSkillList) {
+        l.m_vSceneFlag.resize(kSkillListSceneCount);
+        l.m_vSceneFlag[kMenuBattleSkill] = 1;
+    }
+    u.BuildSkillSlots(false);
+    c.SetFromChara(&u);
+    g_System.m_bTwoSkillLists = 1;
+    rec.Clear();
+    DrawBattleCharaNextSkillList(380, 104, &c, 0, kMenuBattleSkill, 0);
+    ASSERT_EQ(1u, rec.OfKind(kRecBox).size());
+    EXPECT_EQ(380, rec.OfKind(kRecBox)[0].x);
+    EXPECT_EQ(&g_DD.sdBackBuffer, rec.OfKind(kRecBox)[0].dest);
 }
 
 }  // namespace
