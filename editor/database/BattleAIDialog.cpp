@@ -26,10 +26,6 @@ constexpr int kLastOpEdited = 7;
 const uint16_t kCondKeys[kListOpCount] = {ID_LIST_KEY_CUT, ID_LIST_KEY_COPY, ID_LIST_KEY_PASTE, 0,
                                           ID_LIST_KEY_INSERT, 0, ID_LIST_KEY_DELETE};
 
-const char *RowOf(const char *const *table, int rows, int row)
-{
-    return row >= 0 && row < rows ? table[row] : kMissingName;
-}
 
 // "挿入" opens the condition dialog on the inserted condition.
 int OpenCond(CTRL_LIST_CLASS<cBattleAICond> &list, DLG_CLASS **, int, WindowList *windowList, int, int)
@@ -56,16 +52,16 @@ void BattleAIRowText(std::string &text, int, const cBattleAI &entry)
     const char *name = kMissingName;
     if (entry.m_nAction == cBattleAI::kActSkill || entry.m_nAction == cBattleAI::kActQuick)
         SkillRefNames(entry.m_nSkillList, entry.m_nSkill, &category, &name);
-    StrFormat(text, "%s %s-%s (優先%d-%d)", RowOf(g_strBattleCmd, kBattleCmdRows, entry.m_nAction), category, name,
-              entry.m_nPriorityLevel, entry.m_nPriorityValue);
+    StrFormat(text, "%s %s-%s (優先%d-%d)", VocabularyRow(g_strBattleCmd, kBattleCmdRows, entry.m_nAction), category,
+              name, entry.m_nPriorityLevel, entry.m_nPriorityValue);
 }
 
 void BattleAICondRowText(std::string &text, int, const cBattleAICond &cond)
 {
     StrFormat(text, cond.m_bPercent ? "%s の %s が %d％ %s" : "%s の %s が %d %s",
-              RowOf(g_strSelfOther, kSelfOtherRows, cond.m_nSubject),
-              RowOf(g_strParamName, kParamNameRows, cond.m_nParam), cond.m_nValue,
-              RowOf(g_strCompare, kCompareRows, cond.m_nCompare));
+              VocabularyRow(g_strSelfOther, kSelfOtherRows, cond.m_nSubject),
+              VocabularyRow(g_strParamName, kParamNameRows, cond.m_nParam), cond.m_nValue,
+              VocabularyRow(g_strCompare, kCompareRows, cond.m_nCompare));
 }
 
 DLG_BATTLEAI::DLG_BATTLEAI(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)

@@ -5,6 +5,7 @@
 #include "data/Class.h"
 #include "data/Formatting.h"
 #include "data/Project.h"
+#include "editor/database/CharaParamIds.h"
 #include "editor/database/DatabaseWindow.h"
 #include "editor/database/LearnSkillDialog.h"
 #include "editor/stage/ChooserNames.h"
@@ -26,27 +27,7 @@ constexpr int kNameChars = 12;
 constexpr int kParamMax = 999999;
 constexpr int kLearnMax = 999;
 
-const uint16_t kInitIds[9][2] = {
-    {IDC_DBCLASS_INIT_HP, IDC_DBCLASS_INIT_HP_SPIN},   {IDC_DBCLASS_INIT_SP, IDC_DBCLASS_INIT_SP_SPIN},
-    {IDC_DBCLASS_INIT_ATK, IDC_DBCLASS_INIT_ATK_SPIN}, {IDC_DBCLASS_INIT_DEF, IDC_DBCLASS_INIT_DEF_SPIN},
-    {IDC_DBCLASS_INIT_MAG, IDC_DBCLASS_INIT_MAG_SPIN}, {IDC_DBCLASS_INIT_RES, IDC_DBCLASS_INIT_RES_SPIN},
-    {IDC_DBCLASS_INIT_SKL, IDC_DBCLASS_INIT_SKL_SPIN}, {IDC_DBCLASS_INIT_REA, IDC_DBCLASS_INIT_REA_SPIN},
-    {IDC_DBCLASS_INIT_AGI, IDC_DBCLASS_INIT_AGI_SPIN},
-};
-const uint16_t kFinalIds[9][2] = {
-    {IDC_DBCLASS_FINAL_HP, IDC_DBCLASS_FINAL_HP_SPIN},   {IDC_DBCLASS_FINAL_SP, IDC_DBCLASS_FINAL_SP_SPIN},
-    {IDC_DBCLASS_FINAL_ATK, IDC_DBCLASS_FINAL_ATK_SPIN}, {IDC_DBCLASS_FINAL_DEF, IDC_DBCLASS_FINAL_DEF_SPIN},
-    {IDC_DBCLASS_FINAL_MAG, IDC_DBCLASS_FINAL_MAG_SPIN}, {IDC_DBCLASS_FINAL_RES, IDC_DBCLASS_FINAL_RES_SPIN},
-    {IDC_DBCLASS_FINAL_SKL, IDC_DBCLASS_FINAL_SKL_SPIN}, {IDC_DBCLASS_FINAL_REA, IDC_DBCLASS_FINAL_REA_SPIN},
-    {IDC_DBCLASS_FINAL_AGI, IDC_DBCLASS_FINAL_AGI_SPIN},
-};
 
-// The learned-skill list: cut, copy, paste, a default entry at the caret
-// (no dialog) and delete, from the keys and from its popup menu.
-const uint16_t kLearnKeys[kListOpCount] = {ID_LIST2_KEY_CUT, ID_LIST2_KEY_COPY, ID_LIST2_KEY_PASTE, 0,
-                                           ID_LIST2_KEY_INSERT, 0, ID_LIST2_KEY_DELETE};
-const uint16_t kLearnMenu[kListOpCount] = {ID_LIST2_MENU_CUT, ID_LIST2_MENU_COPY, ID_LIST2_MENU_PASTE, 0,
-                                           ID_LIST2_MENU_INSERT, 0, ID_LIST2_MENU_DELETE};
 
 // "挿入" opens the dialog on the inserted entry through the list's opener.
 int OpenLearnSkill(CTRL_LIST_CLASS<cLearnSkill> &list, DLG_CLASS **, int, WindowList *windowList, int, int)
@@ -107,8 +88,8 @@ DLG_DBFRIEND::DLG_DBFRIEND(DLG_CLASS *owner, WindowList *windowList)
     entry.nAccelTable = IDR_ACCEL_ELEMENT_LIST2;
     entry.nMenu = IDR_MENU_ELEMENT_LIST2;
     for (int op = 0; op < kListOpCount; ++op) {
-        entry.aKeyCmds[op] = kLearnKeys[op];
-        entry.aMenuCmds[op] = kLearnMenu[op];
+        entry.aKeyCmds[op] = kElementList2Keys[op];
+        entry.aMenuCmds[op] = kElementList2Menu[op];
     }
 
     auto addValue = [this](uint16_t id, int *field, int minimum, int maximum, uint16_t spin) {
@@ -117,8 +98,10 @@ DLG_DBFRIEND::DLG_DBFRIEND(DLG_CLASS *owner, WindowList *windowList)
     };
     addValue(IDC_DBFRIEND_TIMING, &m_Edit.m_nGrowthTiming, -10, 10, IDC_DBFRIEND_TIMING_SPIN);
     addValue(IDC_DBFRIEND_LEVEL, &m_Edit.m_nLevel, 1, 99, IDC_DBFRIEND_LEVEL_SPIN);
-    for (int i = 0; i < 9; ++i) addValue(kInitIds[i][0], &m_Edit.m_nParamInit[i], 0, kParamMax, kInitIds[i][1]);
-    for (int i = 0; i < 9; ++i) addValue(kFinalIds[i][0], &m_Edit.m_nParamFinal[i], 0, kParamMax, kFinalIds[i][1]);
+    for (int i = 0; i < 9; ++i) {
+        addValue(kCharaInitIds[i][0], &m_Edit.m_nParamInit[i], 0, kParamMax, kCharaInitIds[i][1]);
+        addValue(kCharaFinalIds[i][0], &m_Edit.m_nParamFinal[i], 0, kParamMax, kCharaFinalIds[i][1]);
+    }
 
     m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());
     m_vecEditStr.back().m_init = DbOneLineText(IDC_DBFRIEND_NAME, &m_Edit.m_strName, kNameChars);

@@ -35,3 +35,9 @@ inline void ShowNoRowForMissingValue(CTRL_COMBO_CLASS<int> &combo, int value)
     const int row = value - combo.m_nOffset;
     if (row < 0 || row >= combo.GetCount()) combo.SetCurSel(-1);
 }
+
+// A row of a vocabulary table, or "？" for a number outside it (damaged data).
+inline const char *VocabularyRow(const char *const *table, int rows, int row)
+{
+    return row >= 0 && row < rows ? table[row] : kMissingName;
+}

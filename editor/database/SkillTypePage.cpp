@@ -5,6 +5,7 @@
 #include "data/OptionLists.h"
 #include "data/Strings.h"
 #include "data/Vocabulary.h"
+#include "editor/database/CharaParamIds.h"
 #include "editor/database/DatabaseWindow.h"
 #include "editor/database/FriendPage.h"
 #include "editor/database/InflDialog.h"
@@ -21,16 +22,7 @@ const DB_LIST_SHAPE kTypeList = {IDC_DBTYPE_LIST, 1, 999, 1, 2};
 constexpr int kNameChars = 6;
 constexpr int kInflMax = 999;
 
-const uint16_t kInflKeys[kListOpCount] = {ID_LIST2_KEY_CUT, ID_LIST2_KEY_COPY, ID_LIST2_KEY_PASTE, 0,
-                                          ID_LIST2_KEY_INSERT, 0, ID_LIST2_KEY_DELETE};
-const uint16_t kInflMenu[kListOpCount] = {ID_LIST2_MENU_CUT, ID_LIST2_MENU_COPY, ID_LIST2_MENU_PASTE, 0,
-                                          ID_LIST2_MENU_INSERT, 0, ID_LIST2_MENU_DELETE};
 
-// A vocabulary row, or "？" for a number outside the table (damaged data).
-const char *RowOf(const char *const *table, int rows, int row)
-{
-    return row >= 0 && row < rows ? table[row] : kMissingName;
-}
 
 // "挿入" opens the dialog on the inserted influence through the list's opener.
 int OpenInfl(CTRL_LIST_CLASS<cInfl> &list, DLG_CLASS **, int, WindowList *windowList, int, int)
@@ -50,8 +42,8 @@ void InflRowText(std::string &text, int, const cInfl &infl)
     const VECTOR_CLASS<cCompatiType> &types = g_Database.m_vCompatiType;
     const char *target = infl.m_nType >= 0 && infl.m_nType < types.Count() ? types[infl.m_nType].m_strName.c_str()
                                                                            : kMissingName;
-    StrFormat(text, "%s に対して %s %s %d", target, RowOf(g_strInflTarget, kInflTargetRows, infl.m_nTarget),
-              RowOf(g_strOperator, kOperatorRows, infl.m_nOperator), infl.m_nValue);
+    StrFormat(text, "%s に対して %s %s %d", target, VocabularyRow(g_strInflTarget, kInflTargetRows, infl.m_nTarget),
+              VocabularyRow(g_strOperator, kOperatorRows, infl.m_nOperator), infl.m_nValue);
 }
 
 void SetPageDefaultType(cCompatiType &type)
@@ -86,8 +78,8 @@ DLG_DBSKILLTYPE::DLG_DBSKILLTYPE(DLG_CLASS *owner, WindowList *windowList)
     entry.nAccelTable = IDR_ACCEL_ELEMENT_LIST2;
     entry.nMenu = IDR_MENU_ELEMENT_LIST2;
     for (int op = 0; op < kListOpCount; ++op) {
-        entry.aKeyCmds[op] = kInflKeys[op];
-        entry.aMenuCmds[op] = kInflMenu[op];
+        entry.aKeyCmds[op] = kElementList2Keys[op];
+        entry.aMenuCmds[op] = kElementList2Menu[op];
     }
 
     m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());

@@ -66,7 +66,7 @@ inline bool TypeInto(HWND edit, const char *text)
 {
     char shown[64] = {};
     HWND top = GetAncestor(edit, GA_ROOT);
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
         // The keys go to the foreground window (a dialog that just closed
         // may have left none).
         for (int i = 0; i < 20 && GetForegroundWindow() != top; ++i) {
@@ -74,7 +74,12 @@ inline bool TypeInto(HWND edit, const char *text)
             Sleep(100);
         }
         FocusEdit(edit);
-        Keys(text);
+        // One key at a time: each change makes the page recompute.
+        for (const char *p = text; *p; ++p) {
+            const char key[2] = {*p, 0};
+            Keys(key);
+            Sleep(40);
+        }
         Sleep(200);
         // The text of another process's edit comes only with the message.
         SendMessageA(edit, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));

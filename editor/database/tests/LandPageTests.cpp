@@ -146,7 +146,9 @@ TEST_F(LandPageTest, ChooserSetsTheGraphicAndThePreviewFollowsTheTypedNumber)
     const int chip = PageObj().m_vecWork[0].m_nGraphic;
     EXPECT_EQ(std::to_string(chip), Text(IDC_DBLAND_GRAPHIC));
     EXPECT_GT(chip, 0);
-    if (chip < 16) EXPECT_EQ(ChipColour(chip), PreviewPixel());
+    if (chip < 16) {
+        EXPECT_EQ(ChipColour(chip), PreviewPixel());
+    }
 
     // Typed: the preview follows the edit at the next repaint.
     SetDlgItemTextA(Page(), IDC_DBLAND_GRAPHIC, "3");
