@@ -103,6 +103,9 @@ public:
     // map, and the event's own variable while its stage is played.
     class cChara *m_lpHolder = nullptr;
     int m_nVarValue = 0;
+    // Run time only: one of the pages ran during the current firing of a
+    // trigger (the stored m_bRan keeps its file value).
+    int m_bRunFlag = 0;
 
     cEvent() { SetDefault(); }
     void SetDefault();

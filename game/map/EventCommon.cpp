@@ -1,6 +1,9 @@
 #include "game/map/EventCommon.h"
 
 #include "data/Event.h"
+#include "data/GameFlags.h"
+#include "data/Report.h"
+#include "game/battle/Party.h"
 
 namespace {
 
@@ -8,10 +11,23 @@ int Finished(cEventAct &) { return 1; }
 
 }  // namespace
 
+int EActCommonChangeBgm(cEventAct &act)
+{
+    const int scene = act.m_vecInt.At(0);
+    const int music = act.m_vecInt.At(1);
+    if (scene < 0 || scene >= g_Party.m_vSceneBgm.Count()) {
+        if (g_bTestPlay) ErrorBoxF("イベントエラー！\nシーン %d のBGMはありません。", scene);
+        return 1;
+    }
+    g_Party.SetSituationMusic(music, scene);
+    return 1;
+}
+
 const EActCommonFn g_pfnEActCommon[kEventActionKinds] = {
-    nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,
-    nullptr,   nullptr,   &Finished, nullptr,   nullptr,   nullptr,   &Finished, &Finished, &Finished,
-    nullptr,   &Finished, &Finished, &Finished, &Finished, &Finished, nullptr,   nullptr,   nullptr,
+    nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,
+    nullptr,   nullptr,   nullptr,   nullptr,   &Finished, nullptr,   nullptr,
+    nullptr,   &EActCommonChangeBgm,  &Finished, &Finished, nullptr,   &Finished,
+    &Finished, &Finished, &Finished, &Finished, nullptr,   nullptr,   nullptr,
 };
 
 int RunInitialEvent(cEvent &event)
@@ -20,11 +36,10 @@ int RunInitialEvent(cEvent &event)
     int handled = 0;
     for (cEventAct &act : event.m_vecPage[0].m_vecAct) {
         if (act.m_nKind < 0 || act.m_nKind >= kEventActionKinds) continue;
-        const EActCommonFn handler = g_pfnEActCommon[act.m_nKind];
-        if (!handler) continue;
+        const EActCommonFn executor = g_pfnEActCommon[act.m_nKind];
+        if (!executor) continue;
         ++handled;
-        while (!handler(act)) {
-        }
+        executor(act);
     }
     return handled;
 }

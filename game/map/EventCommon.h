@@ -1,11 +1,10 @@
 #pragma once
-// The handlers of the event actions that a project's initial event may hold
+// The executors of the event actions that a project's initial event may hold
 // (the new game runs that event before the first scene): a table by action
-// kind, each handler called with its action until it reports it finished
-// (non-zero). Kinds without a handler are skipped.
+// kind, each executor called with its action. The map's handlers of the same
+// kinds call these executors too.
 //
-// For now every handler finishes at once without an effect; the event
-// actions of the tactical map give them their effects.
+// Executors of kinds whose effects are not in yet finish at once without one.
 #include "data/EventActionType.h"
 
 class cEvent;
@@ -17,6 +16,13 @@ using EActCommonFn = int (*)(cEventAct &act);
 // 22 "仲間屋の変更", 23 "パーティーの変更"; null for every other kind.
 extern const EActCommonFn g_pfnEActCommon[kEventActionKinds];
 
-// Runs page 0 of the event action by action, in list order. Returns the
-// number of actions that had a handler.
+// Kind 15: the party's music of scene type int 0 := music int 1. A scene type
+// outside the party's list changes nothing (in a test play an error box says
+// so). Always 1; never asks for music itself.
+int EActCommonChangeBgm(cEventAct &act);
+
+// Runs page 0 of the event action by action, in list order, without frames:
+// every action with an executor is run once (a result of 0 counts as
+// finished, so a new game never hangs) and an action whose kind has no
+// executor is skipped. Returns the number of actions that had an executor.
 int RunInitialEvent(cEvent &event);

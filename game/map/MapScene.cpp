@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "data/CharaTables.h"
@@ -17,6 +18,7 @@
 #include "game/battle/CompareValue.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitDatabase.h"
+#include "game/map/EventRunner.h"
 #include "game/shell/Blit.h"
 #include "game/shell/CharaTexture.h"
 #include "game/shell/Effects.h"
@@ -46,6 +48,8 @@ constexpr int kEventSheetImage = 50;
 constexpr int kWordImage = 63;
 const int kMapImages[3] = {kChipSheetImage, kEventSheetImage, kWordImage};
 constexpr int kCellSize = 32;
+// Cells of the event-graphic sheet (16 columns of 32 two-frame cells).
+constexpr int kEventGraphicCount = 512;
 // The cursor's screen position: screen cell (9, 7).
 constexpr int kCursorScreenX = kCursorColumn * kCellSize;
 constexpr int kCursorScreenY = kCursorRow * kCellSize;
@@ -164,6 +168,7 @@ cMapScene::cMapScene()
         g_SavedSystem = g_System;
     }
     m_bNotFirstTry = StageClearedBefore(g_Party);
+    std::copy(std::begin(kEventActions), std::end(kEventActions), std::begin(m_pfnEventAct));
     m_nPhase = -1;
 }
 
@@ -246,7 +251,9 @@ void cMapScene::FadeIn()
     switch (g_Game.m_nPrevType) {
     case kSceneWorldMap:
     case kSceneMap:
-        // The stage-start trigger runs here once the event interpreter is in.
+        // The stage's start events run before the stage-start menu; an
+        // end code has sent the scene to its own phase instead.
+        if (FireTrigger(nullptr, kTriggerStageStart) != kEventEndNone) return;
         g_Cursor.Reset();
         m_nPhase = kMapPhaseStageMenu;
         break;
@@ -544,7 +551,9 @@ void cMapScene::DrawEvents()
         if (col < 0 || row < 0 || col >= kViewColumns || row >= kViewRows) continue;
         const cEventPage *page = FindActivePage(e);
         if (!page) continue;
+        // Kind 13 stores any number: one outside the sheet draws nothing.
         const int g = page->m_nGraphic;
+        if (g < 0 || g >= kEventGraphicCount) continue;
         DDBlt(&g_DD.sdBackBuffer, col * kCellSize, row * kCellSize, kCellSize, kCellSize, sheet,
               frame * 32 + (g / 32) * 64, (g % 32) * 32, DDBLT_TRANSPARENT);
     }

@@ -20,6 +20,7 @@
 #include "game/map/MoveRange.h"
 #include "game/shell/BackView.h"
 #include "game/shell/GameScene.h"
+#include "data/EventActionType.h"
 
 class cEvent;
 class cEventPage;
@@ -28,6 +29,8 @@ class cEventAct;
 constexpr int kMapPhaseCount = 37;
 constexpr int kMapPhaseFadeIn = 0;
 constexpr int kMapPhaseStageMenu = 1;
+constexpr int kMapPhaseStageClear = 34;
+constexpr int kMapPhaseGameOver = 35;
 constexpr int kMapPhaseFadeOut = 36;
 // The view shows 20 x 15 cells; the cursor stays on screen cell (9, 7).
 constexpr int kViewColumns = 20;
@@ -76,6 +79,45 @@ public:
     cEventPage *FindActivePage(cEvent &event);
     int CheckPageConditions(const cEventPage &page, const cEvent &event) const;
     cChara *GetPartyMemberAt(int column, int row);
+
+    // --- event targets (EventTrigger.cpp) ---
+    // The target condition of a page: 1 when it holds; `out` (when given)
+    // gets the units found, emptied when the answer comes from "いないなら".
+    int CheckPageTarget(cChara *unit, const cEventPage &page, const cEvent &event, LIST_CLASS<cChara *> *out);
+    int FindTriggerUnits(LIST_CLASS<cChara *> *out, cChara *unit, const cEvent &event, int area, int subject,
+                         int groupPos, int friendId, int bGroup, int group, int bCharaId, int charaId);
+    int FindTriggerFriends(LIST_CLASS<cChara *> *out, const cEvent &event, int area, int groupPos, int friendId,
+                           int bGroup, int group, int bCharaId, int charaId);
+    int FindTriggerEnemies(LIST_CLASS<cChara *> *out, const cEvent &event, int area, int groupPos, int friendId,
+                           int bGroup, int group, int bCharaId, int charaId);
+    int CheckTriggerUnit(LIST_CLASS<cChara *> *out, cChara *unit, const cEvent &event, int area, int groupPos,
+                         int friendId, int bGroup, int group, int bCharaId, int charaId);
+
+    // --- event interpreter (EventRunner.cpp) ---
+    // Fires a trigger code (unit null for the codes fired without one) and
+    // runs every page that may run; returns the end code (0 when the stage
+    // goes on).
+    int FireTrigger(cChara *unit, int code);
+    // One pass over the stage's events; 1 when a page ran.
+    int CheckEventTrigger(cChara *unit, int code);
+    // The event thread's work: the actions of m_lpEventPage, one handler
+    // call per presented frame.
+    void RunEventPage();
+
+    // --- event actions: handlers by kind (no argument; non-zero = finished) ---
+    int EActNone();
+    int EActWait();           // 3 (EventActions.cpp)
+    int EActSetMapCursor();   // 4
+    int EActWarp();           // 5
+    int EActChangeEventPic(); // 13
+    int EActPlaySound();      // 14
+    int EActChangeBgm();      // 15
+    int EActStageClear();     // 24 (EventRunner.cpp)
+    int EActGameOver();       // 25
+    int EActReturn();         // 26
+    using EventActFn = int (cMapScene::*)();
+    // The handlers by action kind, the table the constructor copies.
+    static const EventActFn kEventActions[kEventActionKinds];
     cChara *FindPartyMemberById(int id);
 
     // --- drawing (into the back buffer) ---
@@ -116,6 +158,10 @@ public:
     LIST_CLASS<cChara *> m_lstTriggerUnit;
     int m_bPageRan = 0;
     int m_nEventEnd = 0;  // 0 none, 1 stage clear, 2 game over, 3 turn back
+    EventActFn m_pfnEventAct[kEventActionKinds] = {};
+    // The wait action's frames counted and its target (tenths x 6).
+    int m_nWaitCount = 0;
+    int m_nWaitTarget = 0;
     int m_bNotFirstTry = 0;
     int m_bReAct = 0;
     int m_nStartGroup = 0;  // the current start-position group

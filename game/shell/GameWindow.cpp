@@ -90,6 +90,7 @@ void VIEW_MAIN::OnClose(LPARAM lParam)
     }
     if (g_GameSettings.nWindowMode != 0 && g_bGameInitialised) SaveWindowPosition(hWnd);
     GameMusicDevice().stop();
+    g_bWorkersClosing = 1;
     g_EventThread.Stop();
     g_GameThread.Stop();
     DestroyWindow(hWnd);

@@ -13,7 +13,7 @@ CURSOR_CLASS g_Cursor;
 void PlaySoundOrQueue(int id)
 {
     if (g_EventThread.Running()) {
-        g_EventThread.PostRequest(kRequestSoundEffect, id, 0);
+        g_EventThread.PostRequest(REQ_SE, id, 0);
         return;
     }
     if (id >= 0 && id < g_vecSoundEffects.Count()) g_vecSoundEffects[id].Play(0);

@@ -14,6 +14,7 @@
 
 THREAD_CLASS g_EventThread;
 THREAD_CLASS g_GameThread;
+std::atomic<int> g_bWorkersClosing{0};
 
 void DispatchSentMessages()
 {
@@ -124,7 +125,7 @@ void THREAD_CLASS::PostRequest(int kind, int value, int value2)
     m_listRequest.push_back({kind, value, value2});
 }
 
-bool THREAD_CLASS::TakeRequest(THREAD_REQUEST &request)
+bool THREAD_CLASS::TakeRequest(EVENT_REQUEST &request)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_listRequest.empty()) return false;
@@ -194,11 +195,12 @@ void WaitForEventThread()
         HANDLE h = g_EventThread.Handle();
         if (!h) return;
         const bool ended = WaitForSingleObject(h, 0) != WAIT_TIMEOUT;
-        THREAD_REQUEST request;
+        EVENT_REQUEST request;
         while (g_EventThread.TakeRequest(request)) {
-            if (request.nKind == kRequestSoundEffect) {
-                PlaySystemSE(request.nValue);
-            } else if (request.nKind == kRequestMapMusic) {
+            if (request.nKind == REQ_SE) {
+                // Played here, not through the user-interface thread.
+                if (request.nValue >= 0) OnPlaySoundEffect(WPARAM(request.nValue));
+            } else if (request.nKind == REQ_BGM) {
                 RequestMapMusicFromEvent();
             }
         }
@@ -207,6 +209,10 @@ void WaitForEventThread()
             return;
         }
         WorkerPausePoint();
+        // The program's game thread owns no window; where the waiting thread
+        // is the one that owns the main window (the tests drive frames from
+        // it), the event thread's sent commands must still get through.
+        DispatchSentMessages();
         Sleep(1);
     }
 }

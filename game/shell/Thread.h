@@ -19,14 +19,14 @@
 #include "data/Containers.h"
 
 // One request that the event thread leaves for the game thread.
-struct THREAD_REQUEST {
+struct EVENT_REQUEST {
     int32_t nKind;    // 0 replay the map music, 1 play system sound effect nValue
     int32_t nValue;
     int32_t nValue2;
 };
 enum : int32_t {
-    kRequestMapMusic = 0,
-    kRequestSoundEffect = 1,
+    REQ_BGM = 0,
+    REQ_SE = 1,
 };
 
 // A thread procedure as _beginthreadex takes it.
@@ -56,7 +56,7 @@ public:
 
     void PostRequest(int kind, int value, int value2);
     // Takes the oldest request; false when the list is empty.
-    bool TakeRequest(THREAD_REQUEST &request);
+    bool TakeRequest(EVENT_REQUEST &request);
     int RequestCount();
 
     // Whether a thread is held (started and not yet stopped or collected).
@@ -86,12 +86,16 @@ private:
     std::atomic<int> m_bParked{0};
     int m_nTerminated = 0;
     std::mutex m_lock;  // guards the request list between the two workers
-    LIST_CLASS<THREAD_REQUEST> m_listRequest;
+    LIST_CLASS<EVENT_REQUEST> m_listRequest;
 };
 
 // The two workers, alive for the whole process.
 extern THREAD_CLASS g_EventThread;
 extern THREAD_CLASS g_GameThread;
+// Set once the program is closing (before the workers are stopped): the
+// event interpreter starts no further page, so the game thread is not kept
+// running pages while its quit message waits.
+extern std::atomic<int> g_bWorkersClosing;
 
 // Pause and continue both workers around a question of the user-interface
 // thread, the event thread first.
@@ -111,6 +115,8 @@ unsigned __stdcall GameLoop(void *argument);
 bool StartGameThread();
 
 // The game thread's wait for the event thread: while it runs, plays the
-// sound effects and the map music that the event leaves in the request list;
-// collects the thread's handle when it has ended.
+// sound effects (on the game thread itself) and the map music (through the
+// user-interface thread) that the event leaves in the request list; collects
+// the thread's handle when it has ended. The list's lock is taken only to
+// remove one request, never while a request is carried out.
 void WaitForEventThread();

@@ -124,7 +124,15 @@ int WriteDefaultData(const cEvent &startEvent, std::string *error)
     if (!SaveRecord(g_Stage, g_strPathDefaultStage)) return Fail(error, g_strPathDefaultStage);
     cStage sample;
     BuildSampleStage(sample);
-    if (!SaveRecord(sample, kSampleStagePath)) return Fail(error, kSampleStagePath);
+    {
+        // Its event actions are normalised against the open stage: the
+        // sample itself while it is written.
+        const cStage open = g_Stage;
+        g_Stage = sample;
+        const bool saved = SaveRecord(sample, kSampleStagePath);
+        g_Stage = open;
+        if (!saved) return Fail(error, kSampleStagePath);
+    }
     if (!SaveTable(g_vecMoveAITemplate, g_strPathMoveAITemplate)) return Fail(error, g_strPathMoveAITemplate);
     if (!SaveTable(g_vecEventPlt, g_strPathEventPlt)) return Fail(error, g_strPathEventPlt);
     if (!SaveTable(g_vecEventPlt, kDefaultEventPltPath)) return Fail(error, kDefaultEventPltPath);

@@ -1,6 +1,9 @@
 #include "tools/make_default_project/SampleStage.h"
 
 #include <cstring>
+#include <initializer_list>
+
+#include "data/Event.h"
 
 const char kSampleStagePath[] = "data\\stg\\Sample.stg2";
 
@@ -89,6 +92,27 @@ void BuildSampleStage(cStage &stage)
         e.m_vecPage[0].m_nGraphic = ev.graphic;
         stage.PutEvent(e, ev.x, ev.y);
     }
+    // Before the stage-start menu the sign shows the enemy camp: the cursor
+    // goes to the camp's centre, the stage music changes, a sound plays and
+    // the view stays there for a second.
+    cEventPage opening;
+    opening.SetDefault();
+    opening.m_nGraphic = 2;
+    opening.m_nTrigger = kSampleOpeningTrigger;
+    auto act = [&opening](int kind, std::initializer_list<int> ints) {
+        cEventAct a;
+        a.m_nKind = kind;
+        a.m_vecInt.assign(size_t(g_EventActionType[kind].nIntCount), 0);
+        size_t i = 0;
+        for (int v : ints) a.m_vecInt[i++] = v;
+        opening.m_vecAct.push_back(a);
+    };
+    act(4, {2, 1, 0, 0});             // cursor to position group 1
+    act(15, {2, kSampleOpeningMusic}); // the stage's music
+    act(14, {1});                      // database sound 1
+    act(3, {kSampleOpeningWait});      // tenths of a second
+    for (cEvent &e : stage.m_vecEvent)
+        if (e.m_strName == "看板") e.m_vecPage.push_back(opening);
 }
 
 void AddSampleWorldEntry(cWorldMap &map)

@@ -16,6 +16,15 @@ constexpr int kLandRock = 2;
 constexpr int kLandForest = 3;
 constexpr int kSampleLandRows = 4;
 
+// The sign's second page: trigger "ステージ開始前(A)" with a cursor move to
+// position group 1 (centre (15, 3)), a change of the stage music, a sound
+// effect and a wait.
+constexpr int kSampleOpeningTrigger = 21;
+constexpr int kSampleOpeningMusic = 1;
+constexpr int kSampleOpeningWait = 10;
+constexpr int kSampleCampX = 15;
+constexpr int kSampleCampY = 3;
+
 // Names and rules of the terrain rows 1 to 3 (the table must hold 4 rows).
 void SetSampleLands(VECTOR_CLASS<cLand> &lands);
 void BuildSampleStage(cStage &stage);

@@ -9,6 +9,9 @@
 //    the game window exists, and 0 twice (payload 1) at its normal end
 //  - a project without "image\\Character1.*" ends with exit code 0 after the
 //    load error
+//  - a saved game enters a stage from the world map; the stage's start event
+//    (cursor, music, sound effect, a long wait) runs with the real device,
+//    sound and window procedure, and a close during the wait ends the game
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,6 +21,7 @@
 #include "data/DataFile.h"
 #include "data/Friend.h"
 #include "data/ProjectPaths.h"
+#include "data/Event.h"
 #include "data/Stage.h"
 #include "data/System.h"
 #include "data/Project.h"
@@ -369,6 +373,20 @@ TEST_F(GameProgram, StageEntranceFromASavedGame)
     ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
     const int startX = g_WorldMap.m_nStartX, startY = g_WorldMap.m_nStartY;
     cStage stage;
+    // Its start event runs on the event thread with the real device, sound
+    // and window procedure: cursor, stage music, a sound effect, then a wait
+    // of five seconds that the close below interrupts.
+    cEvent opening;
+    cEventPage &page = opening.m_vecPage[0];
+    page.m_nTrigger = 21;
+    for (const std::vector<int> &act : {std::vector<int>{4, 2, 1, 0, 0}, std::vector<int>{15, 2, 1},
+                                        std::vector<int>{14, 1}, std::vector<int>{3, 50}}) {
+        cEventAct a;
+        a.m_nKind = act[0];
+        a.m_vecInt.assign(act.begin() + 1, act.end());
+        page.m_vecAct.push_back(a);
+    }
+    stage.PutEvent(opening, 2, 2);
     CreateDirectoryA("data\\stage", nullptr);
     ASSERT_TRUE(stage.Save("data\\stage\\Test.stg2"));
     cWorldEvent entrance;
@@ -443,7 +461,8 @@ TEST_F(GameProgram, StageEntranceFromASavedGame)
     EXPECT_TRUE(map) << "no map; boxes:\n" << boxes << testsupport::ReadAll("Report_Game.txt");
     SaveScreen("Stage_6_Map");
 
-    // Outside the title Esc asks first: the window's own close needs no answer.
+    // Outside the title Esc asks first: the window's own close needs no
+    // answer. It arrives during the start event's wait, which ends at once.
     PostMessageA(wnd, WM_CLOSE, 0, 0);
     DWORD code = 99;
     ASSERT_TRUE(game.WaitExit(30000, &code));

@@ -8,7 +8,12 @@
 // - a retry restores the party, roster and system settings of the first
 //   entry; a stage without a switch number counts as cleared;
 // - a movement range painted with the range mark;
-// - position-locked units cannot be lifted, so placing on their cell fails.
+// - position-locked units cannot be lifted, so placing on their cell fails;
+// - the sign's opening page (trigger 21) runs on the event thread before the
+//   stage-start menu: during its wait the view is on the enemy camp's centre
+//   (screenshot), the stage music is the page's, and the menu follows;
+// - an event graphic number outside the sheet (kind 13 stores any) draws
+//   nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,6 +28,7 @@
 #include "data/SkillList.h"
 #include "data/VectorSerial.h"
 #include "game/battle/Unit.h"
+#include "game/map/EventRunner.h"
 #include "game/map/MapScene.h"
 #include "game/shell/GameGlobals.h"
 #include "game/shell/Input.h"
@@ -59,6 +65,8 @@ protected:
         g_Party.m_vClear.assign(10, 0);
         g_Game.m_nFadeSpeed = 255;
         g_Game.m_dFpsRate = 1.0;
+        // The event thread runs pages only while the application is active.
+        g_bAppActive = 1;
         g_vecInput.At(0) = INPUT_STATE{};
         g_vecInput.At(0).m_nRepeatDelay = 1000;
         g_vecInput.At(0).m_nRepeatInterval = 1000;
@@ -149,6 +157,10 @@ protected:
 
 TEST_F(MapSceneTest, EntersTheSampleStageWithItsEnemiesAndMovesTheView)
 {
+    // Without the opening page, which moves the cursor to the enemy camp.
+    for (cEvent &e : g_Stage.m_vecEvent)
+        for (cEventPage &p : e.m_vecPage)
+            if (p.m_nTrigger == kSampleOpeningTrigger) p.m_nTrigger = 0;
     cMapScene *map = EnterMap();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->m_nPhase, kMapPhaseStageMenu) << Report();
@@ -199,6 +211,86 @@ TEST_F(MapSceneTest, EntersTheSampleStageWithItsEnemiesAndMovesTheView)
     for (int i = 0; i < 7; ++i) Press(map, kInputRight, 1 << 2);
     EXPECT_EQ(Cursor().nColumn, 19);
     EXPECT_EQ(map->m_nViewX, 10);
+}
+
+// What the page runner's present saw during the opening page's wait.
+struct OpeningView {
+    int presents = 0;
+    int column = -1, row = -1, viewX = 0, viewY = 0;
+    bool saved = false;
+};
+OpeningView g_opening;
+
+void PresentAndLook()
+{
+    // Halfway through the one-second wait: the view on the camp.
+    if (++g_opening.presents == 30) {
+        const CURSOR_MEMORY &c = *g_MapCursor.m_lpCurrent;
+        g_opening.column = c.nColumn;
+        g_opening.row = c.nRow;
+        if (g_lpMapScene) {
+            g_opening.viewX = g_lpMapScene->m_nViewX;
+            g_opening.viewY = g_lpMapScene->m_nViewY;
+        }
+        g_opening.saved = SaveBackBuffer("MapScene_OpeningEvent");
+    }
+    DDFlip();
+}
+
+TEST_F(MapSceneTest, OpeningPageRunsBeforeTheStageMenu)
+{
+    EVENT_ENGINE engine = EventEngine();
+    engine.present = &PresentAndLook;
+    SetEventEngine(&engine);
+    g_opening = OpeningView();
+    g_Party.m_vSceneBgm.assign(5, 0);
+    cMapScene *map = EnterMap();
+    SetEventEngine(nullptr);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->m_nPhase, kMapPhaseStageMenu);
+    // Cursor, music and sound take a frame each; the wait 60 frames and one
+    // more call that ends it.
+    EXPECT_EQ(g_opening.presents, 3 + 61);
+    EXPECT_TRUE(g_opening.saved);
+    EXPECT_EQ(g_opening.column, kSampleCampX);
+    EXPECT_EQ(g_opening.row, kSampleCampY);
+    EXPECT_EQ(g_opening.viewX, kSampleCampX - 9);
+    EXPECT_EQ(g_opening.viewY, kSampleCampY - 7);
+    EXPECT_EQ(g_Party.m_vSceneBgm[2], kSampleOpeningMusic);
+    EXPECT_EQ(g_Game.m_nLastBgm, kSampleOpeningMusic);
+    // The view stays on the camp: the enemy at (14, 2) on screen cell (8, 6),
+    // drawn over grass, the camp's grass centre on screen cell (9, 7).
+    map->Frame();
+    const uint32_t grass = At(9 * 32 + 16, 7 * 32 + 2);
+    int differing = 0;
+    for (int y = 0; y < 32; y += 4)
+        for (int x = 0; x < 32; x += 4) differing += At(8 * 32 + x, 6 * 32 + y) != grass;
+    EXPECT_GT(differing, 0);
+}
+
+TEST_F(MapSceneTest, EventGraphicOutsideTheSheetDrawsNothing)
+{
+    cMapScene *map = EnterMap();
+    ASSERT_NE(map, nullptr);
+    // The chest at (6, 8) on screen cell (9, 7); grass at (7, 8) beside it.
+    map->SetCursorCell(6, 8);
+    auto cellDiffers = [this] {
+        int n = 0;
+        for (int y = 0; y < 32; y += 2)
+            for (int x = 0; x < 32; x += 2) n += At(9 * 32 + x, 7 * 32 + y) != At(10 * 32 + x, 7 * 32 + y);
+        return n;
+    };
+    map->DrawMap();
+    EXPECT_GT(cellDiffers(), 0);
+    cEvent *chest = nullptr;
+    for (cEvent &e : g_Stage.m_vecEvent)
+        if (e.m_nX == 6 && e.m_nY == 8) chest = &e;
+    ASSERT_NE(chest, nullptr);
+    for (int graphic : {512, 700, -1}) {
+        chest->m_vecPage.At(0).m_nGraphic = graphic;
+        map->DrawMap();
+        EXPECT_EQ(cellDiffers(), 0) << graphic;
+    }
 }
 
 TEST_F(MapSceneTest, RetryRestoresTheFirstEntrysPartyRosterAndSystem)

@@ -102,14 +102,14 @@ TEST_F(Threads, DeafWorkerIsTerminated)
 TEST_F(Threads, RequestsKeepTheirOrder)
 {
     THREAD_CLASS events;
-    events.PostRequest(kRequestSoundEffect, 3, 0);
-    events.PostRequest(kRequestMapMusic, 0, 0);
-    THREAD_REQUEST r = {};
+    events.PostRequest(REQ_SE, 3, 0);
+    events.PostRequest(REQ_BGM, 0, 0);
+    EVENT_REQUEST r = {};
     ASSERT_TRUE(events.TakeRequest(r));
-    EXPECT_EQ(r.nKind, kRequestSoundEffect);
+    EXPECT_EQ(r.nKind, REQ_SE);
     EXPECT_EQ(r.nValue, 3);
     ASSERT_TRUE(events.TakeRequest(r));
-    EXPECT_EQ(r.nKind, kRequestMapMusic);
+    EXPECT_EQ(r.nKind, REQ_BGM);
     EXPECT_FALSE(events.TakeRequest(r));
 }
 
