@@ -1,0 +1,63 @@
+#include "game/menus/ReadyDraw.h"
+
+#include "data/CharaTables.h"
+#include "data/Class.h"
+#include "data/System.h"
+#include "game/battle/Unit.h"
+#include "game/shell/Blit.h"
+#include "game/shell/Font.h"
+#include "game/shell/GameGlobals.h"
+
+using namespace charatables;
+
+namespace readydraw {
+
+namespace {
+constexpr int kAccessoryImage = 11;  // windows and symbols
+constexpr int kFont = 2;
+constexpr int kStatusW = 592, kStatusH = 160;
+}  // namespace
+
+SURFACE_DATA *Back() { return g_DD.lpDevice ? &g_DD.sdBackBuffer : nullptr; }
+
+const char *Term(int n)
+{
+    return n >= 0 && n < g_System.m_vecTerm.Count() ? g_System.m_vecTerm[n].c_str() : "";
+}
+
+void Arrow(int x, int y)
+{
+    if (SURFACE_DATA *back = Back())
+        DDBlt(back, x, y, 16, 16, &g_SystemSurface[kAccessoryImage], 64, 0, DDBLT_TRANSPARENT);
+}
+
+void Mark(int x, int y)
+{
+    if (SURFACE_DATA *back = Back())
+        DDBlt(back, x, y, 16, 16, &g_SystemSurface[kAccessoryImage], 80, 0, DDBLT_TRANSPARENT);
+}
+
+void CellFrame(int x, int y, int frame)
+{
+    if (SURFACE_DATA *back = Back())
+        DDBlt(back, x, y, 32, 32, &g_SystemSurface[kAccessoryImage], 0, frame ? 32 : 0, DDBLT_TRANSPARENT);
+}
+
+// The unit's window until the unit rules bring their own status window:
+// name, class, level and the current and maximum HP and SP.
+void UnitStatus(const cChara *unit, int x, int y)
+{
+    SURFACE_DATA *back = Back();
+    if (!back || !unit || !UnitUsed(*unit)) return;
+    FONT_CLASS &font = g_Font[kFont];
+    font.DrawBox(back, x, y, kStatusW, kStatusH);
+    const cClass *cls = FindClass(unit->m_nClass);
+    font.Printf(back, x, y, "%s", unit->m_strName.c_str());
+    font.Printf(back, x + 224, y, "%s", cls ? cls->m_strName.c_str() : "");
+    font.Printf(back, x, y + 16, "LV %d", unit->m_nLevel);
+    const cParam &hp = unit->m_Param[kParamHP], &sp = unit->m_Param[kParamSP];
+    font.Printf(back, x, y + 32, "HP %d/%d", hp.m_nCurrent, hp.m_nValue);
+    font.Printf(back, x, y + 48, "SP %d/%d", sp.m_nCurrent, sp.m_nValue);
+}
+
+}  // namespace readydraw
