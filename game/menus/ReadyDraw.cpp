@@ -3,7 +3,10 @@
 #include "data/CharaTables.h"
 #include "data/Class.h"
 #include "data/System.h"
+#include "game/battle/SkillLists.h"
 #include "game/battle/Unit.h"
+#include "game/menus/ReadyScene.h"
+#include "game/menus/SkillWindows.h"
 #include "game/shell/Blit.h"
 #include "game/shell/Font.h"
 #include "game/shell/GameGlobals.h"
@@ -58,6 +61,62 @@ void UnitStatus(const cChara *unit, int x, int y)
     const cParam &hp = unit->m_Param[kParamHP], &sp = unit->m_Param[kParamSP];
     font.Printf(back, x, y + 32, "HP %d/%d", hp.m_nCurrent, hp.m_nValue);
     font.Printf(back, x, y + 48, "SP %d/%d", sp.m_nCurrent, sp.m_nValue);
+}
+
+VECTOR_CLASS<cAcqSkill> *UnitEntries(cChara *unit, int list, int reserve)
+{
+    if (!unit) return nullptr;
+    AcqSkillTable &table = reserve ? unit->m_vReserveSkill : unit->m_vSlotSkill;
+    return list >= 0 && list < table.Count() ? &table[list] : nullptr;
+}
+
+namespace {
+
+// The entries as a window of owned skills shows them (count = uses left).
+VECTOR_CLASS<cHasSkill> AsRows(const VECTOR_CLASS<cAcqSkill> *entries, int list)
+{
+    VECTOR_CLASS<cHasSkill> rows;
+    if (!entries) return rows;
+    for (const cAcqSkill &e : *entries) {
+        cHasSkill h;
+        h.m_nList = list;
+        h.m_nSkill = e.m_nSkill;
+        h.m_nNum = e.m_nUsesLeft;
+        rows.push_back(h);
+    }
+    return rows;
+}
+
+constexpr int kSkillRows = 10;
+constexpr int kHelpAbove = 24;
+
+}  // namespace
+
+// The unit's skill windows until the unit rules bring their own: the
+// slots drawn as a window of owned skills.
+void UnitSkills(const cChara *unit, int list, int reserve, int x, int y, int top, int rows, int helpRow)
+{
+    SURFACE_DATA *back = Back();
+    if (!back || !unit) return;
+    const VECTOR_CLASS<cAcqSkill> *entries = UnitEntries(const_cast<cChara *>(unit), list, reserve);
+    DrawHasSkillList_Plain(back, x, y, AsRows(entries, list), list, top, rows, 0, kPriceNone, nullptr, nullptr);
+    if (entries && helpRow >= 0 && helpRow < entries->Count())
+        DrawSkillHelp(back, x, y - kHelpAbove, list, (*entries)[helpRow].m_nSkill);
+}
+
+void NextUnitSkills(const cChara *unit, int list, int kind)
+{
+    int next = list;
+    if (!unit || !NextUsableSkillList(next, kind) || next == list) return;
+    const VECTOR_CLASS<cAcqSkill> *entries = UnitEntries(const_cast<cChara *>(unit), next, 0);
+    const int total = entries ? entries->Count() : 0;
+    UnitSkills(unit, next, 0, readylayout::kNextList.x, readylayout::kNextList.y, 0,
+               total < kSkillRows ? total : kSkillRows, -1);
+}
+
+void CentredMessage(const char *text)
+{
+    if (SURFACE_DATA *back = Back()) g_Font[kFont].DrawTextBox(back, 10000, 10000, 0, 0, text, 0);
 }
 
 }  // namespace readydraw

@@ -2,6 +2,8 @@
 // Drawing pieces the preparation scene's phases share: the back buffer,
 // the cursor sprites of the windows-and-symbols image, system terms, and
 // the status window of a unit.
+#include "data/AcqSkill.h"
+#include "data/Containers.h"
 #include "game/shell/Surface.h"
 
 class cChara;
@@ -20,5 +22,15 @@ void Mark(int x, int y);
 void CellFrame(int x, int y, int frame);
 // The status window of a unit at (x, y); nothing for null.
 void UnitStatus(const cChara *unit, int x, int y);
+// The window of a unit's skills of one list (slots, or its reserve) at
+// (x, y): `rows` rows from `top` under the list's header, with the help
+// line of entry `helpRow` 24 pixels above (-1: none).
+void UnitSkills(const cChara *unit, int list, int reserve, int x, int y, int top, int rows, int helpRow);
+// The next list usable in `kind` after `list`, at the next-list point.
+void NextUnitSkills(const cChara *unit, int list, int kind);
+// The unit's entries of a list (slots or reserve), or null.
+VECTOR_CLASS<cAcqSkill> *UnitEntries(cChara *unit, int list, int reserve);
+// A text in a box centred on the screen.
+void CentredMessage(const char *text);
 
 }  // namespace readydraw

@@ -47,7 +47,7 @@ void DrawArrow(int x, int y) { readydraw::Arrow(x, y); }
 }  // namespace
 
 const ScenePhase<cReadyScene> cReadyScene::kPhases[kPhaseCount] = {
-    &cReadyScene::FadeIn,       &cReadyScene::PhaseMenu,   &cReadyScene::PhaseReturn, &cReadyScene::PhaseStock,
+    &cReadyScene::FadeIn,       &cReadyScene::PhaseMenu,   &cReadyScene::PhaseStatus, &cReadyScene::PhaseStock,
     &cReadyScene::PhaseShop,    &cReadyScene::PhaseLeader, &cReadyScene::PhaseHire,   &cReadyScene::PhaseHire,
     &cReadyScene::PhaseRelease, &cReadyScene::PhaseSave,   &cReadyScene::PhaseMove,   &cReadyScene::PhaseTraining,
     &cReadyScene::PhaseConfig,  &cReadyScene::PhaseHelp,   &cReadyScene::PhaseQuit,   &cReadyScene::FadeOut,
@@ -141,12 +141,6 @@ void cReadyScene::ReturnToMenu()
     g_Cursor.Pop(1);
     m_nSubState = 0;
     m_nPhase = kPhaseMenu;
-}
-
-void cReadyScene::PhaseReturn()
-{
-    ReturnToMenu();
-    PhaseMenu();
 }
 
 void cReadyScene::PhaseShop()

@@ -105,6 +105,15 @@ public:
     // (ReadyTraining.cpp).
     void PhaseStatus();
     void PhaseTraining();
+    // Status screen pieces: the skill-menu command of state 7, learning from
+    // the stock, forgetting, and the cursor back to the skill list (state 3)
+    // or its menu (state 7).
+    void StatusCommand(int cmd);
+    void StatusLearn();
+    void StatusForget();
+    void StatusMessage(int term);
+    void BackToSkillList(int sound);
+    void BackToSkillMenu(int sound);
     // Training set-up steps: candidates and terrain list by the rules,
     // entry resolution (entry 2 moves on from entry 1's unit).
     void BuildTrainingLists();
@@ -112,9 +121,6 @@ public:
     // The training menu's texts: the terrain's name (term 24 for row 0)
     // after "地形", " %d" or " -" after "必要勝利数".
     VECTOR_CLASS<cCmd> TrainingMenuTexts() const;
-    // The command phases that come with the scene's further menus: they
-    // return to the main menu at once.
-    void PhaseReturn();
     // What every phase draws first: the grey screen and the background;
     // with menu the command window and the party panel, with values the
     // party values line.
@@ -132,6 +138,9 @@ public:
     std::string m_strMessage;
     int m_nReturnSubState = 0;
     int m_nEditCount = 0;
+    int m_nCharaIndex = 0;    // roster index of the status screen's character
+    int m_nEntryRow = 0;      // the main entry the skill menu works on
+    int m_nStatusLevels = 0;  // cursor levels of the status screen's skill list
     int m_nUsableLists = 0;   // skill lists usable in the phase's menu kind (key help)
     int m_bReserveView = 0;   // a unit's reserve skills are shown instead of its slots
     // Window settings: the item edited and its value before the edit.
@@ -180,6 +189,13 @@ std::vector<HelpCategory> GroupHelpTopics(const VECTOR_CLASS<cEdHelp> &records);
 // The window-settings window at (x, y): each shown command with " %d" and
 // its value (difficulty, window colour, brightness, transparency), wide
 // enough for the longest row. Returns its height; dest null only measures.
+// Status screen rules: the proceeds of selling a slot's skill (the sell
+// price, or its share of the uses left for a skill limited by uses; 0 for
+// a maximum of 0), and the restore count cut to the uses missing and the
+// money (unit price 0: free).
+class cSkill;
+int SlotSellProceeds(const cSkill &skill, int usesLeft);
+int ClampRestoreCount(int count, int missing, int unitPrice, int money);
 int DrawConfigWindow(SURFACE_DATA *dest, int x, int y, const VECTOR_CLASS<cCmd> &cmds);
 // The training's enemy list: a window 256 wide, one 16-pixel row per shown
 // candidate from `first`.
