@@ -22,7 +22,7 @@ public:
     // now, and paying for one use from the uses or from the SP parameter.
     int CanUse(int sp) const;
     void Consume(cParam &spParam);
-    // The help line of the entry's skill (game/menus/SkillWindows.cpp).
+    // The help line of the entry's skill (game/battle/SkillWindows.cpp).
     void DrawHelp(SURFACE_DATA *dest, int x, int y) const;
 };
 

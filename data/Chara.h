@@ -209,9 +209,26 @@ public:
     // allows learning everything in a test play, then recomputes.
     void LearnAllSkills();
 
-    // Draws the unit's 32 x 32 map chip at (x, y) of dest (game/menus/
-    // SkillWindows.cpp): nothing for class 0 or a defeated unit.
+    // --- drawings of the game (game/battle/UnitWindows.cpp, SkillWindows.cpp) ---
+    // The 32 x 32 map chip at (x, y): nothing for class 0 or a defeated unit;
+    // dark when placed (byPlacement) or when it has acted.
     void DrawMapChip(SURFACE_DATA *dest, int x, int y, int byPlacement) const;
+    // The face picture (alternate: the second of the class) stretched to
+    // (size + 1) x 48 square; nothing for class 0.
+    void DrawFace(SURFACE_DATA *dest, int x, int y, int size, int alternate) const;
+    // The 608 x 160 status window (details: base values beside the values in
+    // effect) with the help text under it; nothing for class 0.
+    void DrawStatusWindow(SURFACE_DATA *dest, int x, int y, int details) const;
+    // The window of one list's acquired slots (reserve: the reserve slots)
+    // from slot first, rows rows under the header. usage is the
+    // cSkill::IsDisabledIn code of the rows; slotRules (may be null) dims
+    // the skills that the rules would not take.
+    void DrawSkillList(SURFACE_DATA *dest, int x, int y, int list, int first, int rows, int usage,
+                       const cSlot *slotRules, int reserve) const;
+    void DrawSkillList_Plain(SURFACE_DATA *dest, int x, int y, int list, int first, int rows) const;
+    void DrawSkillList_Titled(SURFACE_DATA *dest, int x, int y, int list, int first, int rows) const;
+    void DrawSkillList_TitledFor(SURFACE_DATA *dest, int x, int y, int list, int first, int rows,
+                                 const cSlot *slotRules) const;
 
     // Parameter range of the system settings: 0 .. its maximum.
     static int ParamMax(int param);

@@ -7,6 +7,8 @@
 #include "data/Containers.h"
 #include "data/VectorSerial.h"
 
+struct SURFACE_DATA;
+
 class cLand : public cSerial {
 public:
     int m_nIndex;             // own position in the terrain table
@@ -32,4 +34,9 @@ public:
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
     void Read(HANDLE file) override;
     int Write(HANDLE file) override;
+
+    // The terrain information box at (x, y) (game/battle/UnitWindows.cpp):
+    // with header a line of the name and the movement cost (or the term of
+    // an impassable terrain), then the help; nothing for an empty text.
+    void DrawInfo(SURFACE_DATA *dest, int x, int y, int header) const;
 };

@@ -6,6 +6,8 @@
 
 #include "data/Serial.h"
 
+struct SURFACE_DATA;
+
 // Data versions that recur in the skill stream and its upgrade.
 constexpr int kVerSkillSound = 5;          // a sound index replaced an unused string
 constexpr int kVerSkillScale = 36;
@@ -110,6 +112,17 @@ public:
     int GetTargetSide(int userSide) const;
     int GetSellPrice() const;
     int IsDisabledIn(int usage) const;
+    // Drawings of the game (game/battle/SkillWindows.cpp). The row: category
+    // icon, name, with showCost the use count (count of m_nUseLimit) or the
+    // SP cost, with priceMode 1 the price and 2 the selling price; dimmed
+    // when IsDisabledIn(usage). Nothing for the placeholder skill.
+    void DrawRow(SURFACE_DATA *dest, int x, int y, int list, int usage, int showCost, int count,
+                 int priceMode) const;
+    void DrawRowPlain(SURFACE_DATA *dest, int x, int y, int list, int usage, int showCost, int count) const;
+    // The row without cost in a box of its own (the battle's action name).
+    void DrawNameBox(SURFACE_DATA *dest, int x, int y, int list) const;
+    // The help in a 608 x 16 window.
+    void DrawHelp(SURFACE_DATA *dest, int x, int y) const;
 };
 
 // cSkill::FixClassRef on every skill of every skill list, list by list and

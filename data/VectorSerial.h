@@ -85,6 +85,11 @@ template <class U> void WriteElem(VECTOR_CLASS<U> &e, HANDLE f) { SerialVectorWr
 template <class U> bool EqualElem(const VECTOR_CLASS<U> &a, const VECTOR_CLASS<U> &b) { return SerialVectorCompare(a, b) != 0; }
 template <class U> void FixupElem(VECTOR_CLASS<U> &e) { SerialVectorFixup(e); }
 
+// Elements whose stream form is their memory form (4-byte integers, bytes).
+template <class T>
+using IsPlainElem = std::integral_constant<bool, std::is_same<T, int>::value || std::is_same<T, char>::value>;
+static_assert(sizeof(int) == 4, "integer elements are 4 bytes in the stream");
+
 // Reads the count and then the elements. With readOver, the elements the
 // vector already holds (up to the count) are read over in place, as a
 // top-level table load does; otherwise the vector is emptied first.
@@ -96,6 +101,13 @@ int ReadVector(VECTOR_CLASS<T> &v, HANDLE file, bool readOver)
     if (!DataCheckCount(file, count, MinBytes<T>())) return 1;
     if (!readOver) v.clear();
     if (v.size() > count) v.resize(count);
+    if constexpr (IsPlainElem<T>::value) {
+        // Every element is read over: one block instead of one read each.
+        if (count == 0) return 1;
+        v.resize(count);
+        DataReadBytes(file, &v[0], count * static_cast<uint32_t>(sizeof(T)));
+        return 1;
+    }
     for (uint32_t i = 0; i < count && !DataReadFailed(); ++i) {
         if (i >= v.size()) v.push_back(T());
         ReadElem(v[i], file);
@@ -116,6 +128,10 @@ int SerialVectorWrite(VECTOR_CLASS<T> &v, HANDLE file)
 {
     const uint32_t count = static_cast<uint32_t>(v.size());
     DataWriteBytes(file, &count, 4);
+    if constexpr (serial_vector::IsPlainElem<T>::value) {
+        if (count) DataWriteBytes(file, &v[0], count * static_cast<uint32_t>(sizeof(T)));
+        return 1;
+    }
     for (auto &e : v) serial_vector::WriteElem(e, file);
     return 1;
 }

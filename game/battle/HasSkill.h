@@ -6,6 +6,7 @@
 #include "data/Serial.h"
 
 class cSkill;
+struct SURFACE_DATA;
 
 class cHasSkill : public cSerial {
 public:
@@ -25,6 +26,12 @@ public:
     void ConsumeStock(VECTOR_CLASS<VECTOR_CLASS<cHasSkill>> &stock) const;
     // The skill, or null when the entry names none of the tables.
     const cSkill *Skill() const;
+    // Drawings of the game (game/battle/SkillWindows.cpp). Draw: the skill's
+    // row with m_nNum as its use count (a slot's uses). DrawRow: the row
+    // with the skill's use limit, and with showNum the entry's count (none
+    // for unlimited goods).
+    void Draw(SURFACE_DATA *dest, int x, int y, int list, int usage, int showCost) const;
+    void DrawRow(SURFACE_DATA *dest, int x, int y, int usage, int showCost, int showNum, int priceMode) const;
 };
 
 using HasSkillTable = VECTOR_CLASS<VECTOR_CLASS<cHasSkill>>;  // [skill list][entry]

@@ -119,7 +119,7 @@ public:
     int GetStockNum(int list, int skill) const;
     int ChangeStock(int list, int skill, int delta);
     int ExchangeStock(cChara &chara, int list, int entry, int skill);
-    // The stock of one list in a skill window (game/menus/SkillWindows.cpp).
+    // The stock of one list in a skill window (game/battle/SkillWindows.cpp).
     void DrawStock(SURFACE_DATA *dest, int x, int y, int list, int first, int rows, int showNum,
                    int priceMode) const;
     // Adds count pieces of the goods' skill to the goods of its list; 9999

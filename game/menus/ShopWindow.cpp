@@ -11,7 +11,7 @@
 #include "game/battle/Party.h"
 #include "game/battle/SkillLists.h"
 #include "game/menus/ReadyScene.h"
-#include "game/menus/SkillWindows.h"
+#include "game/battle/SkillWindows.h"
 #include "game/shell/Blit.h"
 #include "game/shell/Font.h"
 #include "game/shell/GameGlobals.h"
@@ -206,7 +206,7 @@ void cShopWindow::DrawList(VECTOR_CLASS<cHasSkill> &entries, int command, int pr
     CURSOR_MEMORY *row = marker ? g_Cursor.GetMemory(1) : g_Cursor.m_lpCurrent;
     const cHasSkill *entry = row ? EntryAt(&entries, row->nRow) : nullptr;
     const int base = kShopListPos.y + kRowH * m_nRows;
-    if (entry) DrawSkillHelp(back, 16, base + 36, entry->m_nList, entry->m_nSkill);
+    if (const cSkill *skill = entry ? entry->Skill() : nullptr) skill->DrawHelp(back, 16, base + 36);
     FONT_CLASS &font = g_Font[kFont];
     font.PrintfBox(back, 240, base + 56, 0, 0, "%d%s", g_Party.GetListMoney(m_nList),
                    list ? g_Party.GetPartyValUnit(list->m_nTradeVar) : "");

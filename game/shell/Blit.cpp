@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/Report.h"
+#include "game/shell/DrawRecorder.h"
 
 DRAW_QUEUE g_DrawQueue;
 FILL_QUEUE g_FillQueue;
@@ -289,6 +290,17 @@ bool DDClipBlt(int &x, int &y, int &w, int &h, int &sx, int &sy, int &sw, int &s
 void DDBltStretch(SURFACE_DATA *dest, int x, int y, int w, int h, SURFACE_DATA *src, int sx, int sy,
                   int sw, int sh, int flags)
 {
+    if (DRAW_RECORDER *rec = DrawRecorder()) {
+        DRAW_RECORD r;
+        r.kind = kRecBlt;
+        r.dest = dest;
+        r.src = src;
+        r.x = x, r.y = y, r.w = w, r.h = h, r.sx = sx, r.sy = sy, r.sw = sw, r.sh = sh;
+        r.flags = flags;
+        r.colour = rec->modulate;
+        rec->records.push_back(r);
+        return;
+    }
     if (!dest || !src) return;
     DDMirrorCells(src, sx, sy, sw, sh);
     ResolveAlias(dest);
@@ -321,6 +333,15 @@ void DDBlt(SURFACE_DATA *dest, int x, int y, int w, int h, SURFACE_DATA *src, in
 
 void DDFillRect(SURFACE_DATA *dest, int x, int y, int w, int h, uint32_t colour)
 {
+    if (DRAW_RECORDER *rec = DrawRecorder()) {
+        DRAW_RECORD r;
+        r.kind = kRecFill;
+        r.dest = dest;
+        r.x = x, r.y = y, r.w = w, r.h = h;
+        r.colour = colour;
+        rec->records.push_back(r);
+        return;
+    }
     ResolveAlias(dest);
     if (!dest || !dest->lpDT || !g_DD.lpDevice || !g_DD.lpDevInfo) return;
     DEVICE_INFO *info = g_DD.lpDevInfo;
@@ -379,11 +400,13 @@ void DDFillSurface(SURFACE_DATA *dest, uint32_t colour)
 
 void DDSetModulateColor(uint32_t colour)
 {
+    if (DRAW_RECORDER *rec = DrawRecorder()) rec->modulate = colour;
     if (g_DD.lpDevInfo) g_DD.lpDevInfo->dwModulate = colour;
 }
 
 void DDResetModulateColor()
 {
+    if (DRAW_RECORDER *rec = DrawRecorder()) rec->modulate = 0xFFFFFFFF;
     DDSetModulateColor(kNoModulate);
 }
 

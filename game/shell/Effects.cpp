@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/shell/Blit.h"
+#include "game/shell/DrawRecorder.h"
 #include "game/shell/Engine.h"
 #include "game/shell/QueueSection.h"
 
@@ -102,6 +103,18 @@ void DDDrawNumber(SURFACE_DATA *dest, int x, int y, int digitW, int digitH, SURF
                   int sx, int sy, int flags, int value, int fieldDigits, int centre)
 {
     if (value < 0) value = 0;  // callers pass none; a negative value draws as 0
+    if (DRAW_RECORDER *rec = DrawRecorder()) {
+        DRAW_RECORD r;
+        r.kind = kRecNumber;
+        r.dest = dest;
+        r.src = digits;
+        r.x = x, r.y = y, r.w = fieldDigits, r.h = digitH;
+        r.sx = sx, r.sy = sy, r.sw = digitW;
+        r.flags = centre;
+        r.nValue = value;
+        rec->records.push_back(r);
+        return;
+    }
     char text[16];
     const int count = snprintf(text, sizeof text, "%d", value);
     if (count < fieldDigits) {

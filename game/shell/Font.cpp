@@ -14,6 +14,7 @@
 #include "data/Report.h"
 #include "editor/framework/TextRules.h"
 #include "game/shell/Blit.h"
+#include "game/shell/DrawRecorder.h"
 #include "game/shell/Effects.h"
 #include "game/shell/Engine.h"
 #include "game/shell/QueueSection.h"
@@ -444,6 +445,16 @@ void FONT_CLASS::DrawSymbols(SURFACE_DATA *dest, int x, int y, const char *text)
 void FONT_CLASS::DrawText(SURFACE_DATA *dest, int x, int y, const char *text, int flag)
 {
     (void)flag;
+    if (DRAW_RECORDER *rec = DrawRecorder()) {
+        DRAW_RECORD r;
+        r.kind = kRecText;
+        r.dest = dest;
+        r.font = this;
+        r.x = x, r.y = y;
+        r.text = text ? text : "";
+        rec->records.push_back(r);
+        return;
+    }
     ResolveAlias(dest);
     if (!dest || !dest->lpDT || !text || !g_DD.lpDevInfo) return;
     const bool target =
@@ -489,12 +500,32 @@ int FONT_CLASS::CentreY(int y, int h) const
 
 void FONT_CLASS::DrawBox(SURFACE_DATA *dest, int x, int y, int w, int h)
 {
+    if (DRAW_RECORDER *rec = DrawRecorder()) {
+        DRAW_RECORD r;
+        r.kind = kRecBox;
+        r.dest = dest;
+        r.font = this;
+        r.x = x, r.y = y, r.w = w, r.h = h;
+        rec->records.push_back(r);
+        return;
+    }
     DDDrawBox(dest, x, y, w, h, m_lpSkin, m_nBorderW, m_dwBorderColor);
 }
 
 void FONT_CLASS::DrawBoxedText(SURFACE_DATA *dest, int x, int y, int w, int h, const char *text,
                                int indent)
 {
+    if (DRAW_RECORDER *rec = DrawRecorder()) {
+        DRAW_RECORD r;
+        r.kind = kRecTextBox;
+        r.dest = dest;
+        r.font = this;
+        r.x = x, r.y = y, r.w = w, r.h = h;
+        r.nValue = indent;
+        r.text = text ? text : "";
+        rec->records.push_back(r);
+        return;
+    }
     if (w == 0 || h == 0) {
         int tw = 0, th = 0;
         MeasureText(dest, text, &tw, &th);
