@@ -11,7 +11,7 @@
 #include "game/battle/UnitDatabase.h"
 #include "game/menus/ReadyDraw.h"
 #include "game/menus/ReadyScene.h"
-#include "game/menus/SkillWindows.h"
+#include "game/battle/SkillWindows.h"
 #include "game/shell/Font.h"
 #include "game/shell/GameGlobals.h"
 #include "game/shell/GameSound.h"

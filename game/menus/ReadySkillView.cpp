@@ -6,7 +6,7 @@
 #include "game/battle/SkillLists.h"
 #include "game/menus/ReadyDraw.h"
 #include "game/menus/ReadyScene.h"
-#include "game/menus/SkillWindows.h"
+#include "game/battle/SkillWindows.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/Input.h"
 #include "game/shell/MenuServices.h"

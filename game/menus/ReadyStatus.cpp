@@ -13,7 +13,7 @@
 #include "game/battle/Unit.h"
 #include "game/menus/ReadyDraw.h"
 #include "game/menus/ReadyScene.h"
-#include "game/menus/SkillWindows.h"
+#include "game/battle/SkillWindows.h"
 #include "game/shell/Font.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/Input.h"
@@ -507,7 +507,8 @@ void cReadyScene::PhaseStatus()
         DrawHasSkillList_Plain(back, side.x, side.y, stock ? *stock : noStock, m_nSkillList, m_nScrollTop2,
                                Rows(total), 1, kPriceNone, nullptr, nullptr);
         const int stockRow = m_nSubState == kStLearnAsk && g_Cursor.m_lpPrevious ? g_Cursor.m_lpPrevious->nRow : Cur().nRow;
-        if (stock && stockRow < total) DrawSkillHelp(back, side.x, side.y - 24, m_nSkillList, (*stock)[stockRow].m_nSkill);
+        if (stock && stockRow >= 0 && stockRow < total && back)
+            if (const cSkill *skill = (*stock)[stockRow].Skill()) skill->DrawHelp(back, side.x, side.y - 24);
         if (m_nSubState == kStLearnAsk) {
             if (back && l && l->m_vLearnCmd.Count() >= 2) {
                 const std::string text = FormatFontText("%s\n%s", l->m_vLearnCmd[0].m_strName.c_str(),

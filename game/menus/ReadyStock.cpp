@@ -3,12 +3,13 @@
 // slot (phase 9).
 #include "data/CharaTables.h"
 #include "data/Project.h"
+#include "data/Skill.h"
 #include "game/battle/Party.h"
 #include "game/battle/SkillLists.h"
 #include "game/menus/ReadyDraw.h"
 #include "game/menus/ReadyScene.h"
 #include "game/menus/SaveSlots.h"
-#include "game/menus/SkillWindows.h"
+#include "game/battle/SkillWindows.h"
 #include "game/shell/Font.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/Input.h"
@@ -95,15 +96,11 @@ void cReadyScene::PhaseStock()
     DrawHasSkillList_Plain(back, at.x, at.y, stock ? *stock : none, m_nSkillList, m_nScrollTop, m_nShownRows, 1,
                            kPriceNone, nullptr, nullptr);
     const int row = g_Cursor.m_lpCurrent->nRow;
-    if (stock && row >= 0 && row < total) DrawSkillHelp(back, at.x, at.y - kHelpAbove, m_nSkillList, (*stock)[row].m_nSkill);
-    int next = m_nSkillList;
-    if (NextUsableSkillList(next, kMenuPrepStock) && next != m_nSkillList) {
-        const VECTOR_CLASS<cHasSkill> *nextStock = StockOf(next);
-        DrawHasSkillList_Plain(back, readylayout::kStockListNames.x, readylayout::kStockListNames.y,
-                               nextStock ? *nextStock : none, next, 0,
-                               ShownRows(nextStock ? nextStock->Count() : 0, kStockRows), 1, kPriceNone, nullptr,
-                               nullptr);
-    }
+    if (stock && row >= 0 && row < total && back)
+        if (const cSkill *skill = (*stock)[row].Skill()) skill->DrawHelp(back, at.x, at.y - kHelpAbove);
+    if (back)
+        DrawNextHasSkillList_Plain(back, readylayout::kStockListNames.x, readylayout::kStockListNames.y,
+                                   g_Party.m_vStock, m_nSkillList, kMenuPrepStock, kStockRows);
     DrawSkillMenuKeyHelp(back, at.x, at.y, m_nSkillList, m_nShownRows, m_nUsableLists, 0, 0, 1, 0, 1);
     if (m_nSubState == 2 && g_Cursor.m_lpPrevious) {
         const int first = g_Cursor.m_lpPrevious->nRow - m_nScrollTop;

@@ -59,14 +59,21 @@ void DrawTrainingEnemyList(SURFACE_DATA *dest, int x, int y, const VECTOR_CLASS<
         font.Printf(dest, x + 16, y + r * kRowH, "%s", candidates[first + r].m_strName.c_str());
 }
 
-// Until the unit rules bring their face pictures, the pair shows the two
-// names where the faces' name boxes stand.
+// Entry 1's alternate face and entry 2's face at twice the face size, each
+// with its name in a box under it.
 void DrawTrainingPair(SURFACE_DATA *dest, const cChara *left, const cChara *right)
 {
     if (!dest) return;
     FONT_CLASS &font = g_Font[kFont];
-    if (left) font.DrawTextBox(dest, 64, 168, 0, 0, left->m_strName.c_str(), 0);
-    if (right) font.DrawTextBox(dest, 512, 168, 0, 0, right->m_strName.c_str(), 0);
+    constexpr int kTwice = 1;  // (size + 1) x 48
+    if (left) {
+        left->DrawFace(dest, 64, 64, kTwice, 1);
+        font.DrawTextBox(dest, 64, 168, 0, 0, left->m_strName.c_str(), 0);
+    }
+    if (right) {
+        right->DrawFace(dest, 480, 64, kTwice, 0);
+        font.DrawTextBox(dest, 512, 168, 0, 0, right->m_strName.c_str(), 0);
+    }
 }
 
 void cReadyScene::BuildTrainingLists()
