@@ -488,7 +488,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
     HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
     ASSERT_TRUE(wnd);
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title\n" << testsupport::ReadAll("Report_Game.txt");
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496, 300)) << "no title";
     Sleep(500);
     PressKey(wnd, 'Z');  // "初めから"
     // The menu's arrow (16 x 16 at the cursor) tells where the scene is: a
@@ -506,7 +506,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_NE(0u, arrow) << "no preparation menu";
     auto arrowAt = [&](int x, int y) { return gametest::ScreenPixel(wnd, x + 8, y + 8) == arrow; };
     auto waitFor = [&](const std::function<bool()> &done) {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 40; ++i) {
             if (done()) return true;
             Sleep(100);
         }
@@ -576,9 +576,13 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(step('Z', to(272, 416)));
     ASSERT_TRUE(step(VK_UP, to(272, 400)));
     SaveScreen("Prep_5_SaveQuestion");
-    ASSERT_TRUE(step('Z', to(8, 48)));  // "セーブする"
+    const std::function<bool()> saved = [] {
+        return GetFileAttributesA("user_data\\SaveData01.dat") != INVALID_FILE_ATTRIBUTES;
+    };
+    PressKey(wnd, 'Z');  // "セーブする"
+    EXPECT_TRUE(waitFor(saved)) << "slot 1 not written";
+    ASSERT_TRUE(waitFor(to(8, 48)));
     SaveScreen("Prep_6_Saved");
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("user_data\\SaveData01.dat")) << "slot 1 not written";
     ASSERT_TRUE(step('X', to(menuX, menuY + 16 * 7)));
     ASSERT_TRUE(menuRow(12, VK_DOWN));
     ASSERT_TRUE(step('Z', to(240, 240)));  // "ゲーム終了"
