@@ -10,6 +10,7 @@
 #include "data/System.h"
 #include "game/battle/Party.h"
 #include "game/battle/UnitDatabase.h"
+#include "game/menus/ReadyDraw.h"
 #include "game/shell/Blit.h"
 #include "game/shell/Effects.h"
 #include "game/shell/Font.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr uint16_t kDecide = 1, kCancel = 2;
 constexpr int kRowH = 16;
-constexpr int kAccessoryImage = 11;
 constexpr int kMapChipImage = 47;
 constexpr int kBackImage = 3;
 constexpr int kMusicSlot = 1;
@@ -33,11 +33,6 @@ constexpr int kCmdScout = 4;
 constexpr int kCmdRevive = 5;
 constexpr int kFont = 2;
 
-const char *Term(int n)
-{
-    return n >= 0 && n < g_System.m_vecTerm.Count() ? g_System.m_vecTerm[n].c_str() : "";
-}
-
 // The background record the system data names for this scene, or null.
 const cEdBack *FormBack()
 {
@@ -45,21 +40,17 @@ const cEdBack *FormBack()
     return n >= 0 && n < g_Database.m_vBack.Count() ? &g_Database.m_vBack[n] : nullptr;
 }
 
-SURFACE_DATA *Back() { return g_DD.lpDevice ? &g_DD.sdBackBuffer : nullptr; }
-
-void DrawArrow(int x, int y)
-{
-    if (SURFACE_DATA *back = Back())
-        DDBlt(back, x, y, 16, 16, &g_SystemSurface[kAccessoryImage], 64, 0, DDBLT_TRANSPARENT);
-}
+using readydraw::Back;
+using readydraw::Term;
+void DrawArrow(int x, int y) { readydraw::Arrow(x, y); }
 
 }  // namespace
 
 const ScenePhase<cReadyScene> cReadyScene::kPhases[kPhaseCount] = {
-    &cReadyScene::FadeIn,      &cReadyScene::PhaseMenu,   &cReadyScene::PhaseReturn, &cReadyScene::PhaseReturn,
-    &cReadyScene::PhaseShop,   &cReadyScene::PhaseReturn, &cReadyScene::PhaseReturn, &cReadyScene::PhaseReturn,
-    &cReadyScene::PhaseReturn, &cReadyScene::PhaseReturn, &cReadyScene::PhaseMove,   &cReadyScene::PhaseReturn,
-    &cReadyScene::PhaseReturn, &cReadyScene::PhaseReturn, &cReadyScene::PhaseQuit,   &cReadyScene::FadeOut,
+    &cReadyScene::FadeIn,       &cReadyScene::PhaseMenu,   &cReadyScene::PhaseStatus, &cReadyScene::PhaseStock,
+    &cReadyScene::PhaseShop,    &cReadyScene::PhaseLeader, &cReadyScene::PhaseHire,   &cReadyScene::PhaseHire,
+    &cReadyScene::PhaseRelease, &cReadyScene::PhaseSave,   &cReadyScene::PhaseMove,   &cReadyScene::PhaseTraining,
+    &cReadyScene::PhaseConfig,  &cReadyScene::PhaseHelp,   &cReadyScene::PhaseQuit,   &cReadyScene::FadeOut,
 };
 
 cReadyScene::cReadyScene() {}
@@ -150,12 +141,6 @@ void cReadyScene::ReturnToMenu()
     g_Cursor.Pop(1);
     m_nSubState = 0;
     m_nPhase = kPhaseMenu;
-}
-
-void cReadyScene::PhaseReturn()
-{
-    ReturnToMenu();
-    PhaseMenu();
 }
 
 void cReadyScene::PhaseShop()

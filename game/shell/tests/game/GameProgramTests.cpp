@@ -12,13 +12,18 @@
 //  - a saved game enters a stage from the world map; the stage's start event
 //    (cursor, music, sound effect, a long wait) runs with the real device,
 //    sound and window procedure, and a close during the wait ends the game
+//  - the preparation commands: hiring, leading, status, saving slot 1, the
+//    title and "続きから" with the ally back, the training up to its battle
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/DataFile.h"
+#include "data/Enemy.h"
+#include "data/VectorSerial.h"
 #include "data/Friend.h"
 #include "data/ProjectPaths.h"
 #include "data/Event.h"
@@ -463,6 +468,165 @@ TEST_F(GameProgram, StageEntranceFromASavedGame)
 
     // Outside the title Esc asks first: the window's own close needs no
     // answer. It arrives during the start event's wait, which ends at once.
+    PostMessageA(wnd, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+// The preparation commands on the default project with ally 1 alone in the
+// recruit shop at price 0 and enemy 1 open for training: "スカウト" hires it,
+// "リーダー" makes it the leader, "ステータス" shows it, "セーブ" writes slot
+// 1; after "ゲーム終了" and "続きから" the ally is back in the party panel;
+// "トレーニング" pairs it with the enemy and "戦闘開始" reaches the battle.
+TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
+{
+    g_nDataVersion = 261;
+    VECTOR_CLASS<cFriend> allies;
+    ASSERT_TRUE(LoadVectorFile(allies, g_strPathFriend));
+    ASSERT_GE(allies.Count(), 2);
+    for (cFriend &f : allies) f.m_bInitialRecruit = 0;
+    allies[1].m_bInitialRecruit = 1;
+    allies[1].m_bHireRepeat = 0;
+    allies[1].m_bRandomName = 0;
+    allies[1].m_strName = "Hired";
+    ASSERT_TRUE(SaveVectorFile(allies, g_strPathFriend));
+    VECTOR_CLASS<cEnemy> enemies;
+    ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
+    ASSERT_GE(enemies.Count(), 2);
+    enemies[1].m_nFightRule = 1;  // "最初から闘える"
+    enemies[1].m_strName = "Foe";
+    ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    g_System.m_nHireBase = 0;
+    g_System.m_nHirePerLevel = 0;
+    ASSERT_GE(g_System.m_vecFormCmd.Count(), 13);
+    for (cCmd &c : g_System.m_vecFormCmd) c.m_bEnable = 1;
+    ASSERT_TRUE(g_System.Save(g_strPathSystem));
+
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496, 300)) << "no title";
+    Sleep(500);
+    PressKey(wnd, 'Z');  // "初めから"
+    // The menu's arrow (16 x 16 at the cursor) tells where the scene is: a
+    // key is pressed again until the arrow stands where it should, since the
+    // slow software frames of the preparation screen can miss a short press.
+    const int menuX = 64, menuY = 192;
+    uint32_t arrow = 0;
+    for (int i = 0; i < 100 && !arrow; ++i) {
+        Sleep(100);
+        const uint32_t p = gametest::ScreenPixel(wnd, menuX + 8, menuY + 8);
+        if (p == gametest::ScreenPixel(wnd, menuX + 8, menuY + 8 + 16)) continue;
+        Sleep(1500);  // the fade-in ends
+        arrow = gametest::ScreenPixel(wnd, menuX + 8, menuY + 8);
+    }
+    ASSERT_NE(0u, arrow) << "no preparation menu";
+    auto arrowAt = [&](int x, int y) { return gametest::ScreenPixel(wnd, x + 8, y + 8) == arrow; };
+    auto waitFor = [&](const std::function<bool()> &done) {
+        for (int i = 0; i < 40; ++i) {
+            if (done()) return true;
+            Sleep(100);
+        }
+        return false;
+    };
+    // Presses the key until the condition holds (at most five presses).
+    auto step = [&](WORD vk, const std::function<bool()> &done) {
+        for (int i = 0; i < 5; ++i) {
+            PressKey(wnd, vk);
+            if (waitFor(done)) return true;
+        }
+        return false;
+    };
+    auto to = [&](int x, int y) { return std::function<bool()>([&, x, y] { return arrowAt(x, y); }); };
+    auto gone = [&](int x, int y) { return std::function<bool()>([&, x, y] { return !arrowAt(x, y); }); };
+    auto menuRow = [&](int row, WORD vk) {
+        for (int i = 0; i < 20 && !arrowAt(menuX, menuY + 16 * row); ++i) PressKey(wnd, vk);
+        return arrowAt(menuX, menuY + 16 * row);
+    };
+    // Cell 0 of the party panel (208, 192) against cell 3 of the same row.
+    const POINT cell0[] = {{216, 200}, {224, 208}, {232, 216}, {220, 212}, {228, 204}};
+    auto cellShown = [&] {
+        for (const POINT &p : cell0)
+            if (gametest::ScreenPixel(wnd, p.x, p.y) != gametest::ScreenPixel(wnd, p.x + 96, p.y)) return true;
+        return false;
+    };
+    EXPECT_FALSE(cellShown()) << "the party is not empty";
+    const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
+    // A unit's status window at (16, 16): its frame crosses these points.
+    const POINT frame[] = {{15, 100}, {16, 100}, {17, 100}, {100, 15}, {100, 16}, {100, 17}};
+    std::vector<uint32_t> noStatus;
+    for (const POINT &p : frame) noStatus.push_back(gametest::ScreenPixel(wnd, p.x, p.y));
+    auto status = [&](bool shown) {
+        return std::function<bool()>([&, shown] {
+            bool differs = false;
+            for (size_t i = 0; i < noStatus.size(); ++i)
+                differs = differs || gametest::ScreenPixel(wnd, frame[i].x, frame[i].y) != noStatus[i];
+            return differs == shown;
+        });
+    };
+    auto menuAt = [&](int row) {
+        return std::function<bool()>([&, row] { return arrowAt(menuX, menuY + 16 * row) && status(false)(); });
+    };
+    SaveScreen("Prep_1_Ready");
+
+    ASSERT_TRUE(menuRow(4, VK_DOWN));
+    ASSERT_TRUE(step('Z', gone(menuX, menuY + 64)));  // "スカウト"
+    Sleep(500);
+    SaveScreen("Prep_2_Scout");
+    const int cmdX = cCmd::GetCenterLeft(320, g_System.m_vecScoutCmd);
+    ASSERT_TRUE(step('Z', to(cmdX, 320 + 32))) << "the window opens on \"戻る\"";
+    ASSERT_TRUE(step(VK_UP, to(cmdX, 320 + 16)));
+    SaveScreen("Prep_3_ScoutCommands");
+    ASSERT_TRUE(step('Z', gone(cmdX, 320 + 16)));  // "雇う"
+    ASSERT_TRUE(step('X', to(menuX, menuY + 64)));
+    ASSERT_TRUE(menuRow(3, VK_UP));
+    ASSERT_TRUE(step('Z', status(true)));  // "リーダー": the status of cell 0
+    ASSERT_TRUE(step('Z', menuAt(3)));     // cell 0 leads
+    ASSERT_TRUE(menuRow(0, VK_UP));
+    ASSERT_TRUE(step('Z', status(true)));  // "ステータス"
+    Sleep(500);
+    SaveScreen("Prep_4_Status");
+    EXPECT_TRUE(cellShown()) << "the hired ally is not in the party panel";
+    ASSERT_TRUE(step('X', menuAt(0)));
+    ASSERT_TRUE(menuRow(7, VK_DOWN));
+    ASSERT_TRUE(step('Z', to(8, 48)));  // "セーブ": opens on the last slot (1)
+    ASSERT_TRUE(step('Z', to(272, 416)));
+    ASSERT_TRUE(step(VK_UP, to(272, 400)));
+    SaveScreen("Prep_5_SaveQuestion");
+    const std::function<bool()> saved = [] {
+        return GetFileAttributesA("user_data\\SaveData01.dat") != INVALID_FILE_ATTRIBUTES;
+    };
+    PressKey(wnd, 'Z');  // "セーブする"
+    EXPECT_TRUE(waitFor(saved)) << "slot 1 not written";
+    ASSERT_TRUE(waitFor(to(8, 48)));
+    SaveScreen("Prep_6_Saved");
+    ASSERT_TRUE(step('X', to(menuX, menuY + 16 * 7)));
+    ASSERT_TRUE(menuRow(12, VK_DOWN));
+    ASSERT_TRUE(step('Z', to(240, 240)));  // "ゲーム終了"
+    ASSERT_TRUE(step(VK_UP, to(240, 224)));
+    PressKey(wnd, 'Z');  // "終了する"
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "not back at the title";
+    Sleep(500);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    Sleep(1000);
+    PressKey(wnd, 'Z');  // the newest slot
+    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 50)) << "not at the preparation";
+    ASSERT_TRUE(waitFor(to(menuX, menuY)));
+    Sleep(1500);
+    SaveScreen("Prep_7_Continued");
+    EXPECT_TRUE(cellShown()) << "the ally is not back after loading";
+
+    ASSERT_TRUE(menuRow(9, VK_DOWN));
+    ASSERT_TRUE(step('Z', to(128, 256)));  // "トレーニング"
+    Sleep(500);
+    SaveScreen("Prep_8_Training");
+    PressKey(wnd, 'Z');  // "戦闘開始": the ally against the enemy
+    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, 0x602020, 50)) << "no battle";
+    SaveScreen("Prep_9_Battle");
+
     PostMessageA(wnd, WM_CLOSE, 0, 0);
     DWORD code = 99;
     ASSERT_TRUE(game.WaitExit(30000, &code));
