@@ -55,7 +55,7 @@ void InsertParam(VECTOR_CLASS<int> &v, int i, int value)
 }
 
 int Count(size_t n) { return static_cast<int>(n); }
-int Groups() { return Count(g_Stage.m_vecGroupPos.size()); }
+int Groups() { return Count(StageInContext().m_vecGroupPos.size()); }
 
 // ---- fix-ups, one per kind ----
 
@@ -64,14 +64,14 @@ void FixPicture(cEventAct &a) { ClampValue(&a.m_vecInt.At(0), 0, Count(g_Databas
 void FixCursorMove(cEventAct &a)
 {
     ClampValue(&a.m_vecInt.At(1), 1, Groups() - 1);
-    ClampValue(&a.m_vecInt.At(2), 0, g_Stage.m_nWidth - 1);
-    ClampValue(&a.m_vecInt.At(3), 0, g_Stage.m_nHeight - 1);
+    ClampValue(&a.m_vecInt.At(2), 0, StageInContext().m_nWidth - 1);
+    ClampValue(&a.m_vecInt.At(3), 0, StageInContext().m_nHeight - 1);
 }
 
 void FixWarp(cEventAct &a)
 {
-    ClampValue(&a.m_vecInt.At(1), 0, g_Stage.m_nWidth - 1);
-    ClampValue(&a.m_vecInt.At(2), 0, g_Stage.m_nHeight - 1);
+    ClampValue(&a.m_vecInt.At(1), 0, StageInContext().m_nWidth - 1);
+    ClampValue(&a.m_vecInt.At(2), 0, StageInContext().m_nHeight - 1);
 }
 
 int Allies() { return Count(g_vecFriend.size()); }
@@ -79,8 +79,8 @@ int Allies() { return Count(g_vecFriend.size()); }
 void FixAllyPlacement(cEventAct &a)
 {
     ClampValue(&a.m_vecInt.At(0), 1, Allies() - 1);
-    ClampValue(&a.m_vecInt.At(3), 0, g_Stage.m_nWidth - 1);
-    ClampValue(&a.m_vecInt.At(4), 0, g_Stage.m_nHeight - 1);
+    ClampValue(&a.m_vecInt.At(3), 0, StageInContext().m_nWidth - 1);
+    ClampValue(&a.m_vecInt.At(4), 0, StageInContext().m_nHeight - 1);
 }
 
 void FixAlly(cEventAct &a) { ClampValue(&a.m_vecInt.At(0), 1, Allies() - 1); }
@@ -246,7 +246,7 @@ void cEventPage::SetDefault()
 
 void cEventPage::Validate()
 {
-    if (static_cast<uint32_t>(m_nGroupPos) >= g_Stage.m_vecGroupPos.size()) m_nGroupPos = 0;
+    if (static_cast<uint32_t>(m_nGroupPos) >= StageInContext().m_vecGroupPos.size()) m_nGroupPos = 0;
     if (static_cast<uint32_t>(m_nFriend) >= g_vecFriend.size()) m_nFriend = 0;
 }
 

@@ -33,7 +33,7 @@ bool cMoveAI::HasCondition() const
 void cMoveAI::FixReferences()
 {
     FixSkillRef(m_nSkillList, m_nSkill);
-    if (m_nDestination < 0 || m_nDestination >= static_cast<int>(g_Stage.m_vecGroupPos.size())) m_nDestination = 0;
+    if (m_nDestination < 0 || m_nDestination >= static_cast<int>(StageInContext().m_vecGroupPos.size())) m_nDestination = 0;
 }
 
 int cMoveAI::Serialize(int op, cSerial *other, HANDLE file, int version)

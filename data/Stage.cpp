@@ -10,6 +10,27 @@
 cStage g_Stage;
 
 namespace {
+thread_local cStage *t_lpStageInContext = nullptr;
+
+// Makes a stage the one its parts are checked against for a scope.
+class StageContext {
+public:
+    explicit StageContext(cStage *stage) : m_lpPrevious(t_lpStageInContext) { t_lpStageInContext = stage; }
+    ~StageContext() { t_lpStageInContext = m_lpPrevious; }
+    StageContext(const StageContext &) = delete;
+    StageContext &operator=(const StageContext &) = delete;
+
+private:
+    cStage *m_lpPrevious;
+};
+}  // namespace
+
+cStage &StageInContext()
+{
+    return t_lpStageInContext ? *t_lpStageInContext : g_Stage;
+}
+
+namespace {
 
 // Data versions at which the stage stream changed.
 constexpr int kVerEnemyGroupFlag = 46;    // placed enemy: group flag beside the number
@@ -89,9 +110,10 @@ void cGroupPos::SetDefault()
 
 void cGroupPos::Validate()
 {
-    EraseWhere(m_vecPos, PosOff, g_Stage.m_nWidth, g_Stage.m_nHeight);
-    if (m_nX >= g_Stage.m_nWidth) m_nX = 0;
-    if (m_nY >= g_Stage.m_nHeight) m_nY = 0;
+    const cStage &stage = StageInContext();
+    EraseWhere(m_vecPos, PosOff, stage.m_nWidth, stage.m_nHeight);
+    if (m_nX >= stage.m_nWidth) m_nX = 0;
+    if (m_nY >= stage.m_nHeight) m_nY = 0;
 }
 
 int cGroupPos::Serialize(int op, cSerial *other, HANDLE file, int version)
@@ -117,10 +139,11 @@ int cGroupPos::Write(HANDLE file)
 
 void cEndCond::Validate()
 {
-    const uint32_t groups = static_cast<uint32_t>(g_Stage.m_vecGroupPos.size());
+    const cStage &stage = StageInContext();
+    const uint32_t groups = static_cast<uint32_t>(stage.m_vecGroupPos.size());
     if (static_cast<uint32_t>(m_nGroupPos) >= groups) m_nGroupPos = 1;
-    if (m_nX >= g_Stage.m_nWidth) m_nX = g_Stage.m_nWidth - 1;
-    if (m_nY >= g_Stage.m_nHeight) m_nY = g_Stage.m_nHeight - 1;
+    if (m_nX >= stage.m_nWidth) m_nX = stage.m_nWidth - 1;
+    if (m_nY >= stage.m_nHeight) m_nY = stage.m_nHeight - 1;
     if (static_cast<uint32_t>(m_nShowGroupPosNum) >= groups) m_nShowGroupPosNum = 0;
 }
 
@@ -193,6 +216,7 @@ int cStage::Serialize(int op, cSerial *other, HANDLE file, int version)
 
 void cStage::Read(HANDLE file)
 {
+    StageContext context(this);
     cSerial::Read(file);
     if (DataReadFailed()) return;
     // Width, height, stride and shift are taken as stored; a file whose
@@ -206,6 +230,7 @@ void cStage::Read(HANDLE file)
 
 int cStage::Write(HANDLE file)
 {
+    StageContext context(this);
     Validate();
     return cSerial::Write(file);
 }
@@ -230,6 +255,7 @@ void cStage::PutEvent(const cEvent &event, int x, int y) { PutEventIn(m_vecEvent
 
 void cStage::Validate()
 {
+    StageContext context(this);
     const uint32_t groups = static_cast<uint32_t>(m_vecGroupPos.size());
     if (static_cast<uint32_t>(m_nAllyStartGroup) >= groups) m_nAllyStartGroup = 0;
     if (static_cast<uint32_t>(m_nRewardVar) >= g_Database.m_vPtVal.size()) m_nRewardVar = 1;

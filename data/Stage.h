@@ -40,7 +40,7 @@ public:
 
     cGroupPos() { SetDefault(); }
     void SetDefault();
-    // Against the open stage g_Stage: cells off its right or bottom edge go.
+    // Against StageInContext(): cells off its right or bottom edge go.
     void Validate();
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
     void Read(HANDLE file) override;
@@ -59,7 +59,7 @@ public:
     std::string m_strText;
 
     cEndCond() { Init(); }
-    // Against the open stage g_Stage.
+    // Against StageInContext().
     void Validate();
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
 };
@@ -120,3 +120,9 @@ public:
 private:
     GridRef Grid() { return GridRef{m_nWidth, m_nHeight, m_nStride, m_nShift, m_vecChip}; }
 };
+
+// The stage that the parts of a stage (groups, conditions, placed enemies'
+// movement AI, event actions) are checked against: while a stage is read,
+// validated or written, that stage — a load reads into a copy, so the open
+// stage is still the old one then —, otherwise the open stage g_Stage.
+cStage &StageInContext();

@@ -240,6 +240,52 @@ TEST_F(StageTest, ValidationAgainstTheOpenStageAndTables)
     EXPECT_EQ(0, s.m_nBgm);
 }
 
+// Opening a larger stage while a smaller one is open: the file is read into
+// a copy, and its groups, conditions and event actions are checked against
+// its own size and groups, not against the stage still open.
+TEST_F(StageTest, LoadChecksAgainstTheStageReadNotTheOpenOne)
+{
+    g_Stage.Resize(40, 30);
+    g_Stage.m_vecGroupPos.resize(4);
+    cGroupPos &g = g_Stage.m_vecGroupPos[3];
+    g.m_nX = 35;
+    g.m_nY = 25;
+    g.m_vecPos = {POINT{35, 25}, POINT{39, 29}};
+    cEndCond c;
+    c.m_nGroupPos = 3;
+    c.m_nX = 35;
+    c.m_nY = 25;
+    g_Stage.m_vecWinCond.push_back(c);
+    cEvent e;
+    cEventAct cursor;
+    cursor.m_nKind = 4;  // "マップカーソルの移動": group, x, y
+    cursor.Normalize();
+    cursor.m_vecInt.At(1) = 3;
+    cursor.m_vecInt.At(2) = 35;
+    cursor.m_vecInt.At(3) = 25;
+    e.m_vecPage.At(0).m_vecAct.push_back(cursor);
+    g_Stage.PutEvent(e, 30, 20);
+    const std::string path = m_dir.path() + "\\Big.stg2";
+    ASSERT_TRUE(g_Stage.Save(path.c_str()));
+
+    g_Stage.SetDefault();  // 20 x 15, two groups
+    ASSERT_TRUE(g_Stage.Load(path.c_str()));
+    ASSERT_EQ(40, g_Stage.m_nWidth);
+    ASSERT_EQ(4u, g_Stage.m_vecGroupPos.size());
+    EXPECT_EQ(35, g_Stage.m_vecGroupPos[3].m_nX);
+    EXPECT_EQ(2u, g_Stage.m_vecGroupPos[3].m_vecPos.size()) << "no group cell dropped";
+    ASSERT_EQ(1u, g_Stage.m_vecWinCond.size());
+    EXPECT_EQ(3, g_Stage.m_vecWinCond[0].m_nGroupPos);
+    EXPECT_EQ(35, g_Stage.m_vecWinCond[0].m_nX);
+    EXPECT_EQ(25, g_Stage.m_vecWinCond[0].m_nY);
+    cEvent *loaded = g_Stage.GetEventAt(30, 20);
+    ASSERT_NE(nullptr, loaded);
+    const cEventAct &act = loaded->m_vecPage.At(0).m_vecAct.At(0);
+    EXPECT_EQ(3, act.m_vecInt.At(1));
+    EXPECT_EQ(35, act.m_vecInt.At(2));
+    EXPECT_EQ(25, act.m_vecInt.At(3));
+}
+
 TEST_F(StageTest, DamagedStageFilesFailCleanly)
 {
     struct Case { const char *name; int w, h, stride, shift, cells; } cases[] = {

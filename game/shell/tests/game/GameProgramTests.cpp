@@ -13,7 +13,8 @@
 //    (cursor, music, sound effect, a long wait) runs with the real device,
 //    sound and window procedure, and a close during the wait ends the game
 //  - the preparation commands: hiring, leading, status, saving slot 1, the
-//    title and "続きから" with the ally back, the training up to its battle
+//    title and "続きから" with the ally back, the training to its battle and
+//    back
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -623,9 +624,16 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(step('Z', to(128, 256)));  // "トレーニング"
     Sleep(500);
     SaveScreen("Prep_8_Training");
+    const uint32_t training = gametest::ScreenPixel(wnd, 600, 100);
     PressKey(wnd, 'Z');  // "戦闘開始": the ally against the enemy
-    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, 0x602020, 50)) << "no battle";
-    SaveScreen("Prep_9_Battle");
+    ASSERT_TRUE(WaitPixel(game, wnd, 600, 100, 0x602020, 50)) << "no battle";
+    Sleep(500);
+    SaveScreen("Prep_9_Battle");  // names both units and the terrain
+    // Decide ends the battle: back in the training menu of the same scene.
+    ASSERT_TRUE(step('Z', [&] { return gametest::ScreenPixel(wnd, 600, 100) != 0x602020; })) << "the battle does not end";
+    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, training, 50)) << "not back in the training menu";
+    Sleep(500);
+    SaveScreen("Prep_10_BackInTraining");
 
     PostMessageA(wnd, WM_CLOSE, 0, 0);
     DWORD code = 99;

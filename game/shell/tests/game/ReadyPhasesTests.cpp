@@ -25,6 +25,7 @@
 #include "data/Land.h"
 #include "data/Random.h"
 #include "game/battle/BattleRequest.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Party.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitDatabase.h"
@@ -528,9 +529,18 @@ TEST_F(TrainingTest, BattleRoundTripKeepsTheSceneAndItsCursor)
     EXPECT_EQ(&g_vecRoster[5], g_BattleRequest.m_lpRightFriend);
     g_Cursor.m_lpCurrent->Clear();  // whatever the battle does to the cursor
 
-    // What the battle does when it ends: back to type 1, keep flag down.
-    g_Game.m_nCurrentType = kSceneReady;
-    g_Game.m_bKeepScenes = 0;
+    // The battle names both units and ends on decide: back to type 1, keep
+    // flag down.
+    EXPECT_EQ(g_vecRoster[0].m_strName + " vs " + g_vecRoster[5].m_strName,
+              cBattleScene::RequestLine().substr(0, cBattleScene::RequestLine().find('\n')));
+    cScene *battle = g_Game.Scene(kSceneBattle);
+    for (int i = 0; i < 10 && g_Game.m_nCurrentType == kSceneBattle; ++i) {
+        Input(0, i % 2 ? kZ : 0);  // a new press every other frame
+        battle->Frame();
+    }
+    Input(0, 0);
+    EXPECT_EQ(kSceneReady, g_Game.m_nCurrentType);
+    EXPECT_EQ(0, g_Game.m_bKeepScenes);
     g_Game.ChangeScene(kSceneReady);
     EXPECT_EQ(scene, g_Game.Scene(kSceneReady)) << "the same scene object";
     EXPECT_EQ(nullptr, g_Game.Scene(kSceneBattle));
