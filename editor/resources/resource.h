@@ -127,5 +127,6 @@
 #include "worldmap_ids.h"
 #include "worldmap_dialogs_ids.h"
 #include "database_ids.h"
+#include "database_skill_ids.h"
 #include "event_ids.h"
 #include "event_action_ids.h"
