@@ -12,6 +12,7 @@
 #include "editor/database/SkillListPage.h"
 #include "editor/database/SkillPage.h"
 #include "editor/database/SkillSheet.h"
+#include "tests/common/ScreenShot.h"
 
 namespace dbtest {
 namespace {
@@ -74,6 +75,12 @@ TEST_F(SkillPageTest, KindTimeSetsTheTargetAndGreysQuickThenOkHandsTheSkillsToTh
     EXPECT_EQ(BST_UNCHECKED, SendMessageA(Item(IDC_DBSK_BATTLE_QUICK), BM_GETCHECK, 0, 0));
     EXPECT_TRUE(IsWindowEnabled(Item(IDC_DBSK_HIT_RATE)));
     EXPECT_FALSE(IsWindowEnabled(Item(IDC_DBSK_COMPATI)));
+    // The idle step moves the effect preview; the sheet as it shows.
+    for (int i = 0; i < 5; ++i) {
+        g_lpPropDatabase->m_lpSkillSheet->OnIdle(1);
+        Pump(20);
+    }
+    EXPECT_FALSE(SaveScreenPng("skill_sheet_time_kind").empty());
 
     const int before = g_vecSkillList[0].m_vSkill.Count();
     PressSkillSheet(PSBTN_OK);
