@@ -96,6 +96,9 @@ PROP_DATABASE::PROP_DATABASE(int bModeless, DLG_CLASS *owner, WindowList *window
 
 PROP_DATABASE::~PROP_DATABASE()
 {
+    // A skill sheet still open edits the skill-list page's buffer: it goes
+    // before the pages.
+    SafeDelete(m_lpSkillSheet);
     // The window goes first, while every page object still answers its
     // messages (the first page's WM_DESTROY hands back to the stage editor).
     Close();

@@ -5,11 +5,14 @@
 
 #include "data/Database.h"
 #include "data/OptionLists.h"
+#include "data/Report.h"
 #include "editor/database/CategDialog.h"
 #include "editor/database/DatabaseWindow.h"
 #include "editor/database/SkillCategories.h"
+#include "editor/database/SkillSheet.h"
 #include "editor/database/SlotDialog.h"
 #include "editor/framework/NameLists.h"
+#include "editor/framework/WindowList.h"
 
 DLG_DBSKILLLIST *g_lpDbSkillList = nullptr;
 
@@ -449,9 +452,28 @@ void DLG_DBSKILLLIST::EditSlot()
     }
 }
 
+PROP_DBSKILL *DLG_DBSKILLLIST::SkillSheet() const
+{
+    PROP_DATABASE *database = Sheet();
+    return database ? database->m_lpSkillSheet : nullptr;
+}
+
 void DLG_DBSKILLLIST::OpenSkillSheet()
 {
-    // The skill sheet is not part of the editor yet: the button only beeps
-    // and leaves every window enabled.
-    MessageBeep(MB_OK);
+    PROP_DATABASE *database = Sheet();
+    if (!database) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    // The sheet edits the selected list's skills in the edit buffer, whose
+    // category references must be valid first.
+    m_Edit.FixReferences();
+    if (m_lpWindowList) m_lpWindowList->EnableAll(0);
+    SafeDelete(database->m_lpSkillSheet);
+    database->m_lpSkillSheet = new (std::nothrow) PROP_DBSKILL(1, this, m_lpWindowList);
+    if (!database->m_lpSkillSheet) {
+        OutOfMemoryBox();
+        return;
+    }
+    database->m_lpSkillSheet->CreatePages();
 }

@@ -32,10 +32,12 @@ public:
     // The open sub-dialogs and skill sheet; null while none is open.
     DLG_CATEG *m_lpCategDlg = nullptr;
     DLG_SLOT *m_lpSlotDlg = nullptr;
-    PROP_DBSKILL *m_lpSkillSheet = nullptr;
 
     DLG_DBSKILLLIST(DLG_CLASS *owner, WindowList *windowList);
     ~DLG_DBSKILLLIST() override;
+
+    // The open skill sheet (held by the database window); null while none is.
+    PROP_DBSKILL *SkillSheet() const;
 
     CTRL_LIST_CLASS<cCateg> &Categories() { return m_vecCategList.At(0); }
     CTRL_LIST_CLASS<cSlot> &Slots() { return m_vecSlotList.At(0); }

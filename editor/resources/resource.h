@@ -129,5 +129,6 @@
 #include "database_ids.h"
 #include "database_media_ids.h"
 #include "database_system_ids.h"
+#include "database_skill_ids.h"
 #include "event_ids.h"
 #include "event_action_ids.h"

@@ -13,7 +13,7 @@
 //    shows its own values; scene element 3 survives every edit
 //  - removing categories: the slot rows show the first category and the
 //    slot stores 0 at once; the last category cannot be cut
-//  - the skill button only beeps and leaves every window enabled
+//  - the skill button opens the skill sheet and disables the window
 //  - a party variable renamed on its page reaches combo 1390 at the
 //    activation after the apply, not before
 #include "editor/database/tests/DatabaseFixture.h"
@@ -263,13 +263,13 @@ TEST_F(SkillListPageTest, RemovedCategoriesTurnSlotConditionsIntoTheFirst)
     EXPECT_EQ("", Work(0).m_vCateg[0].m_strName);
 }
 
-TEST_F(SkillListPageTest, SkillButtonOnlyBeeps)
+TEST_F(SkillListPageTest, SkillButtonOpensTheSkillSheetForTheSelectedList)
 {
     OpenSkillLists();
     ClickItem(Page(), IDC_DBSKL_EDIT_SKILLS);
-    EXPECT_EQ(nullptr, PageObj().m_lpSkillSheet);
-    EXPECT_TRUE(IsWindowEnabled(Sheet()));
-    EXPECT_TRUE(IsWindowEnabled(Page()));
+    Pump(50);
+    ASSERT_NE(nullptr, PageObj().SkillSheet());
+    EXPECT_FALSE(IsWindowEnabled(Sheet()));
     EXPECT_EQ(0u, boxes_.calls.size());
 }
 

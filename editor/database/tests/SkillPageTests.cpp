@@ -1,0 +1,117 @@
+// The skill sheet opened from the skill-list page in the real database
+// window (the skill lists of WriteTwoSkillLists). Cases:
+//  - opening disables the database window; a list with fewer than two
+//    skills opens with two; closing enables the window again
+//  - kind 時間 writes the target 時間 and greys and clears the クイック check
+//  - OK renumbers the skills and hands them to the skill-list page's working
+//    copy (not to the table); ﾃﾞｰﾀ数 n gives n + 1 skills
+//  - the sheet's Cancel leaves the skill-list page's skills as they were
+#include "editor/database/tests/DatabaseFixture.h"
+
+#include "data/Project.h"
+#include "editor/database/SkillListPage.h"
+#include "editor/database/SkillPage.h"
+#include "editor/database/SkillSheet.h"
+#include "tests/common/ScreenShot.h"
+
+namespace dbtest {
+namespace {
+
+class SkillPageTest : public DatabaseFixture {
+protected:
+    void WriteTables() override { WriteTwoSkillLists(); }
+
+    static HWND SkillSheet() { return g_lpPropDatabase && g_lpPropDatabase->m_lpSkillSheet ? g_lpPropDatabase->m_lpSkillSheet->m_hSheetWnd : nullptr; }
+    static HWND Page() { return g_lpDbSkill ? g_lpDbSkill->m_hWnd : nullptr; }
+    static HWND Item(int id) { return GetDlgItem(Page(), id); }
+
+    void OpenSheet()
+    {
+        Open();
+        ShowTab(kDbTabSkillList);
+        ASSERT_NE(nullptr, g_lpDbSkillList);
+        ClickItem(g_lpDbSkillList->m_hWnd, IDC_DBSKL_EDIT_SKILLS);
+        Pump(50);
+        ASSERT_TRUE(IsWindow(SkillSheet()));
+        ASSERT_NE(nullptr, Page());
+    }
+
+    static void SelectCombo(int id, int row)
+    {
+        SendMessageA(Item(id), CB_SETCURSEL, row, 0);
+        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(id)));
+    }
+
+    static void PressSkillSheet(int button)
+    {
+        SendMessageA(SkillSheet(), PSM_PRESSBUTTON, button, 0);
+        Pump(80);
+    }
+};
+
+TEST_F(SkillPageTest, OpensOnTwoSkillsDisablingTheDatabaseWindowUntilItCloses)
+{
+    OpenSheet();
+    char title[64] = {};
+    GetWindowTextA(SkillSheet(), title, sizeof title);
+    EXPECT_STREQ("スキルの設定", title);
+    EXPECT_FALSE(IsWindowEnabled(Sheet()));
+    EXPECT_EQ(2, g_lpDbSkill->m_vecWork.Count());
+    EXPECT_EQ(2, g_lpDbSkillList->m_Edit.m_vSkill.Count());
+    EXPECT_EQ(1, ListCount(Item(IDC_DBSK_LIST)) - 1);  // one skill and the extra row
+    PressSkillSheet(PSBTN_CANCEL);
+    EXPECT_EQ(nullptr, g_lpPropDatabase->m_lpSkillSheet);
+    EXPECT_TRUE(IsWindowEnabled(Sheet()));
+}
+
+TEST_F(SkillPageTest, KindTimeSetsTheTargetAndGreysQuickThenOkHandsTheSkillsToTheListPage)
+{
+    OpenSheet();
+    SendMessageA(Item(IDC_DBSK_BATTLE_QUICK), BM_CLICK, 0, 0);
+    SetWindowTextA(Item(IDC_DBSK_NAME), "斬撃");
+    SelectCombo(IDC_DBSK_KIND, 4);
+    EXPECT_EQ(2, SendMessageA(Item(IDC_DBSK_TARGET), CB_GETCURSEL, 0, 0));
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_DBSK_BATTLE_QUICK)));
+    EXPECT_EQ(BST_UNCHECKED, SendMessageA(Item(IDC_DBSK_BATTLE_QUICK), BM_GETCHECK, 0, 0));
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_DBSK_HIT_RATE)));
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_DBSK_COMPATI)));
+    // The idle step moves the effect preview; the sheet as it shows.
+    for (int i = 0; i < 5; ++i) {
+        g_lpPropDatabase->m_lpSkillSheet->OnIdle(1);
+        Pump(20);
+    }
+    EXPECT_FALSE(SaveScreenPng("skill_sheet_time_kind").empty());
+
+    const int before = g_vecSkillList[0].m_vSkill.Count();
+    PressSkillSheet(PSBTN_OK);
+    EXPECT_EQ(nullptr, g_lpPropDatabase->m_lpSkillSheet);
+    const cSkillList &work = g_lpDbSkillList->m_vecWork.At(0);
+    ASSERT_EQ(2, work.m_vSkill.Count());
+    EXPECT_EQ("斬撃", work.m_vSkill[1].m_strName);
+    EXPECT_EQ(4, work.m_vSkill[1].m_nKind);
+    EXPECT_EQ(2, work.m_vSkill[1].m_nTarget);
+    EXPECT_EQ(0, work.m_vSkill[1].m_bBattleQuick);
+    EXPECT_EQ(0, work.m_vSkill[0].m_nIndex);
+    EXPECT_EQ(1, work.m_vSkill[1].m_nIndex);
+    // The table itself waits for the database window's apply.
+    EXPECT_EQ(before, g_vecSkillList[0].m_vSkill.Count());
+}
+
+TEST_F(SkillPageTest, CountGivesOneMoreSkillAndCancelLeavesTheListPageAlone)
+{
+    OpenSheet();
+    std::thread input = AnswerInput("データ数", "5");
+    ClickItem(Page(), IDC_DBSK_COUNT);
+    input.join();
+    Pump(30);
+    EXPECT_EQ(6, g_lpDbSkill->m_vecWork.Count());
+    SetWindowTextA(Item(IDC_DBSK_NAME), "消える");
+    PressSkillSheet(PSBTN_CANCEL);
+    const cSkillList &work = g_lpDbSkillList->m_vecWork.At(0);
+    EXPECT_NE(6, work.m_vSkill.Count());
+    for (const cSkill &skill : work.m_vSkill) EXPECT_NE("消える", skill.m_strName);
+    EXPECT_TRUE(IsWindowEnabled(Sheet()));
+}
+
+}  // namespace
+}  // namespace dbtest
