@@ -20,6 +20,18 @@ struct FoundChild {
     HWND found;
 };
 
+// Starts the editor on the project in the current folder and opens its
+// database window by the stage window's command (the stage window goes to
+// *stage); null when the stage window or the database window does not appear.
+inline HWND StartWithDatabaseWindow(editorproc::Editor &editor, HWND *stage)
+{
+    *stage = editor.Start(QM_EDITOR_EXE) ? editor.WaitWindow("#32770", "クィルムーア2") : nullptr;
+    if (!*stage) return nullptr;
+    Sleep(300);
+    PostMessageA(*stage, WM_COMMAND, kCmdDatabase, 0);
+    return editor.WaitWindow("#32770", "データベースの設定");
+}
+
 inline BOOL CALLBACK MatchChildId(HWND child, LPARAM lParam)
 {
     FoundChild &want = *reinterpret_cast<FoundChild *>(lParam);

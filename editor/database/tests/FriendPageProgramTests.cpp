@@ -77,12 +77,8 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
 
     Editor editor;
-    ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
-    HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
-    ASSERT_TRUE(stage) << "no main stage window";
-    Sleep(300);
-    PostMessageA(stage, WM_COMMAND, kCmdDatabase, 0);
-    HWND sheet = editor.WaitWindow("#32770", "データベースの設定");
+    HWND stage = nullptr;
+    HWND sheet = StartWithDatabaseWindow(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
     PostMessageA(sheet, PSM_SETCURSEL, kFriendSheetIndex, 0);

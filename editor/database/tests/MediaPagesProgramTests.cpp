@@ -105,12 +105,8 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("wave\\決定.wav"));
 
     Editor editor;
-    ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
-    HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
-    ASSERT_TRUE(stage) << "no main stage window";
-    Sleep(300);
-    PostMessageA(stage, WM_COMMAND, kCmdDatabase, 0);
-    HWND sheet = editor.WaitWindow("#32770", "データベースの設定");
+    HWND stage = nullptr;
+    HWND sheet = StartWithDatabaseWindow(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
 
