@@ -11,13 +11,16 @@ namespace {
 
 constexpr int kValueMax = 9999;
 
-// The controls of each turn mode: the time line's, then the simple mode's.
-const uint16_t kTimeModeCtrls[] = {IDC_DBSYS3_BATTLE_TIME, IDC_DBSYS3_INIT_ATK, IDC_DBSYS3_INIT_DEF,
-                                   IDC_DBSYS3_AGI_ATK,     IDC_DBSYS3_AGI_DEF,  IDC_DBSYS3_AGI_BASE,
-                                   IDC_DBSYS3_DEF_WAITS};
-const uint16_t kSimpleModeCtrls[] = {IDC_DBSYS3_ORDER,    IDC_DBSYS3_BASE_ATK, IDC_DBSYS3_BASE_DEF,
-                                     IDC_DBSYS3_STEP_ATK, IDC_DBSYS3_STEP_DEF, IDC_DBSYS3_MAX_ATK,
-                                     IDC_DBSYS3_MAX_DEF};
+// The controls of each turn mode: the time line's, then the simple mode's,
+// each list searched only in the vector that binds its controls (an id that
+// a vector does not hold is a fault of the page, reported by closing the
+// program).
+const uint16_t kTimeModeInts[] = {IDC_DBSYS3_BATTLE_TIME, IDC_DBSYS3_INIT_ATK, IDC_DBSYS3_INIT_DEF,
+                                  IDC_DBSYS3_AGI_ATK,     IDC_DBSYS3_AGI_DEF,  IDC_DBSYS3_AGI_BASE};
+const uint16_t kTimeModeChecks[] = {IDC_DBSYS3_DEF_WAITS};
+const uint16_t kSimpleModeInts[] = {IDC_DBSYS3_BASE_ATK, IDC_DBSYS3_BASE_DEF, IDC_DBSYS3_STEP_ATK,
+                                    IDC_DBSYS3_STEP_DEF, IDC_DBSYS3_MAX_ATK,  IDC_DBSYS3_MAX_DEF};
+const uint16_t kSimpleModeCombos[] = {IDC_DBSYS3_ORDER};
 // The commands after which the preview is computed again.
 const uint16_t kCountInputs[] = {IDC_DBSYS3_DEF_WAITS, IDC_DBSYS3_AGI_ATK,  IDC_DBSYS3_AGI_DEF,
                                  IDC_DBSYS3_BATTLE_TIME, IDC_DBSYS3_INIT_ATK, IDC_DBSYS3_INIT_DEF,
@@ -82,14 +85,10 @@ void DLG_DBSYSTEM_3::UpdateActionCounts()
 {
     CTRL_COMBO_CLASS<int> *mode = FindCtrlById(m_vecCombo, IDC_DBSYS3_TURN_MODE);
     const int simple = mode && mode->GetValue() != 0 ? 1 : 0;
-    for (uint16_t id : kTimeModeCtrls) {
-        EnableCtrlById(m_vecEditInt, id, !simple);
-        EnableCtrlById(m_vecCheck, id, !simple);
-    }
-    for (uint16_t id : kSimpleModeCtrls) {
-        EnableCtrlById(m_vecEditInt, id, simple);
-        EnableCtrlById(m_vecCombo, id, simple);
-    }
+    for (uint16_t id : kTimeModeInts) EnableCtrlById(m_vecEditInt, id, !simple);
+    for (uint16_t id : kTimeModeChecks) EnableCtrlById(m_vecCheck, id, !simple);
+    for (uint16_t id : kSimpleModeInts) EnableCtrlById(m_vecEditInt, id, simple);
+    for (uint16_t id : kSimpleModeCombos) EnableCtrlById(m_vecCombo, id, simple);
     double counts[2] = {0.0, 0.0};
     if (simple) {
         const int base[2] = {IntShown(IDC_DBSYS3_BASE_ATK), IntShown(IDC_DBSYS3_BASE_DEF)};

@@ -49,6 +49,12 @@ public:
     void EnableAll(int bEnable);
     // 1 when the message was consumed; called before TranslateMessage.
     int PreTranslate(MSG *msg);
+    // Destroys one sheet that its OK, Cancel or close box has ended (its
+    // window is left without a current page) and deletes its object; 1 when
+    // there was one. PreTranslate runs it per message; a message loop also
+    // runs it before it waits, since after the sheet's last message none
+    // may come for a long time.
+    int CloseFinishedSheet();
     // The periodic update of every registered window, once each. A window
     // may close (and unregister) itself or others while this runs; a window
     // unregistered before its turn is not visited.
@@ -65,7 +71,6 @@ private:
         void (*release)(SHEET_LINK_CLASS *sheet, void *owner);
     };
     int TranslateAccelerators(MSG *msg);
-    int CloseFinishedSheet();
 
     std::vector<WND_CLASS *> m_listWnd;
     std::vector<SheetEntry> m_listSheet;

@@ -176,6 +176,10 @@ int RunEditorLoop()
             if (g_WindowList.PreTranslate(&msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
+        } else if (g_WindowList.CloseFinishedSheet()) {
+            // A sheet ended by its own buttons goes at once, also while the
+            // editor is inactive and would otherwise wait for a message.
+            continue;
         } else if (bTestPlay == 1 || !g_bAppActive) {
             WaitMessage();
         } else {

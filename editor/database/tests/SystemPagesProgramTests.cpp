@@ -110,10 +110,12 @@ void EditSystem(Editor &editor, HWND sheet, const char *gameName, int turnMode, 
     }
 }
 
-// Disabled: under Xvfb the editor shows its quit question ("終了しますか？")
-// once this run has used system page 4, so the sheet and the editor do not
-// close; the four edits themselves reach System.dat. To be looked into.
-TEST(SystemPagesProgram, DISABLED_FourEditsAreApplied)
+// The sheet's OK and the editor's close must both end. Two faults kept them
+// open: system page 3 enabled ids in vectors that do not hold them (each a
+// close request to the program, whose quit question then stood in front),
+// and an OK given while the editor was inactive (the element dialog's close
+// can leave it so) was noticed only at the next message, which it swallowed.
+TEST(SystemPagesProgram, FourEditsAreApplied)
 {
     TempDir dir;
     std::string error;
