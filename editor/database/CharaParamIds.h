@@ -4,6 +4,7 @@
 // final values of HP, SP, 攻撃, 守備, 魔力, 抵抗, 技能, 反応, 敏捷.
 #include <cstdint>
 
+#include "editor/database/DatabasePage.h"
 #include "editor/resources/resource.h"
 
 inline constexpr uint16_t kCharaInitIds[9][2] = {
@@ -28,3 +29,15 @@ inline constexpr uint16_t kElementList2Keys[7] = {ID_LIST2_KEY_CUT, ID_LIST2_KEY
                                                   ID_LIST2_KEY_INSERT, 0, ID_LIST2_KEY_DELETE};
 inline constexpr uint16_t kElementList2Menu[7] = {ID_LIST2_MENU_CUT, ID_LIST2_MENU_COPY, ID_LIST2_MENU_PASTE, 0,
                                                   ID_LIST2_MENU_INSERT, 0, ID_LIST2_MENU_DELETE};
+
+// Gives an element list accelerator table 130, popup menu 169 and the
+// commands above.
+inline void UseElementList2Keys(DB_ELEMENT_LIST &entry)
+{
+    entry.nAccelTable = IDR_ACCEL_ELEMENT_LIST2;
+    entry.nMenu = IDR_MENU_ELEMENT_LIST2;
+    for (int op = 0; op < kListOpCount; ++op) {
+        entry.aKeyCmds[op] = kElementList2Keys[op];
+        entry.aMenuCmds[op] = kElementList2Menu[op];
+    }
+}

@@ -66,12 +66,7 @@ DLG_DBENEMY::DLG_DBENEMY(DLG_CLASS *owner, WindowList *windowList)
     DB_ELEMENT_LIST &entry = AddElementList(AIList(), IDC_DBENEMY_AI_EDIT, [this](int) {
         return RunBattleAIDialog(this, m_lpWindowList, AIList().m_hWnd) == IDOK ? 1 : 0;
     });
-    entry.nAccelTable = IDR_ACCEL_ELEMENT_LIST2;
-    entry.nMenu = IDR_MENU_ELEMENT_LIST2;
-    for (int op = 0; op < kListOpCount; ++op) {
-        entry.aKeyCmds[op] = kElementList2Keys[op];
-        entry.aMenuCmds[op] = kElementList2Menu[op];
-    }
+    UseElementList2Keys(entry);
 
     auto addValue = [this](uint16_t id, int *field, int minimum, int maximum, uint16_t spin) {
         m_vecEditVal.push_back(CTRL_EDITVAL_CLASS<int>());

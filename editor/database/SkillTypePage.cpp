@@ -75,12 +75,7 @@ DLG_DBSKILLTYPE::DLG_DBSKILLTYPE(DLG_CLASS *owner, WindowList *windowList)
     DB_ELEMENT_LIST &entry = AddElementList(InflList(), IDC_DBTYPE_INFL_EDIT, [this](int) {
         return RunInflDialog(this, m_lpWindowList, InflList().m_hWnd) == IDOK ? 1 : 0;
     });
-    entry.nAccelTable = IDR_ACCEL_ELEMENT_LIST2;
-    entry.nMenu = IDR_MENU_ELEMENT_LIST2;
-    for (int op = 0; op < kListOpCount; ++op) {
-        entry.aKeyCmds[op] = kElementList2Keys[op];
-        entry.aMenuCmds[op] = kElementList2Menu[op];
-    }
+    UseElementList2Keys(entry);
 
     m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());
     m_vecEditStr.back().m_init = DbOneLineText(IDC_DBTYPE_NAME, &m_Edit.m_strName, kNameChars);
