@@ -21,11 +21,23 @@ constexpr int kSwatchSize = 32;
 
 // The controls each display type enables; every other control of the
 // three groups is disabled. The name, the scroll speeds and the list stay.
-const uint16_t kKindGroups[kBackDrawKindRows][4] = {
-    {IDC_DBBACK_CHIP_W, IDC_DBBACK_CHIP_H, 0, 0},
-    {IDC_DBMEDIA_PATH, IDC_DBMEDIA_BROWSE, 0, 0},
-    {IDC_DBBACK_RED, IDC_DBBACK_GREEN, IDC_DBBACK_BLUE, 0},
+// Each list names the controls of one binding vector (an id asked of a
+// vector that does not hold it is reported as a fault and closes the
+// program).
+struct BackKindCtrl {
+    int kind;
+    uint16_t id;
 };
+const BackKindCtrl kKindInts[] = {{0, IDC_DBBACK_CHIP_W}, {0, IDC_DBBACK_CHIP_H}};
+const BackKindCtrl kKindStrs[] = {{1, IDC_DBMEDIA_PATH}};
+const BackKindCtrl kKindButtons[] = {{1, IDC_DBMEDIA_BROWSE}};
+const BackKindCtrl kKindBytes[] = {{2, IDC_DBBACK_RED}, {2, IDC_DBBACK_GREEN}, {2, IDC_DBBACK_BLUE}};
+
+template <class K, size_t N>
+void EnableKindCtrls(VECTOR_CLASS<K> &vec, const BackKindCtrl (&ctrls)[N], int kind)
+{
+    for (const BackKindCtrl &ctrl : ctrls) EnableCtrlById(vec, ctrl.id, ctrl.kind == kind ? 1 : 0);
+}
 
 }  // namespace
 
@@ -104,16 +116,10 @@ void DLG_DB_BACK::UpdateEnables()
     CTRL_COMBO_CLASS<int> *combo = FindCtrlById(m_vecCombo, IDC_DBBACK_KIND);
     const int kind = combo ? combo->GetCurSel() : -1;
     if (kind < 0 || kind >= kBackDrawKindRows) return;
-    for (int k = 0; k < kBackDrawKindRows; ++k) {
-        for (uint16_t id : kKindGroups[k]) {
-            if (!id) continue;
-            const int enable = k == kind ? 1 : 0;
-            EnableCtrlById(m_vecEditVal, id, enable);
-            EnableCtrlById(m_vecEditByte, id, enable);
-            EnableCtrlById(m_vecEditStr, id, enable);
-            EnableCtrlById(m_vecButton, id, enable);
-        }
-    }
+    EnableKindCtrls(m_vecEditVal, kKindInts, kind);
+    EnableKindCtrls(m_vecEditStr, kKindStrs, kind);
+    EnableKindCtrls(m_vecButton, kKindButtons, kind);
+    EnableKindCtrls(m_vecEditByte, kKindBytes, kind);
 }
 
 void DLG_DB_BACK::DrawColourSwatch()

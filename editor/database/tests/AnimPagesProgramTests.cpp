@@ -87,11 +87,7 @@ void Foreground(HWND wnd)
     }
 }
 
-// Disabled: with every database page in the sheet, the sheet's Cancel at the
-// end leaves the editor's quit question ("終了しますか？") open over the sheet,
-// so neither closes (screenshot database_anim_program_not_closed); the
-// applied frame, the moving preview and the chip name are seen before that.
-TEST(AnimPagesProgram, DISABLED_FrameAndChipAreAppliedAndCancelKeepsTheFiles)
+TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
 {
     TempDir dir;
     std::string error;

@@ -20,12 +20,15 @@
 //  - a test page beside them: switching tabs, the first page applies for
 //    all, a page never shown is not committed, the idle step draws the
 //    current page, an applied page reloads at its next activation
+//  - on the default project every tab shows, applies and cancels without
+//    a page asking for a control it does not bind
 #include "editor/database/tests/DatabaseFixture.h"
 
 #include "data/Class.h"
 #include "data/GValInfo.h"
 #include "editor/database/ClassPage.h"
 #include "editor/database/PartyValPage.h"
+#include "tools/make_default_project/DefaultProject.h"
 
 namespace {
 
@@ -399,6 +402,44 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
     EXPECT_EQ(nullptr, g_pTypePage);
     EXPECT_TRUE(IsWindowEnabled(Main().m_hWnd));
     EXPECT_TRUE(IsWindowVisible(Main().m_hWnd));
+}
+
+
+
+// The generated default project (records on every page): every tab shown in
+// turn, the first row of each list picked again, Apply, Cancel. A control a
+// page asks for that it does not bind would be reported by closing the
+// program; nothing here may ask to close it.
+int g_nCloseRequests = 0;
+int CountCloseRequest(CloseReaction) { return ++g_nCloseRequests; }
+
+class DefaultProjectDatabaseTest : public DatabaseFixture {
+protected:
+    void WriteProjectFiles() override
+    {
+        std::string error;
+        ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
+    }
+};
+
+TEST_F(DefaultProjectDatabaseTest, EveryTabShowsAppliesAndCancelsWithoutAFault)
+{
+    g_nCloseRequests = 0;
+    const CloseMainWindowFn previous = SetCloseMainWindowFn(&CountCloseRequest);
+    Open();
+    for (int tab = 0; tab < kDatabaseTabCount; ++tab) {
+        if (!g_lpPropDatabase->m_apPage[tab]) continue;
+        ShowTab(tab);
+        EXPECT_EQ(tab, g_lpPropDatabase->m_nCurPage);
+        EXPECT_EQ(0, g_nCloseRequests) << "tab " << tab;
+    }
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(0, g_nCloseRequests) << "apply";
+    Press(PSBTN_CANCEL);
+    EXPECT_EQ(nullptr, g_lpPropDatabase);
+    EXPECT_EQ(0, g_nCloseRequests) << "cancel";
+    SetCloseMainWindowFn(previous);
+    EXPECT_EQ(0u, boxes_.calls.size()) << boxes_.calls[0].text;
 }
 
 }  // namespace

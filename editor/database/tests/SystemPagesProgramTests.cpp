@@ -3,7 +3,9 @@
 // システム1, the turn mode set to シンプル on システム3, an element renamed
 // through the element dialog and another font chosen on システム4: Apply
 // leaves System.dat holding all four (read back with the record's loader);
-// a screenshot shows page 4 with its font preview; OK closes the sheet.
+// a screenshot shows page 4 with its font preview. Other edits on the same
+// pages and Cancel leave the file's bytes; opened again the sheet shows the
+// applied name and OK closes it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -115,7 +117,7 @@ void EditSystem(Editor &editor, HWND sheet, const char *gameName, int turnMode, 
 // close request to the program, whose quit question then stood in front),
 // and an OK given while the editor was inactive (the element dialog's close
 // can leave it so) was noticed only at the next message, which it swallowed.
-TEST(SystemPagesProgram, FourEditsAreApplied)
+TEST(SystemPagesProgram, FourEditsAreAppliedAndCancelKeepsTheFile)
 {
     TempDir dir;
     std::string error;
@@ -141,8 +143,24 @@ TEST(SystemPagesProgram, FourEditsAreApplied)
     EXPECT_EQ("炎", loaded.m_vecElem[1].m_strName);
     EXPECT_EQ(3, loaded.m_nFont);
 
-    // Leaving the sheet: the editor's own Cancel path is covered in-process
-    // (SystemPagesTests); here the sheet is closed with OK.
+    // Other edits on the same four pages, then Cancel: the file keeps its bytes.
+    const std::string appliedBytes = testsupport::ReadAll(g_strPathSystem);
+    EditSystem(editor, sheet, "other", 0, "水", 1, false);
+    PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
+    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    if (IsWindow(sheet)) SaveScreenPng("database_system_program_cancel");
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(appliedBytes, testsupport::ReadAll(g_strPathSystem));
+
+    // Opened again, the sheet shows what was applied and closes with OK.
+    PostMessageA(stage, WM_COMMAND, kCmdDatabase, 0);
+    sheet = editor.WaitWindow("#32770", "データベースの設定");
+    ASSERT_TRUE(sheet) << "the database window did not open again";
+    HWND page1 = ShowTab(sheet, kDbTabSystem1, IDC_DBSYS1_GAME_NAME);
+    ASSERT_TRUE(page1);
+    char shown[32] = {};
+    SendMessageA(GetDlgItem(page1, IDC_DBSYS1_GAME_NAME), WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+    EXPECT_STREQ("quest", shown);
     PostMessageA(GetDlgItem(sheet, IDOK), BM_CLICK, 0, 0);
     for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
     if (IsWindow(sheet)) SaveScreenPng("database_system_program_close");
