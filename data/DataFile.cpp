@@ -20,10 +20,6 @@ int g_nSerialPlaceholder = 0;
 
 namespace {
 
-// Read failures are tracked per thread: the game reads on its own threads,
-// and one load never spans two threads.
-thread_local bool t_bReadFailed = false;
-
 // A save in progress: its fields gather here and reach the temporary file
 // in one write when it is closed.
 struct PendingWrite {
@@ -59,19 +55,53 @@ struct OpenRead {
     long long Left() const { return total - base - static_cast<long long>(pos); }
     long long Offset() const { return base + static_cast<long long>(pos); }
 };
-thread_local std::vector<OpenRead> t_reads;
 
-OpenRead *FindRead(HANDLE h)
+DWORD ReadsSlot()
 {
-    for (OpenRead &r : t_reads) {
+    static const DWORD slot = TlsAlloc();
+    return slot;
+}
+
+// What a thread reads: its open read handles and whether its load has failed
+// (the game reads on its own threads, and one load never spans two threads).
+struct ThreadReads {
+    bool failed = false;
+    std::vector<OpenRead> open;
+    ~ThreadReads()
+    {
+        if (ReadsSlot() != TLS_OUT_OF_INDEXES) TlsSetValue(ReadsSlot(), nullptr);
+    }
+};
+thread_local ThreadReads t_readsOwned;
+
+// A load asks for its thread's reads once per field, millions of times. A
+// thread-local variable is a locked library lookup in this tool chain, so
+// the object's address is also kept in a system thread-local slot, which is
+// a plain read; the variable itself owns the object and ends it with its
+// thread.
+ThreadReads &Reads()
+{
+    const DWORD slot = ReadsSlot();
+    if (slot == TLS_OUT_OF_INDEXES) return t_readsOwned;
+    void *reads = TlsGetValue(slot);
+    if (!reads) {
+        reads = &t_readsOwned;
+        TlsSetValue(slot, reads);
+    }
+    return *static_cast<ThreadReads *>(reads);
+}
+
+OpenRead *FindRead(ThreadReads &reads, HANDLE h)
+{
+    for (OpenRead &r : reads.open) {
         if (r.handle == h) return &r;
     }
     return nullptr;
 }
 
-OpenRead *Buffered(HANDLE h)
+OpenRead *Buffered(ThreadReads &reads, HANDLE h)
 {
-    OpenRead *r = FindRead(h);
+    OpenRead *r = FindRead(reads, h);
     return r && r->buffered ? r : nullptr;
 }
 
@@ -161,9 +191,9 @@ const char *ReasonText(int reason)
 
 }  // namespace
 
-bool DataReadFailed() { return t_bReadFailed; }
-void DataMarkReadFailed() { t_bReadFailed = true; }
-void DataClearReadFailure() { t_bReadFailed = false; }
+bool DataReadFailed() { return Reads().failed; }
+void DataMarkReadFailed() { Reads().failed = true; }
+void DataClearReadFailure() { Reads().failed = false; }
 
 HANDLE OpenDataFileRead(const char *path)
 {
@@ -203,8 +233,9 @@ HANDLE OpenDataFileRead(const char *path)
     OpenRead read;
     read.handle = h;
     read.path = name;
-    t_reads.push_back(read);
-    ReadAhead(t_reads.back());
+    ThreadReads &reads = Reads();
+    reads.open.push_back(read);
+    ReadAhead(reads.open.back());
     return h;
 }
 
@@ -247,12 +278,13 @@ int CloseDataFile(HANDLE &h)
         }
     }
     if (!isWrite) {
-        for (auto it = t_reads.begin(); it != t_reads.end(); ++it) {
+        ThreadReads &reads = Reads();
+        for (auto it = reads.open.begin(); it != reads.open.end(); ++it) {
             if (it->handle != h) continue;
             // The whole load has run by now: remember or forget its file.
-            if (DataReadFailed()) NoteUnreadableFile(it->path.c_str(), kUnreadableDamaged);
+            if (reads.failed) NoteUnreadableFile(it->path.c_str(), kUnreadableDamaged);
             else ForgetUnreadableFile(it->path.c_str());
-            t_reads.erase(it);
+            reads.open.erase(it);
             break;
         }
         FileClose(h);
@@ -345,11 +377,12 @@ void ReportLoadFailure(const char *path)
 
 bool DataReadBytes(HANDLE file, void *dest, DWORD bytes)
 {
-    if (t_bReadFailed) return false;
+    ThreadReads &reads = Reads();
+    if (reads.failed) return false;
     if (bytes == 0) return true;
-    if (OpenRead *r = Buffered(file)) {
+    if (OpenRead *r = Buffered(reads, file)) {
         if (bytes > r->Left()) {
-            t_bReadFailed = true;
+            reads.failed = true;
             return false;
         }
         if (bytes <= r->data.size() - r->pos) {
@@ -361,7 +394,7 @@ bool DataReadBytes(HANDLE file, void *dest, DWORD bytes)
         std::string across(bytes, '\0');
         if (!TakeBytes(*r, &across[0], bytes)) {
             r->buffered = false;
-            t_bReadFailed = true;
+            reads.failed = true;
             return false;
         }
         memcpy(dest, across.data(), bytes);
@@ -377,7 +410,7 @@ bool DataReadBytes(HANDLE file, void *dest, DWORD bytes)
     }
     DWORD got = 0;
     if (!ReadFile(file, buf, bytes, &got, nullptr) || got != bytes) {
-        t_bReadFailed = true;
+        reads.failed = true;
         return false;
     }
     memcpy(dest, buf, bytes);
@@ -421,7 +454,7 @@ bool DataReadCountField(HANDLE file, uint32_t &value)
 {
     if (!DataReadBytes(file, &value, 4)) return false;
     if (!g_countFieldFn) return true;
-    OpenRead *r = FindRead(file);
+    OpenRead *r = FindRead(Reads(), file);
     if (r && r->buffered) {
         g_countFieldFn(r->path.c_str(), r->Offset());  // the header, then the field: offset - 4 + 4
         return true;
@@ -434,11 +467,12 @@ bool DataReadCountField(HANDLE file, uint32_t &value)
 
 bool DataCheckCount(HANDLE file, uint32_t count, uint32_t minBytes)
 {
-    if (t_bReadFailed) return false;
-    if (OpenRead *r = Buffered(file)) {
+    ThreadReads &reads = Reads();
+    if (reads.failed) return false;
+    if (OpenRead *r = Buffered(reads, file)) {
         const unsigned long long left = static_cast<unsigned long long>(r->Left());
         if (static_cast<unsigned long long>(count) * minBytes > left) {
-            t_bReadFailed = true;
+            reads.failed = true;
             return false;
         }
         return true;
@@ -446,12 +480,12 @@ bool DataCheckCount(HANDLE file, uint32_t count, uint32_t minBytes)
     LARGE_INTEGER size, pos, zero;
     zero.QuadPart = 0;
     if (!GetFileSizeEx(file, &size) || !SetFilePointerEx(file, zero, &pos, FILE_CURRENT)) {
-        t_bReadFailed = true;
+        reads.failed = true;
         return false;
     }
     const long long left = size.QuadPart - pos.QuadPart;
     if (left < 0 || static_cast<unsigned long long>(count) * minBytes > static_cast<unsigned long long>(left)) {
-        t_bReadFailed = true;
+        reads.failed = true;
         return false;
     }
     return true;

@@ -27,7 +27,7 @@ DLG_MAIN *g_lpMainDlg = nullptr;
 
 namespace {
 
-constexpr int kAreaW = 640, kAreaH = 480;
+constexpr int kAreaW = kStageAreaW, kAreaH = kStageAreaH;
 constexpr int kAreaMinW = 384, kAreaMinH = 160;
 constexpr int kStatusId = 1, kToolBarId = 107;
 

@@ -19,6 +19,9 @@ class DLG_EVENT;
 struct CURSOR_MEMORY;
 extern DLG_MAIN *g_lpMainDlg;  // the live main stage window; null while none exists
 
+// The drawing area's largest size, which is the size of its back buffer.
+constexpr int kStageAreaW = 640, kStageAreaH = 480;
+
 class DLG_MAIN : public DLG_CLASS {
 public:
     HMENU m_hPopupRoot = nullptr;  // menu 165

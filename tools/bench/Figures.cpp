@@ -22,6 +22,7 @@
 #include "editor/framework/Dib.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageDraw.h"
+#include "editor/stage/StageMainDlg.h"
 #include "editor/stage/StageTools.h"
 #include "editor/stage/WorldMapDlg.h"
 #include "tools/bench/Bench.h"
@@ -93,6 +94,13 @@ void ProjectLoad(const Sizes &s)
 const char kBenchStage[] = "data\\stg\\Bench.stg2";
 const char kFloorFile[] = "data\\stg\\Floor.bin";
 
+// The bench stage's file, written from the loaded stage when a figure that
+// reads it runs before (or without) the stage-load figure.
+void EnsureBenchStage()
+{
+    if (GetFileAttributesA(kBenchStage) == INVALID_FILE_ATTRIBUTES) g_Stage.Save(kBenchStage);
+}
+
 void StageLoad(const Sizes &s)
 {
     g_Stage.Save(kBenchStage);
@@ -108,6 +116,7 @@ void StageLoad(const Sizes &s)
 
 void StageSave(const Sizes &s)
 {
+    EnsureBenchStage();
     const std::string bytes = ReadBytes(kBenchStage);
     Result r("stage save (atomic)", "WriteFile of the bytes", 3);
     int ok = 1;
@@ -130,6 +139,7 @@ void UndoSnapshot(const Sizes &s)
 {
     cEditState &e = g_EditState;
     e.ClearHistory();
+    EnsureBenchStage();
     Copier copy(kBenchStage);
     auto push = [&] {
         e.PushHistory(e.m_listUndoChip, e.m_listUndoEnemy, e.m_listUndoEvent, g_Stage.m_vecChip, g_Stage.m_vecEnemy,
@@ -264,8 +274,9 @@ void FillFigure(const Sizes &s)
 
 void StageRedraw(const Sizes &s)
 {
-    // The whole stage in view: the largest map area the window can show.
-    const int w = g_Stage.m_nWidth * 32, h = g_Stage.m_nHeight * 32;
+    // The main stage window's whole drawing area, its largest size (the
+    // size of its back buffer), as one paint draws it.
+    const int w = kStageAreaW, h = kStageAreaH;
     DIB_CLASS dib;
     if (!dib.Create(w, h, 24, 0)) {
         PrintInfo("stage redraw: no %d x %d surface", w, h);
@@ -279,8 +290,21 @@ void StageRedraw(const Sizes &s)
                                }},
                    kFrameMs);
     Print(r);
-    PrintInfo("%d x %d pixels: chips, %d placed enemies, %d events, ally start group, grid", w, h,
+    PrintInfo("%d x %d pixels at the top-left cell: chips, %d placed enemies, %d events, ally start group, grid", w, h,
               g_Stage.m_vecEnemy.Count(), g_Stage.m_vecEvent.Count());
+
+    // For scale: the whole stage drawn into one bitmap (no window shows that much).
+    const int allW = g_Stage.m_nWidth * 32, allH = g_Stage.m_nHeight * 32;
+    DIB_CLASS all;
+    if (!all.Create(allW, allH, 24, 0)) return;
+    Result whole("whole stage", "a 60 fps frame", 0, false);
+    MeasureAgainst(whole, s.runs, {nullptr, [&] {
+                                       all.Fill(RGB(0, 0, 0));
+                                       DrawStageView(all, allW, allH, 0, 0);
+                                       GdiFlush();
+                                   }},
+                   kFrameMs);
+    PrintInfo("the whole stage, %d x %d pixels, for scale: %.3f ms", allW, allH, whole.medianMs);
 }
 
 void WorldMapRedraw(const Sizes &s)
