@@ -25,8 +25,8 @@ int EActCommonChangeBgm(cEventAct &act)
 
 const EActCommonFn g_pfnEActCommon[kEventActionKinds] = {
     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,
-    nullptr,   nullptr,   nullptr,   nullptr,   &Finished, nullptr,   nullptr,
-    nullptr,   &EActCommonChangeBgm,  &Finished, &Finished, nullptr,   &Finished,
+    nullptr,   nullptr,   nullptr,   nullptr,   &EActCommonCreaseGVal, nullptr,   nullptr,
+    nullptr,   &EActCommonChangeBgm,  &EActCommonStatus, &Finished, nullptr,   &Finished,
     &Finished, &Finished, &Finished, &Finished, nullptr,   nullptr,   nullptr,
 };
 
