@@ -306,6 +306,30 @@ TEST_F(StatusTest, SeveralSubjects)
     EXPECT_EQ(Term(kTermAfter), "kept");
 }
 
+TEST_F(StatusTest, EventVariableAndDamagedNumbers)
+{
+    // The running event's variable on both sides: (0 + 7) x 7.
+    g_Stage.m_vecEvent.clear();
+    AddEvent(4, 4, {Page(kTurnStart, {Status({1, 1, 0, 0, 0, 1, 0, 7}), Status({1, 1, 0, 0, 0, 3, 3, 0, 0, 0, 1})})});
+    map->FireTrigger(nullptr, kTurnStart);
+    EXPECT_EQ(EventAt(0).m_nVarValue, 49);
+    EXPECT_EQ(Term(kTermBefore), "7");
+    EXPECT_EQ(Term(kTermAfter), "49");
+
+    // A common-variable number the party lacks, on either side, changes
+    // nothing; a test play says so once per action.
+    g_Party.m_vGVal[kVar] = 3;
+    for (int testPlay : {0, 1}) {
+        g_bTestPlay = testPlay;
+        Boxes() = 0;
+        SetTerms("old");
+        Run({Status({1, 0, 1000, 0, 0, 0, 0, 5}), Status({1, 0, kVar, 0, 0, 1, 3, 0, 0, 0, 0, -2})});
+        EXPECT_EQ(g_Party.m_vGVal[kVar], 3);
+        EXPECT_EQ(Term(kTermBefore), "old");
+        EXPECT_EQ(Boxes().load(), testPlay ? 2 : 0);
+    }
+}
+
 int g_checked = 0;
 void CountCheck(cFriend &) { ++g_checked; }
 
