@@ -2,11 +2,8 @@
 // the running event's variable), operation, right side (a constant, a random
 // number, a unit's HP or SP, a variable). On the map the units are the
 // trigger subjects of the running page; the initial event has none.
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
-#include "data/CharaTables.h"
 #include "data/Event.h"
 #include "data/GameFlags.h"
 #include "data/Report.h"
@@ -15,8 +12,6 @@
 #include "game/battle/Unit.h"
 #include "game/map/EventCommon.h"
 #include "game/map/MapScene.h"
-
-using charatables::InRange;
 
 namespace {
 
@@ -47,29 +42,6 @@ constexpr int kUnitSubjects = 0;
 int RuntimeRand() { return std::rand(); }
 EventRandomFn s_random = &RuntimeRand;
 
-std::string Decimal(int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-// A common variable the party has, else null (with the test play's box).
-int *CommonVariable(int number)
-{
-    if (InRange(g_Party.m_vGVal, number)) return &g_Party.m_vGVal[size_t(number)];
-    if (g_bTestPlay) ErrorBoxF("イベントエラー！\nコモン変数 %d はありません。", number);
-    return nullptr;
-}
-
-void WriteTerms(int after)
-{
-    const std::string change = Decimal(after - std::atoi(g_Party.m_vTerm.At(kTermBefore).c_str()));
-    g_Party.m_vTerm.At(kTermChange) = change;
-    g_Party.m_vTerm.At(kTermInc) = change;
-    g_Party.m_vTerm.At(kTermAfter) = Decimal(after);
-}
-
 }  // namespace
 
 void SetEventRandom(EventRandomFn fn) { s_random = fn ? fn : &RuntimeRand; }
@@ -95,7 +67,7 @@ int ExecStatusOperation(cChara *unit, cEventAct &act, int several, int *eventVar
         break;
     case kRightVariable:
         if (P(kRightVarScope) == kScopeCommon) {
-            const int *common = CommonVariable(P(kRightCommon));
+            const int *common = EventCommonVariable(P(kRightCommon));
             if (!common) return 1;
             v = *common;
         } else if (P(kRightVarScope) == kScopeEvent) {
@@ -113,7 +85,7 @@ int ExecStatusOperation(cChara *unit, cEventAct &act, int several, int *eventVar
         if (P(kLeftVarScope) == kScopeEvent) {
             target = eventVar;
         } else if (P(kLeftVarScope) == kScopeCommon) {
-            target = CommonVariable(P(kLeftCommon));
+            target = EventCommonVariable(P(kLeftCommon));
             commonVar = true;
         }
         if (!target) return 1;
@@ -135,10 +107,10 @@ int ExecStatusOperation(cChara *unit, cEventAct &act, int several, int *eventVar
     } else {
         return 1;
     }
-    g_Party.m_vTerm.At(kTermBefore) = Decimal(*target);
+    SetBeforeTerm(*target);
     OperateValuePercent(target, v, op, percent, base, lo, hi);
     if (commonVar) ClampPartyValues();
-    WriteTerms(*target);
+    SetChangeTerms(*target, 1);
     return 1;
 }
 

@@ -2,10 +2,6 @@
 // (the running event's variable), 11 "コモン変数の操作" (a common variable of the
 // party, also run by the initial event) and 12 "マップチップの変更" (terrain
 // numbers of the stage's chip layer). Each finishes in one call.
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
 #include "data/CharaTables.h"
 #include "data/Event.h"
 #include "data/GameFlags.h"
@@ -31,13 +27,6 @@ enum : int {
     kAreaGroup = 6,
 };
 
-std::string Decimal(int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
 }  // namespace
 
 int EActCommonCreaseGVal(cEventAct &act)
@@ -45,17 +34,12 @@ int EActCommonCreaseGVal(cEventAct &act)
     const int number = act.m_vecInt.At(0);
     const int op = act.m_vecInt.At(1);
     const int operand = act.m_vecInt.At(2);
-    if (!InRange(g_Party.m_vGVal, number)) {
-        if (g_bTestPlay) ErrorBoxF("イベントエラー！\nコモン変数 %d はありません。", number);
-        return 1;
-    }
-    int &value = g_Party.m_vGVal[size_t(number)];
-    g_Party.m_vTerm.At(kTermBefore) = Decimal(value);
-    OperateValue(&value, operand, op, kEventValueMin, kEventValueMax);
+    int *value = EventCommonVariable(number);
+    if (!value) return 1;
+    SetBeforeTerm(*value);
+    OperateValue(value, operand, op, kEventValueMin, kEventValueMax);
     ClampPartyValues();
-    const int after = g_Party.m_vGVal[size_t(number)];
-    g_Party.m_vTerm.At(kTermChange) = Decimal(after - std::atoi(g_Party.m_vTerm.At(kTermBefore).c_str()));
-    g_Party.m_vTerm.At(kTermAfter) = Decimal(after);
+    SetChangeTerms(*value, 0);
     return 1;
 }
 

@@ -32,6 +32,14 @@ enum : int {
     kTermInc = 2,     // "INC": the status action's copy of "CHANGE"
     kTermAfter = 3,   // "AFTER": the value after the change
 };
+// Common variable n of the party, or null when the party has no such
+// variable (in a test play an error box says so).
+int *EventCommonVariable(int number);
+// "BEFORE" := the value as "%d".
+void SetBeforeTerm(int value);
+// After a change: "CHANGE" := after minus the number read back from
+// "BEFORE", "AFTER" := after, and with inc "INC" := "CHANGE" too.
+void SetChangeTerms(int after, int inc);
 // The bounds of event and common variables.
 constexpr int kEventValueMin = -999999;
 constexpr int kEventValueMax = 999999;
