@@ -1,5 +1,9 @@
 #include "game/map/EventCommon.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "data/Event.h"
 #include "data/GameFlags.h"
 #include "data/Report.h"
@@ -9,7 +13,31 @@ namespace {
 
 int Finished(cEventAct &) { return 1; }
 
+std::string Decimal(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
 }  // namespace
+
+int *EventCommonVariable(int number)
+{
+    if (number >= 0 && number < g_Party.m_vGVal.Count()) return &g_Party.m_vGVal[size_t(number)];
+    if (g_bTestPlay) ErrorBoxF("イベントエラー！\nコモン変数 %d はありません。", number);
+    return nullptr;
+}
+
+void SetBeforeTerm(int value) { g_Party.m_vTerm.At(kTermBefore) = Decimal(value); }
+
+void SetChangeTerms(int after, int inc)
+{
+    const std::string change = Decimal(after - std::atoi(g_Party.m_vTerm.At(kTermBefore).c_str()));
+    g_Party.m_vTerm.At(kTermChange) = change;
+    if (inc) g_Party.m_vTerm.At(kTermInc) = change;
+    g_Party.m_vTerm.At(kTermAfter) = Decimal(after);
+}
 
 int EActCommonChangeBgm(cEventAct &act)
 {
@@ -25,8 +53,8 @@ int EActCommonChangeBgm(cEventAct &act)
 
 const EActCommonFn g_pfnEActCommon[kEventActionKinds] = {
     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,
-    nullptr,   nullptr,   nullptr,   nullptr,   &Finished, nullptr,   nullptr,
-    nullptr,   &EActCommonChangeBgm,  &Finished, &Finished, nullptr,   &Finished,
+    nullptr,   nullptr,   nullptr,   nullptr,   &EActCommonCreaseGVal, nullptr,   nullptr,
+    nullptr,   &EActCommonChangeBgm,  &EActCommonStatus, &Finished, nullptr,   &Finished,
     &Finished, &Finished, &Finished, &Finished, nullptr,   nullptr,   nullptr,
 };
 

@@ -69,8 +69,8 @@ unsigned __stdcall EventThreadEntry(void *)
 // EActNone (finished at once, no effect).
 const cMapScene::EventActFn cMapScene::kEventActions[kEventActionKinds] = {
     &cMapScene::EActNone,            // 0
-    &cMapScene::EActNone,            // 1 message
-    &cMapScene::EActNone,            // 2 picture
+    &cMapScene::EActMessage,         // 1
+    &cMapScene::EActPicture,         // 2
     &cMapScene::EActWait,            // 3
     &cMapScene::EActSetMapCursor,    // 4
     &cMapScene::EActWarp,            // 5
@@ -78,13 +78,13 @@ const cMapScene::EventActFn cMapScene::kEventActions[kEventActionKinds] = {
     &cMapScene::EActNone,            // 7 enemy copy
     &cMapScene::EActNone,            // 8 ally placement
     &cMapScene::EActNone,            // 9 start positions
-    &cMapScene::EActNone,            // 10 event variables
-    &cMapScene::EActNone,            // 11 common variables
-    &cMapScene::EActNone,            // 12 map chips
+    &cMapScene::EActCreaseEventVal,  // 10
+    &cMapScene::EActCreaseGVal,      // 11
+    &cMapScene::EActChangeMapChip,   // 12
     &cMapScene::EActChangeEventPic,  // 13
     &cMapScene::EActPlaySound,       // 14
     &cMapScene::EActChangeBgm,       // 15
-    &cMapScene::EActNone,            // 16 status
+    &cMapScene::EActStatus,          // 16
     &cMapScene::EActNone,            // 17 money
     &cMapScene::EActNone,            // 18 skills
     &cMapScene::EActNone,            // 19 stock

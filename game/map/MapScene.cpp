@@ -174,6 +174,7 @@ cMapScene::cMapScene()
 
 cMapScene::~cMapScene()
 {
+    ReleaseEventOverlays();
     for (int row : {kChipSheetImage, kEventSheetImage, kWordImage, kStageBackImage})
         DDReleaseSurface(&g_SystemSurface[row]);
     // A deleted scene is never reached through the published pointer.
@@ -600,7 +601,7 @@ void cMapScene::DrawMapView(int, int showList, const VECTOR_CLASS<MapCell> *cell
     DrawEvents();
     if (showList && cells) DrawCellList(*cells);
     DrawUnits(unitMode);
-    // Event pictures and message windows join here with the event actions.
+    DrawEventOverlays();
 }
 
 void cMapScene::DrawMapCursor()

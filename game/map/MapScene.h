@@ -21,6 +21,8 @@
 #include "game/shell/BackView.h"
 #include "game/shell/GameScene.h"
 #include "data/EventActionType.h"
+#include "game/shell/EventMessage.h"
+#include "game/shell/EventPicture.h"
 
 class cEvent;
 class cEventPage;
@@ -169,6 +171,39 @@ public:
     // keys of a test play read and change.
     LIST_CLASS<cChara *> m_lstUnit;
 
+    // --- event actions: messages, pictures, variables, map chips, status ---
+    // (EventActionsMessage.cpp, MapMessages.cpp, EventActionsVariables.cpp,
+    // EventActionsStatus.cpp)
+    int EActMessage();         // 1
+    int EActPicture();         // 2
+    int EActCreaseEventVal();  // 10
+    int EActCreaseGVal();      // 11
+    int EActChangeMapChip();   // 12
+    int EActStatus();          // 16
+    // Opens, replaces or erases the message (kind 1) or picture (kind 2) of
+    // m_lpEventAct: 1 when one now waits to be shown by its handler, 0 when
+    // the action has nothing to wait for.
+    int OpenMessage();
+    int OpenPicture();
+    // Closes the window at m_nMessageCur with its attached picture, or the
+    // picture at m_nPictureCur.
+    void CloseCurrentMessage();
+    void CloseCurrentPicture();
+    // Pictures, then message windows, over the map (DrawMapView).
+    void DrawEventOverlays();
+    // Frees every window and picture (the scene's end).
+    void ReleaseEventOverlays();
+    // Windows and pictures in order of opening, each with its surface in
+    // the surface lists beside it; the positions of the latest of each.
+    LIST_CLASS<EVENT_MESSAGE> m_lstMessage;
+    LIST_CLASS<EVENT_PICTURE> m_lstPicture;
+    LIST_CLASS<SURFACE_DATA> m_lstMessageSurface;
+    LIST_CLASS<SURFACE_INFO> m_lstMessageInfo;
+    LIST_CLASS<SURFACE_DATA> m_lstPictureSurface;
+    LIST_CLASS<SURFACE_INFO> m_lstPictureInfo;
+    int m_nMessageCur = 0;
+    int m_nPictureCur = 0;
+
     static const ScenePhase<cMapScene> kPhases[kMapPhaseCount];
 
 private:
@@ -183,6 +218,9 @@ private:
 extern cMapScene *g_lpMapScene;
 // The map cursor.
 extern CURSOR_CLASS g_MapCursor;
+// A timed message's time in tenths of a second as frames at the configured
+// frame rate (tenths x 6 / (60 / frame rate), truncated) (MapMessages.cpp).
+int EventMessageFrames(int tenths);
 // The party, roster and system settings as they were when the stage was
 // first entered; a retry starts from them again.
 extern cParty g_SavedParty;

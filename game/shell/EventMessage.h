@@ -9,6 +9,8 @@
 #include "game/shell/EventPlacement.h"
 #include "game/shell/Surface.h"
 
+class EVENT_PICTURE;
+
 // The size of a message with the fixed-size flag: four lines of the editor.
 constexpr int kFixedMessageW = 482;
 constexpr int kFixedMessageH = 66;
@@ -53,7 +55,12 @@ public:
     int32_t m_nWidth = 0, m_nHeight = 0;
     int32_t m_nDurationKind = 0;
     int32_t m_bShownWhile = 0;  // drawn only while the first display switch is on
-    int32_t m_nSceneValue[4] = {};  // kept for the map scene
+    // What the map's message action keeps with the window: the frames left
+    // of a timed message, its ID, and the picture attached to it (null when
+    // none; the picture lives in the map scene's picture list).
+    int32_t m_nFrames = 0;
+    int32_t m_bHasId = 0, m_nId = 0;
+    EVENT_PICTURE *m_pPicture = nullptr;
 
 private:
     LIST_CLASS<SURFACE_DATA> *m_pSurfaces;

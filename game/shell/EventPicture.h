@@ -58,7 +58,9 @@ public:
     int32_t m_nTime = 0;  // frames: the given time x 6
     int32_t m_bShownWhile = 0;
     EVENT_MESSAGE *m_pMessage = nullptr;
-    int32_t m_nSceneValue[4] = {};  // kept for the map scene
+    // The ID that the map's picture action gives it (a message's picture
+    // has none).
+    int32_t m_bHasId = 0, m_nId = 0;
 
 private:
     void PlaceAsFace(EVENT_MESSAGE &message, int facePlace);

@@ -11,6 +11,7 @@
 #include "game/battle/Party.h"   // the ally roster g_vecRoster and kRosterSize
 #include "game/shell/Surface.h"
 #include "game/shell/SystemImages.h"
+#include "game/shell/MessageCodes.h"
 
 class cFriend;
 class cEvent;
@@ -39,9 +40,7 @@ extern const int kStartupImages[kStartupImageCount];
 extern const int kTitleImages[2];
 extern const int kWorldMapImages[4];
 
-// Names of the party's message terms (entry k names term k), ended by "".
-constexpr int kMessageTermCount = 12;
-extern const char *const kMessageTermNames[kMessageTermCount + 1];
+// Names of the party's message terms: kMessageTermNames (MessageCodes.h).
 
 // Screen positions of the menus.
 struct SCREEN_POS {

@@ -28,11 +28,6 @@ const int kStartupImages[kStartupImageCount] = {
 const int kTitleImages[2] = {8, 9};
 const int kWorldMapImages[4] = {46, 44, 45, 65};
 
-const char *const kMessageTermNames[kMessageTermCount + 1] = {
-    "BEFORE", "CHANGE", "INC", "AFTER", "SKILL", "CHARA", "LEADER", "TARGET",
-    "ACTCHARA", "BTLFRIEND", "BTLENEMY", "TURN", "",
-};
-
 const SCREEN_POS kTitleMenuPos = {192, 320, 0};
 const SCREEN_POS kTitleLoadListPos = {8, 32, 0};
 const SCREEN_POS kShopListPos = {72, 64, 256};

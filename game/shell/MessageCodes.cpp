@@ -7,9 +7,9 @@
 #include "data/Formatting.h"
 #include "game/shell/PartyView.h"
 
-const char *const kMessageTermNames[kMessageTermCount] = {
+const char *const kMessageTermNames[kMessageTermCount + 1] = {
     "BEFORE", "CHANGE", "INC", "AFTER", "SKILL", "CHARA",
-    "LEADER", "TARGET", "ACTCHARA", "BTLFRIEND", "BTLENEMY", "TURN",
+    "LEADER", "TARGET", "ACTCHARA", "BTLFRIEND", "BTLENEMY", "TURN", "",
 };
 
 namespace {

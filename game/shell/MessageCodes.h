@@ -11,8 +11,8 @@
 #include <string>
 
 constexpr int kMessageTermCount = 12;
-// Term n of the party has name n.
-extern const char *const kMessageTermNames[kMessageTermCount];
+// Term n of the party has name n; the list ends with "".
+extern const char *const kMessageTermNames[kMessageTermCount + 1];
 
 // Values come from the installed party view (game/shell/PartyView.h).
 void ExpandMessageCodes(std::string &text);

@@ -57,6 +57,14 @@ TEST(MessageCodes, ReplaceVariablesAndTerms)
         {"#leader", "リーダー#C5"}, {"#LEADER.!", "リーダー#C5!"}, {"#LEADERS", "#LEADERS"},
         {"#TURN", "3"},          {"#BEFORE", ""},         {"#P12.a", "#P12.a"},
         {"文#C5字", "文42字"},    {"# C5", "# C5"},        {"100%#", "100%#"},
+        // The last option digit counts; "z" and "p" in either case and order.
+        {"#C5_34.", "  42"},     {"#C5_43.", " 42"},      {"#C5_3zp.", "+042"},
+        {"#C5_Pz3.", "+042"},    {"#C999_4z.", "-0003"},  {"#C999_p.", "-3"},
+        {"#C12_2.#C12_z.", " 77"},
+        // "#C" or "#P" without a digit begins a name: "#CHARA." is a term.
+        {"#CHARA.x", "x"},       {"#chara", ""},          {"#Cx.", "#Cx."},
+        {"#C", "#C"},            {"#turn.回", "3回"},      {"回#TURN.", "回3"},
+        {"#p5.", "#p5."},        {"#PX.", "#PX."},        {"#UNKNOWN.", "#UNKNOWN."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.in);

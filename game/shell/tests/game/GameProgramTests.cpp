@@ -15,6 +15,9 @@
 //  - the preparation commands: hiring, leading, status, saving slot 1, the
 //    title and "続きから" with the ally back, the training to its battle and
 //    back
+//  - a stage start event shows a stage-long message, a message with an
+//    attached picture that waits for Z, changes a common variable and
+//    replaces the first message's text (screenshots before and after Z)
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,6 +31,8 @@
 #include "data/Friend.h"
 #include "data/ProjectPaths.h"
 #include "data/Event.h"
+#include "data/EventActionType.h"
+#include "data/Media.h"
 #include "data/Stage.h"
 #include "data/System.h"
 #include "data/Project.h"
@@ -35,6 +40,7 @@
 #include "game/battle/Party.h"
 #include "game/menus/SaveSlots.h"
 #include "data/tests/TestSupport.h"
+#include "game/shell/tests/EngineFixture.h"
 #include "game/shell/tests/game/GameFixture.h"
 
 namespace {
@@ -634,6 +640,138 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, training, 50)) << "not back in the training menu";
     Sleep(500);
     SaveScreen("Prep_10_BackInTraining");
+
+    PostMessageA(wnd, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+// A stage start event with messages, a picture and a common variable, in
+// the real game window: a stage-long message with ID 3 at the top, then a
+// message with "#TURN." and a "#C" code at the bottom with a picture
+// attached above it, waiting for the decide key; then common variable 7
+// + 5 and a message with ID 3 that replaces the first one's text. The first
+// screenshot shows both windows and the picture over the map; after Z the
+// waiting message and its picture are gone and the top window shows the
+// variable's new value.
+TEST_F(GameProgram, StageEventShowsMessagesAPictureAndChangesAVariable)
+{
+    g_nDataVersion = 261;
+    ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
+    const int startX = g_WorldMap.m_nStartX, startY = g_WorldMap.m_nStartY;
+    // Picture 1: 64 x 64 orange with a green stripe on its left.
+    enginetest::Picture face(64, 64, 0xE0A060);
+    face.Fill(0, 0, 8, 64, 0x00FF00);
+    ASSERT_TRUE(enginetest::WritePng("image\\EventFace.png", face));
+    VECTOR_CLASS<cEdPicture> pictures;
+    ASSERT_TRUE(LoadVectorFile(pictures, g_strPathPicture));
+    ASSERT_GE(pictures.Count(), 2);
+    pictures[1].m_strName = "EventFace";
+    pictures[1].m_strFile = "image\\EventFace.png";
+    ASSERT_TRUE(SaveVectorFile(pictures, g_strPathPicture));
+
+    auto message = [](const char *text, std::initializer_list<std::pair<int, int>> set) {
+        cEventAct a;
+        a.m_nKind = 1;
+        a.m_vecInt.assign(size_t(g_EventActionType[1].nIntCount), 0);
+        const int news[][2] = {{0, 3}, {5, 1}, {6, 1}, {8, 30}, {10, 1}, {12, 1}, {17, 1}, {23, 255}, {24, 1}, {25, 100}};
+        for (const auto &n : news) a.m_vecInt[size_t(n[0])] = n[1];
+        for (const auto &v : set) a.m_vecInt[size_t(v.first)] = v.second;
+        a.m_vecStr.assign(1, text);
+        return a;
+    };
+    cStage stage;
+    cEvent opening;
+    cEventPage &page = opening.m_vecPage[0];
+    page.m_nTrigger = 21;
+    // Place 6 (top), until the stage ends, ID 3; place 3 (bottom) with
+    // picture 1 above it, waiting for the key; variable 7 + 5; ID 3 again.
+    page.m_vecAct.push_back(message("変数#C7_3z.", {{0, 6}, {7, 1}, {13, 1}, {14, 3}}));
+    page.m_vecAct.push_back(message("ターン#TURN.　変数#C7.", {{0, 3}, {7, 0}, {16, 1}, {17, 1}, {18, 0}}));
+    cEventAct add;
+    add.m_nKind = 11;
+    add.m_vecInt.assign({7, 1, 5});
+    page.m_vecAct.push_back(add);
+    page.m_vecAct.push_back(message("新値#C7_3z.", {{0, 6}, {7, 1}, {13, 1}, {14, 3}}));
+    stage.PutEvent(opening, 2, 2);
+    CreateDirectoryA("data\\stage", nullptr);
+    ASSERT_TRUE(stage.Save("data\\stage\\Test.stg2"));
+    cWorldEvent entrance;
+    entrance.m_vecPage.assign(1, cWorldEventPage());
+    entrance.m_vecPage[0].m_nKind = 0;
+    entrance.m_vecPage[0].m_nStageNo = 1;
+    entrance.m_vecPage[0].m_strStageName = "Test";
+    entrance.m_vecPage[0].m_strStagePath = "data\\stage\\Test.stg2";
+    g_WorldMap.PutEvent(entrance, startX + 1, startY);
+    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
+    g_WorldMap.SetDefault();
+
+    for (cFriend &f : g_vecRoster) {
+        f.SetDefault();
+        f.m_nClass = 0;
+    }
+    g_Party.ResetForNewGame();
+    g_Party.m_nWorldX = startX;
+    g_Party.m_nWorldY = startY;
+    g_vecRoster[0].m_nClass = 1;
+    g_vecRoster[0].m_strName = "Lead";
+    g_Party.SetLeader(0);
+    ASSERT_TRUE(SaveGame(0));
+    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
+    g_Party.Init();
+
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
+    Sleep(500);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    Sleep(1000);
+    PressKey(wnd, 'Z');  // the newest slot
+    Sleep(2500);
+    PressKey(wnd, 'X');  // to the world map
+    Sleep(2500);
+    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
+    Sleep(800);
+    PressKey(wnd, VK_UP);
+    Sleep(500);
+    PressKey(wnd, 'Z');  // "ステージに挑む"
+
+    // The picture above the bottom window: its centre column is the
+    // window's, 320; it stands on the window's top edge.
+    const bool shown = WaitPixel(game, wnd, 300, 330, 0xE0A060, 300);
+    std::string boxes;
+    for (const std::string &text : game.errorTexts) boxes += text + "\n";
+    ASSERT_TRUE(shown) << "no picture; boxes:\n" << boxes << testsupport::ReadAll("Report_Game.txt");
+    EXPECT_EQ(gametest::ScreenPixel(wnd, 290, 330), 0x00FF00u) << "the stripe on the picture's left";
+    Sleep(500);
+    SaveScreen("EventMessages_1_Waiting");
+    // The top window's row (anchor 320, 120) as it shows "変数000".
+    auto topRow = [&] {
+        std::vector<uint32_t> row;
+        for (int x = 240; x < 400; ++x) row.push_back(gametest::ScreenPixel(wnd, x, 121));
+        return row;
+    };
+    const std::vector<uint32_t> before = topRow();
+    // Not drawn where nothing is: the map between the two windows.
+    EXPECT_NE(gametest::ScreenPixel(wnd, 300, 200), 0xE0A060u);
+
+    PressKey(wnd, 'Z');
+    bool gone = false;
+    for (int i = 0; i < 50 && !gone; ++i) {
+        Sleep(100);
+        gone = gametest::ScreenPixel(wnd, 300, 330) != 0xE0A060;
+    }
+    EXPECT_TRUE(gone) << "the picture stayed after the key";
+    Sleep(1000);
+    SaveScreen("EventMessages_2_AfterKey");
+    const std::vector<uint32_t> after = topRow();
+    int differing = 0;
+    for (size_t i = 0; i < before.size(); ++i) differing += before[i] != after[i];
+    EXPECT_GT(differing, 0) << "the top window still shows the old value";
 
     PostMessageA(wnd, WM_CLOSE, 0, 0);
     DWORD code = 99;
