@@ -4,6 +4,7 @@
 #include "data/GameFlags.h"
 #include "data/Report.h"
 #include "game/battle/Party.h"
+#include "game/map/EventActionsParty.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ int EActCommonChangeBgm(cEventAct &act)
 const EActCommonFn g_pfnEActCommon[kEventActionKinds] = {
     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,
     nullptr,   nullptr,   nullptr,   nullptr,   &Finished, nullptr,   nullptr,
-    nullptr,   &EActCommonChangeBgm,  &Finished, &Finished, nullptr,   &Finished,
-    &Finished, &Finished, &Finished, &Finished, nullptr,   nullptr,   nullptr,
+    nullptr,   &EActCommonChangeBgm,  &Finished, &EActCommonCreaseSalt, nullptr,   &EActCommonCreaseStock,
+    &EActCommonAddShopSkill, &EActCommonGetRandomSkill, &EActCommonChangeFriendShop, &EActCommonChangeParty,
+    nullptr,   nullptr,   nullptr,
 };
 
 int RunInitialEvent(cEvent &event)
