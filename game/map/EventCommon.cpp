@@ -8,6 +8,7 @@
 #include "data/GameFlags.h"
 #include "data/Report.h"
 #include "game/battle/Party.h"
+#include "game/map/EventActionsParty.h"
 
 namespace {
 
@@ -54,8 +55,9 @@ int EActCommonChangeBgm(cEventAct &act)
 const EActCommonFn g_pfnEActCommon[kEventActionKinds] = {
     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr,
     nullptr,   nullptr,   nullptr,   nullptr,   &EActCommonCreaseGVal, nullptr,   nullptr,
-    nullptr,   &EActCommonChangeBgm,  &EActCommonStatus, &Finished, nullptr,   &Finished,
-    &Finished, &Finished, &Finished, &Finished, nullptr,   nullptr,   nullptr,
+    nullptr,   &EActCommonChangeBgm,  &EActCommonStatus, &EActCommonCreaseSalt, nullptr,   &EActCommonCreaseStock,
+    &EActCommonAddShopSkill, &EActCommonGetRandomSkill, &EActCommonChangeFriendShop, &EActCommonChangeParty,
+    nullptr,   nullptr,   nullptr,
 };
 
 int RunInitialEvent(cEvent &event)

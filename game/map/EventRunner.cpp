@@ -74,10 +74,10 @@ const cMapScene::EventActFn cMapScene::kEventActions[kEventActionKinds] = {
     &cMapScene::EActWait,            // 3
     &cMapScene::EActSetMapCursor,    // 4
     &cMapScene::EActWarp,            // 5
-    &cMapScene::EActNone,            // 6 enemy groups
-    &cMapScene::EActNone,            // 7 enemy copy
-    &cMapScene::EActNone,            // 8 ally placement
-    &cMapScene::EActNone,            // 9 start positions
+    &cMapScene::EActCreaseEnemyGroup, // 6
+    &cMapScene::EActCopyEnemy,       // 7
+    &cMapScene::EActPutFriend,       // 8
+    &cMapScene::EActChangeStartPos,  // 9
     &cMapScene::EActCreaseEventVal,  // 10
     &cMapScene::EActCreaseGVal,      // 11
     &cMapScene::EActChangeMapChip,   // 12
@@ -85,13 +85,13 @@ const cMapScene::EventActFn cMapScene::kEventActions[kEventActionKinds] = {
     &cMapScene::EActPlaySound,       // 14
     &cMapScene::EActChangeBgm,       // 15
     &cMapScene::EActStatus,          // 16
-    &cMapScene::EActNone,            // 17 money
-    &cMapScene::EActNone,            // 18 skills
-    &cMapScene::EActNone,            // 19 stock
-    &cMapScene::EActNone,            // 20 shop goods
-    &cMapScene::EActNone,            // 21 random skills
-    &cMapScene::EActNone,            // 22 recruits
-    &cMapScene::EActNone,            // 23 party
+    &cMapScene::EActCreaseSalt,      // 17
+    &cMapScene::EActAcquireSkill,    // 18
+    &cMapScene::EActCreaseStock,     // 19
+    &cMapScene::EActAddShopSkill,    // 20
+    &cMapScene::EActGetRandomSkill,  // 21
+    &cMapScene::EActChangeFriendShop, // 22
+    &cMapScene::EActChangeParty,     // 23
     &cMapScene::EActStageClear,      // 24
     &cMapScene::EActGameOver,        // 25
     &cMapScene::EActReturn,          // 26

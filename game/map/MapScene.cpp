@@ -18,6 +18,7 @@
 #include "game/battle/CompareValue.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitDatabase.h"
+#include "game/map/EventActionsUnits.h"
 #include "game/map/EventRunner.h"
 #include "game/shell/Blit.h"
 #include "game/shell/CharaTexture.h"
@@ -144,6 +145,7 @@ void LeaveStageForWorldMap(cMapScene &scene, int cleared)
     if (cleared) {
         const int stage = g_Party.m_nWorldEvent;
         if (stage >= 0 && stage < g_Party.m_vClear.Count()) g_Party.m_vClear[stage] = 1;
+        JoinGuestFriendsAfterClear();
     } else {
         g_Party.m_bTurnBack = 1;
     }
@@ -210,6 +212,7 @@ void cMapScene::Enter()
     m_vGroupOn[0] = 1;
     // Guest allies of the previous stage are gone (the event actions that
     // add them keep their own list).
+    ClearGuestFriends();
     if (g_Stage.m_bAllGroupsAtStart) {
         std::fill(m_vGroupOn.begin(), m_vGroupOn.end(), 1);
         m_vGroupOn[0] = 0;

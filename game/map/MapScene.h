@@ -117,6 +117,18 @@ public:
     int EActStageClear();     // 24 (EventRunner.cpp)
     int EActGameOver();       // 25
     int EActReturn();         // 26
+    // Kinds 6-9 (EventActionsUnits.cpp) and 17-23 (EventActionsParty.cpp).
+    int EActCreaseEnemyGroup();  // 6
+    int EActCopyEnemy();         // 7
+    int EActPutFriend();         // 8
+    int EActChangeStartPos();    // 9
+    int EActCreaseSalt();        // 17
+    int EActAcquireSkill();      // 18
+    int EActCreaseStock();       // 19
+    int EActAddShopSkill();      // 20
+    int EActGetRandomSkill();    // 21
+    int EActChangeFriendShop();  // 22
+    int EActChangeParty();       // 23
     using EventActFn = int (cMapScene::*)();
     // The handlers by action kind, the table the constructor copies.
     static const EventActFn kEventActions[kEventActionKinds];

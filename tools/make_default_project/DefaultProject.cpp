@@ -23,6 +23,7 @@
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
 #include "tools/make_default_project/SampleStage.h"
+#include "tools/make_default_project/SampleUnitEvents.h"
 
 const char kDefaultEventPltPath[] = "data\\plt\\default.plt";
 
@@ -107,6 +108,7 @@ void SetDefaultProjectData(cEvent &startEvent)
     AddSampleWorldEntry(g_WorldMap);
     g_EditConfig.SetDefault();
     startEvent.SetDefault();
+    AddSampleStartActions(startEvent);
 }
 
 int WriteDefaultData(const cEvent &startEvent, std::string *error)

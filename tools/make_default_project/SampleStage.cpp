@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "data/Event.h"
+#include "tools/make_default_project/SampleUnitEvents.h"
 
 const char kSampleStagePath[] = "data\\stg\\Sample.stg2";
 
@@ -113,6 +114,7 @@ void BuildSampleStage(cStage &stage)
     act(3, {kSampleOpeningWait});      // tenths of a second
     for (cEvent &e : stage.m_vecEvent)
         if (e.m_strName == "看板") e.m_vecPage.push_back(opening);
+    AddSampleUnitEvent(stage);
 }
 
 void AddSampleWorldEntry(cWorldMap &map)

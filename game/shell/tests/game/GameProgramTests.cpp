@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "data/DataFile.h"
+#include "data/Database.h"
+#include "data/SkillList.h"
 #include "data/Enemy.h"
 #include "data/VectorSerial.h"
 #include "data/Friend.h"
@@ -798,6 +800,201 @@ TEST(GameProgramResources, StringTableMarksTheGameAndIconExists)
                                 MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)));
     EXPECT_TRUE(FindResourceA(module, MAKEINTRESOURCEA(101), MAKEINTRESOURCEA(14)));  // RT_GROUP_ICON
     FreeLibrary(module);
+}
+
+// A stage's start event changes the party and the map: money, the stock of
+// skill 1, ally 1 in the recruit shop, enemy group 1 switched on and a guest
+// ally from the ally table; a wait shows the map, then "引き返す" leads back
+// to the world map. The preparation scene shows the party as the event left
+// it, and the slot saved there holds the money, the stock and the recruit.
+TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
+{
+    g_nDataVersion = 261;
+    ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
+    const int startX = g_WorldMap.m_nStartX, startY = g_WorldMap.m_nStartY;
+    constexpr int kMoney = 1234, kStock = 2;
+    constexpr int kEnemyX = 8, kEnemyY = 5, kGuestX = 6, kGuestY = 7, kEmptyX = 10, kEmptyY = 9;
+    // The stage's enemies and actions are fitted to these tables when it is saved.
+    ASSERT_TRUE(LoadVectorFile(g_vecEnemy, g_strPathEnemy));
+    ASSERT_TRUE(LoadVectorFile(g_vecFriend, g_strPathFriend));
+    ASSERT_TRUE(LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    cStage stage;
+    stage.m_bAllGroupsAtStart = 0;
+    cPutEnemy enemy;
+    enemy.m_nEnemy = 1;
+    enemy.m_nX = kEnemyX;
+    enemy.m_nY = kEnemyY;
+    enemy.m_bEnemyGroup = 1;
+    enemy.m_nEnemyGroup = 1;
+    stage.m_vecEnemy.push_back(enemy);
+    cEvent opening;
+    cEventPage &page = opening.m_vecPage[0];
+    page.m_nTrigger = 21;
+    for (const std::vector<int> &act :
+         {std::vector<int>{4, 3, 0, 5, 5}, std::vector<int>{17, kMoney}, std::vector<int>{19, 0, 1, kStock},
+          std::vector<int>{22, 1, 1}, std::vector<int>{6, 1, 1, 0}, std::vector<int>{8, 1, 0, 0, kGuestX, kGuestY, 1},
+          std::vector<int>{3, 40}, std::vector<int>{26}}) {
+        cEventAct a;
+        a.m_nKind = act[0];
+        a.m_vecInt.assign(act.begin() + 1, act.end());
+        page.m_vecAct.push_back(a);
+    }
+    stage.PutEvent(opening, 19, 14);
+    CreateDirectoryA("data\\stage", nullptr);
+    ASSERT_TRUE(stage.Save("data\\stage\\Events.stg2"));
+    cWorldEvent entrance;
+    entrance.m_vecPage.assign(1, cWorldEventPage());
+    entrance.m_vecPage[0].m_nKind = 0;
+    entrance.m_vecPage[0].m_nStageNo = 1;
+    entrance.m_vecPage[0].m_strStageName = "Events";
+    entrance.m_vecPage[0].m_strStagePath = "data\\stage\\Events.stg2";
+    g_WorldMap.PutEvent(entrance, startX + 1, startY);
+    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
+    g_WorldMap.SetDefault();
+    ASSERT_GE(g_System.m_vecFormCmd.Count(), 13);
+    for (cCmd &c : g_System.m_vecFormCmd) c.m_bEnable = 1;
+    ASSERT_TRUE(g_System.Save(g_strPathSystem));
+
+    for (cFriend &f : g_vecRoster) {
+        f.SetDefault();
+        f.m_nClass = 0;
+    }
+    g_Party.ResetForNewGame();
+    g_Party.m_nWorldX = startX;
+    g_Party.m_nWorldY = startY;
+    g_vecRoster[0].m_nClass = 1;
+    g_vecRoster[0].m_strName = "Lead";
+    g_Party.SetLeader(0);
+    ASSERT_TRUE(SaveGame(0));
+    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
+    g_Party.Init();
+
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496, 300)) << "no title";
+    Sleep(500);
+    const uint32_t title = gametest::ScreenPixel(wnd, 600, 100);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    Sleep(1000);
+    PressKey(wnd, 'Z');  // the newest slot
+    for (int i = 0; i < 100 && gametest::ScreenPixel(wnd, 600, 100) == title; ++i) Sleep(100);
+    Sleep(2500);
+    const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
+    ASSERT_NE(title, ready) << "the saved game did not load";
+    SaveScreen("Events_0_Loaded");
+    // The slot's time, to see the save below replace it.
+    auto slotTime = [] {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        GetFileAttributesExA("user_data\\SaveData01.dat", GetFileExInfoStandard, &data);
+        return (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    };
+    const uint64_t loadedTime = slotTime();
+    PressKey(wnd, 'X');
+    Sleep(2500);
+    EXPECT_NE(ready, gametest::ScreenPixel(wnd, 600, 100)) << "not on the world map";
+    // The entrance asks at once; "ステージに挑む" above "やっぱりやめる".
+    // A press missed by a slow frame is tried again.
+    auto onMap = [&] { return gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0; };
+    bool entered = false;
+    for (int attempt = 0; attempt < 3 && !entered; ++attempt) {
+        Sleep(1500);
+        PressKey(wnd, VK_RIGHT);
+        Sleep(800);
+        PressKey(wnd, VK_UP);
+        Sleep(500);
+        PressKey(wnd, 'Z');
+        for (int i = 0; i < 100 && !entered; ++i) {
+            Sleep(100);
+            game.AnswerErrorBoxes();
+            entered = onMap();
+        }
+    }
+    ASSERT_TRUE(entered) << "the stage's map did not show";
+    Sleep(1000);
+    SaveScreen("Events_1_Map");
+
+    // The map with the cursor on (5, 5): cell (x, y) at ((x + 4) x 32, (y + 2) x 32).
+    auto cellDiffers = [&](int x, int y) {
+        int differ = 0;
+        for (int dy = 4; dy < 32; dy += 4)
+            for (int dx = 4; dx < 32; dx += 4)
+                differ += gametest::ScreenPixel(wnd, (x + 4) * 32 + dx, (y + 2) * 32 + dy) !=
+                          gametest::ScreenPixel(wnd, (kEmptyX + 4) * 32 + dx, (kEmptyY + 2) * 32 + dy);
+        return differ > 8;
+    };
+    bool shown = false;
+    for (int i = 0; i < 300 && !shown; ++i) {
+        Sleep(100);
+        game.AnswerErrorBoxes();
+        shown = cellDiffers(kEnemyX, kEnemyY) && cellDiffers(kGuestX, kGuestY);
+    }
+    std::string boxes;
+    for (const std::string &text : game.errorTexts) boxes += text + "\n";
+    EXPECT_TRUE(shown) << "the enemy group or the guest is not on the map; boxes:\n"
+                       << boxes << testsupport::ReadAll("Report_Game.txt");
+    SaveScreen("Events_2_GroupAndGuest");
+    EXPECT_FALSE(cellDiffers(kEnemyX + 1, kEnemyY)) << "the cell beside the enemy is taken";
+
+    // "引き返す" after the wait: the black world map again.
+    EXPECT_TRUE(WaitPixel(game, wnd, 100, 100, 0, 300)) << "not back on the world map";
+    Sleep(1500);
+    SaveScreen("Events_3_WorldMap");
+    PressKey(wnd, 'X');
+    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 100)) << "not at the preparation";
+    const int menuX = 64, menuY = 192;
+    uint32_t arrow = 0;
+    for (int i = 0; i < 100 && !arrow; ++i) {
+        Sleep(100);
+        const uint32_t p = gametest::ScreenPixel(wnd, menuX + 8, menuY + 8);
+        if (p == gametest::ScreenPixel(wnd, menuX + 8, menuY + 8 + 16)) continue;
+        Sleep(1500);
+        arrow = gametest::ScreenPixel(wnd, menuX + 8, menuY + 8);
+    }
+    ASSERT_NE(0u, arrow) << "no preparation menu";
+    SaveScreen("Events_4_Ready");
+    auto arrowAt = [&](int x, int y) { return gametest::ScreenPixel(wnd, x + 8, y + 8) == arrow; };
+    auto waitFor = [&](const std::function<bool()> &done) {
+        for (int i = 0; i < 40; ++i) {
+            if (done()) return true;
+            Sleep(100);
+        }
+        return false;
+    };
+    auto step = [&](WORD vk, const std::function<bool()> &done) {
+        for (int i = 0; i < 5; ++i) {
+            PressKey(wnd, vk);
+            if (waitFor(done)) return true;
+        }
+        return false;
+    };
+    auto to = [&](int x, int y) { return std::function<bool()>([&, x, y] { return arrowAt(x, y); }); };
+    for (int i = 0; i < 20 && !arrowAt(menuX, menuY + 16 * 7); ++i) PressKey(wnd, VK_DOWN);
+    ASSERT_TRUE(arrowAt(menuX, menuY + 16 * 7));
+    ASSERT_TRUE(step('Z', to(8, 48)));  // "セーブ"
+    ASSERT_TRUE(step('Z', to(272, 416)));
+    ASSERT_TRUE(step(VK_UP, to(272, 400)));
+    PressKey(wnd, 'Z');  // "セーブする"
+    EXPECT_TRUE(waitFor([&] { return slotTime() != loadedTime; })) << "slot 1 not written";
+    Sleep(500);
+    PostMessageA(wnd, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+
+    // What the event gave is in the saved party.
+    ASSERT_TRUE(g_Database.LoadResources());
+    ASSERT_TRUE(LoadGame(0));
+    EXPECT_EQ(g_Party.GetMoney(), kMoney);
+    EXPECT_EQ(g_Party.GetStockNum(0, 1), kStock);
+    ASSERT_EQ(g_Party.m_vRecruit.Count(), 1);
+    EXPECT_EQ(g_Party.m_vRecruit[0].m_nIndex, 1);
+    // The guest stayed a guest: the stage was not cleared.
+    int members = 0;
+    for (const cFriend &f : g_vecRoster) members += f.m_nClass != 0;
+    EXPECT_EQ(members, 1);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "tools/make_default_project/SampleUnitEvents.h"
+
+#include <initializer_list>
+
+#include "data/EventActionType.h"
+
+namespace {
+
+constexpr int kTriggerStageStart = 21;  // "ステージ開始前(A)"
+constexpr int kTriggerAllyTurn = 0;     // "味方のターン開始後(B-1)"
+
+void AddAct(cEventPage &page, int kind, std::initializer_list<int> ints)
+{
+    cEventAct a;
+    a.m_nKind = kind;
+    a.m_vecInt.assign(size_t(g_EventActionType[kind].nIntCount), 0);
+    size_t i = 0;
+    for (int v : ints) a.m_vecInt[i++] = v;
+    page.m_vecAct.push_back(a);
+}
+
+}  // namespace
+
+void AddSampleStartActions(cEvent &startEvent)
+{
+    if (startEvent.m_vecPage.empty()) startEvent.m_vecPage.assign(1, cEventPage());
+    cEventPage &page = startEvent.m_vecPage[0];
+    AddAct(page, 17, {kSampleStartMoney});         // money
+    AddAct(page, 19, {0, 1, kSampleStartStock});   // stock of skill 1
+    AddAct(page, 20, {0, 1, 1, 1});                // skill 1 in the shop, unlimited
+    AddAct(page, 22, {1, 1});                      // ally 1 in the recruit shop
+}
+
+void AddSampleUnitEvent(cStage &stage)
+{
+    cEvent e;
+    e.m_strName = "援軍";
+    cEventPage guest;
+    guest.SetDefault();
+    guest.m_nTrigger = kTriggerStageStart;
+    // Ally 1 made anew from the ally table, on (5, 12), joining after the clear.
+    AddAct(guest, 8, {1, 0, 0, kSampleGuestX, kSampleGuestY, 1});
+    cEventPage reinforce;
+    reinforce.SetDefault();
+    reinforce.m_nTrigger = kTriggerAllyTurn;
+    reinforce.m_bTurnA = 1;
+    reinforce.m_nTurnAEvery = 0;
+    reinforce.m_nTurnABase = kSampleReinforcementTurn;
+    // Fresh enemies of group 2's records, each on the nearest free cell.
+    AddAct(reinforce, 7, {kSampleReinforcementGroup, 0, 1});
+    e.m_vecPage.assign(1, guest);
+    e.m_vecPage.push_back(reinforce);
+    // No graphic: the event stands on a corner of the map.
+    stage.PutEvent(e, 0, 0);
+}
