@@ -154,7 +154,7 @@ void cBattleScene::EndBattle()
         if (SURFACE_DATA *dest = Dest())
             g_Font[kFont].DrawTextBoxAuto(dest, 10000, 10000, m_Results.m_vLine[m_Results.m_nShown].c_str());
         if (!(buttons & kDecide)) return;
-        PlaySystemSE(kSeDecide);
+        BattlePlaySystemSE(kSeDecide);
         ++m_Results.m_nShown;
         if (m_Results.m_nShown < m_Results.m_vLine.Count()) return;
     }

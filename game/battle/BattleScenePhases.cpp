@@ -11,6 +11,7 @@
 #include "game/battle/ActTimeLine.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/BattleServices.h"
 #include "game/battle/Party.h"
 #include "game/battle/SkillLists.h"
 #include "game/battle/SkillWindows.h"
@@ -103,10 +104,10 @@ void cBattleScene::PhaseCommand()
     const int n = cCmd::GetCmdNum(g_Cursor.m_lpCurrent->nRow, menu);
     if (n < 0 || n > 3) return;
     if (n == 2 && m_lpActor->m_bQuickUsed) {
-        PlaySystemSE(kSeError);
+        BattlePlaySystemSE(kSeError);
         return;
     }
-    PlaySystemSE(kSeDecide);
+    BattlePlaySystemSE(kSeDecide);
     m_bQuick = n == 2;
     g_Cursor.Push(0);
     m_nPhase = n + kPhaseAttack;
@@ -134,11 +135,11 @@ void cBattleScene::PhaseAttack()
     DrawHand();
     const uint16_t buttons = Buttons();
     if (buttons & kDecide) {
-        PlaySystemSE(kSeDecide);
+        BattlePlaySystemSE(kSeDecide);
         m_nPhase = kPhaseActionName;
         m_nStep = 0;
     } else if (buttons & kCancel) {
-        PlaySystemSE(kSeCancel);
+        BattlePlaySystemSE(kSeCancel);
         g_Cursor.Pop(1);
         m_nPhase = kPhaseCommand;
         m_nStep = 0;
@@ -207,7 +208,7 @@ void cBattleScene::SkillListPhase(int kind)
         m_nActKind = stock ? kActStock : quick ? kActQuick : kActSkill;
         const int list = FirstListWithUsable(m_nMenuList[slot], kind);
         if (list < 0) {
-            PlaySystemSE(kSeError);
+            BattlePlaySystemSE(kSeError);
             g_Cursor.Pop(1);
             m_nPhase = kPhaseCommand;
             return;
@@ -230,12 +231,12 @@ void cBattleScene::SkillListPhase(int kind)
         DrawForecast();
         DrawHand();
         if (buttons & kDecide) {
-            PlaySystemSE(kSeDecide);
+            BattlePlaySystemSE(kSeDecide);
             if (m_bQuick) m_lpActor->m_bQuickUsed = 1;
             m_nPhase = kPhaseActionName;
             m_nStep = 0;
         } else if (buttons & kCancel) {
-            PlaySystemSE(kSeCancel);
+            BattlePlaySystemSE(kSeCancel);
             g_Cursor.Pop(1);
             m_nStep = 1;
         }
@@ -268,7 +269,7 @@ void cBattleScene::SkillListPhase(int kind)
     DrawHand();
 
     if (buttons & kButton3) {
-        PlaySystemSE(kSeSwitch);
+        BattlePlaySystemSE(kSeSwitch);
         const int next = NextListWithUsable(m_nSkillList, kind);
         if (next != m_nSkillList) {
             m_nSkillList = next;
@@ -278,7 +279,7 @@ void cBattleScene::SkillListPhase(int kind)
         return;
     }
     if (buttons & kCancel) {
-        PlaySystemSE(kSeCancel);
+        BattlePlaySystemSE(kSeCancel);
         g_Cursor.Pop(1);
         m_nPhase = kPhaseCommand;
         m_nStep = 0;
@@ -288,7 +289,7 @@ void cBattleScene::SkillListPhase(int kind)
     if (stock) {
         if (!entries || !charatables::InRange(*entries, row) ||
             !IsStockUsable(m_lpActor, (*entries)[static_cast<size_t>(row)])) {
-            PlaySystemSE(kSeError);
+            BattlePlaySystemSE(kSeError);
             return;
         }
         cHasSkill &e = g_Party.m_vStock[static_cast<size_t>(m_nSkillList)][static_cast<size_t>(row)];
@@ -298,7 +299,7 @@ void cBattleScene::SkillListPhase(int kind)
     } else {
         if (!slots || !charatables::InRange(*slots, row) || (*slots)[static_cast<size_t>(row)].m_nSkill == 0 ||
             !CanUseSkill(m_lpActor, (*slots)[static_cast<size_t>(row)], m_bQuick)) {
-            PlaySystemSE(kSeError);
+            BattlePlaySystemSE(kSeError);
             return;
         }
         cAcqSkill &e = m_lpActor->m_vAcqSkill[static_cast<size_t>(m_nSkillList)][static_cast<size_t>(row)];
@@ -306,7 +307,7 @@ void cBattleScene::SkillListPhase(int kind)
         m_lpAcqSkill = &e;
         m_lpHasSkill = nullptr;
     }
-    PlaySystemSE(kSeDecide);
+    BattlePlaySystemSE(kSeDecide);
     m_nMenuList[slot] = m_nSkillList;
     PrepareCalc();
     g_Cursor.Push(1);
@@ -401,7 +402,7 @@ void cBattleScene::PhaseDamage()
         m_bSoundDone = 1;
         for (cBattleChara *c : charas) {
             if (c->m_nShake <= 0) continue;
-            PlaySystemSE(c->m_bCritical ? kSeCritical : kSeDamage);
+            BattlePlaySystemSE(c->m_bCritical ? kSeCritical : kSeDamage);
             c->m_bCritical = 0;
         }
     }
