@@ -29,7 +29,6 @@ namespace {
 constexpr uint16_t kDecide = 1;
 constexpr uint16_t kButton4 = 8;
 constexpr int kMusicSlot = 3;  // "戦闘"
-constexpr int kFont = 2;
 }  // namespace
 
 const ScenePhase<cBattleScene> cBattleScene::kPhases[kPhaseCount] = {
@@ -151,8 +150,7 @@ void cBattleScene::EndBattle()
     DrawBattle();
     const uint16_t buttons = g_vecInput.Count() ? g_vecInput.At(0).m_wButton : 0;
     if (m_Results.m_nShown < m_Results.m_vLine.Count()) {
-        if (SURFACE_DATA *dest = Dest())
-            g_Font[kFont].DrawTextBoxAuto(dest, 10000, 10000, m_Results.m_vLine[m_Results.m_nShown].c_str());
+        DrawCentredBox(m_Results.m_vLine[m_Results.m_nShown], kCentred);
         if (!(buttons & kDecide)) return;
         BattlePlaySystemSE(kSeDecide);
         ++m_Results.m_nShown;

@@ -11,6 +11,7 @@
 // BattleSceneDraw.cpp (the frame, the characters, effects, digits, the
 // forecast, the time bar).
 #include <cstdint>
+#include <string>
 
 #include "data/Cursor.h"
 #include "game/battle/BattleEngine.h"
@@ -129,6 +130,9 @@ public:
     int PrepareDigits(cBattleChara &chara);
     // Draws one frame of the digits; 1 once they have been shown long enough.
     int DrawDigits(cBattleChara &chara);
+    // A window box sized to the text, centred on the screen horizontally at
+    // y (kCentred: vertically too).
+    void DrawCentredBox(const std::string &text, int y);
     // The back buffer while there is a device (or a draw recorder), else null.
     static SURFACE_DATA *Dest();
 

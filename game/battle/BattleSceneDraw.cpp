@@ -87,6 +87,16 @@ std::string StatusText(const cBattleChara &c)
 
 }  // namespace
 
+void cBattleScene::DrawCentredBox(const std::string &text, int y)
+{
+    SURFACE_DATA *dest = Dest();
+    if (!dest || text.empty()) return;
+    FONT_CLASS &font = g_Font[kFont];
+    int w = 0, h = 0;
+    font.MeasureText(dest, text.c_str(), &w, &h);
+    font.DrawTextBoxAuto(dest, 320 - w / 2, y == kCentred ? 240 - h / 2 : y, text.c_str());
+}
+
 // --- the frame -----------------------------------------------------------------------------
 
 void cBattleScene::DrawBattle()
@@ -118,7 +128,7 @@ void cBattleScene::DrawBattle()
     DrawChara(*first);
     DrawChara(first == &m_Left ? m_Right : m_Left);
     DrawTimeBar(battlelayout::kTimeBarX, battlelayout::kTimeBarY);
-    if (land) land->DrawInfo(dest, 10000, m_nLandY, 1);
+    if (land) DrawCentredBox(LandInfoText(*land, 1), m_nLandY);
 
     const BATTLE_REQUEST &r = g_BattleRequest;
     if (!r.m_bTraining) return;
@@ -390,7 +400,7 @@ void cBattleScene::DrawForecast()
         text += line;
     }
     while (!text.empty() && text.back() == '\n') text.pop_back();
-    g_Font[kFont].DrawTextBoxAuto(dest, 10000, battlelayout::kForecastY, text.c_str());
+    DrawCentredBox(text, battlelayout::kForecastY);
 }
 
 void cBattleScene::PointAtTarget(cBattleChara *actor, int actKind, int list, int skill)

@@ -349,7 +349,7 @@ void cBattleScene::PhaseActionName()
         if (const cSkill *sk = charatables::FindSkill(m_nSkillList, m_nSkill)) {
             if (SURFACE_DATA *dest = Dest()) {
                 const int w = GetStringWidth(sk->m_strName.c_str());
-                g_Font[kFont].PrintfBox(dest, m_lpActor->GetCenterX() - 8 * w - 8, m_lpActor->m_rcHit[1] - 36, 0, 0,
+                g_Font[kFont].PrintfBox(dest, m_lpActor->GetCenterX() - 8 * w, m_lpActor->m_rcHit[1] - 36, 0, 0,
                                         "%s", sk->m_strName.c_str());
             }
         }

@@ -648,7 +648,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     for (int i = 0; i < 600 && !back; ++i) {
         PressKey(wnd, 'Z');
         Sleep(150);
-        if (i % 8 == 4 && shot < 30) SaveScreen(("Battle_" + std::to_string(shot++)).c_str());
+        if (i % 3 == 1 && shot < 40) SaveScreen(("Battle_" + std::to_string(shot++)).c_str());
         back = gametest::ScreenPixel(wnd, 600, 100) == training;
     }
     EXPECT_TRUE(back) << "the training battle did not end";
