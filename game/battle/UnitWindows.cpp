@@ -225,18 +225,23 @@ void cChara::DrawStatusWindow(SURFACE_DATA *dest, int x, int y, int details) con
     }
 }
 
-void cLand::DrawInfo(SURFACE_DATA *dest, int x, int y, int header) const
+std::string LandInfoText(const cLand &land, int header)
 {
     std::string text;
     if (header) {
         char line[512];
-        if (m_bImpassable)
-            std::snprintf(line, sizeof line, "%s   %s\n", SystemTerm(51), m_strName.c_str());
+        if (land.m_bImpassable)
+            std::snprintf(line, sizeof line, "%s   %s\n", SystemTerm(51), land.m_strName.c_str());
         else
-            std::snprintf(line, sizeof line, "%s   %s %d\n", m_strName.c_str(), SystemTerm(50), m_nMoveCost);
+            std::snprintf(line, sizeof line, "%s   %s %d\n", land.m_strName.c_str(), SystemTerm(50), land.m_nMoveCost);
         text = line;
     }
-    text += m_strHelp;
+    return text + land.m_strHelp;
+}
+
+void cLand::DrawInfo(SURFACE_DATA *dest, int x, int y, int header) const
+{
+    const std::string text = LandInfoText(*this, header);
     if (text.empty()) return;
     g_Font[kRowFont].DrawTextBoxAuto(dest, x, y, text.c_str());
 }

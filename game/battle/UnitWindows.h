@@ -7,9 +7,12 @@
 // Everything draws through the engine onto the surface it is given, on the
 // game thread or the event thread. Rows are 16 pixels high; a window's first
 // row is its header, under which a one-pixel line runs across the window.
+#include <string>
+
 #include "game/shell/Surface.h"
 
 class cChara;
+class cLand;
 
 // System images these windows draw from.
 constexpr int kSymbolSheetImage = 10;  // "image\Symbol.*": 16 x 16 icons, 32 per row
@@ -55,3 +58,7 @@ int IsEquipCmdEnabled(int list);
 constexpr int kStatusWidth = 608;
 constexpr int kStatusHeight = 160;
 constexpr int kStatusHalf = 224;
+
+// The text of the terrain box (cLand::DrawInfo): with header, the terrain's
+// name and movement cost (or "impassable") on a first line; then its help.
+std::string LandInfoText(const cLand &land, int header);

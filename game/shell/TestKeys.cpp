@@ -1,6 +1,8 @@
 // The debug keys of a test play, F1 to F8, as a table of commands.
 #include "data/Friend.h"
 #include "data/Report.h"
+#include "game/battle/BattleEngine.h"
+#include "game/battle/BattleServices.h"
 #include "game/battle/Unit.h"
 #include "game/map/MapScene.h"
 #include "game/shell/GameGlobals.h"
@@ -60,11 +62,13 @@ void KeyF5(HWND)
     if (cMapScene *map = RunningMapScene()) ForEachUsedUnit(*map, [](cChara &u) { UnitActed(u) = 0; });
 }
 
-// In a battle the first battle character is changed without a question; the
-// battle characters belong to the battle scene, which has none yet.
+// In a battle the left battle character recovers fully without a question.
 void KeyF6(HWND owner)
 {
-    if (g_Game.Scene(kSceneBattle)) return;
+    if (g_Game.Scene(kSceneBattle)) {
+        if (cBattleEngine *battle = LiveBattleScene()) battle->m_Left.RecoverAll();
+        return;
+    }
     cMapScene *map = RunningMapScene();
     if (map && Ask(owner, "味方全員を全回復させますか？"))
         ForEachUsedUnit(*map, [](cChara &u) { u.RecoverAll(); });

@@ -1,6 +1,8 @@
 // Tone and tint effects on surface pixels.
 #include "game/shell/Tone.h"
 
+#include "game/shell/DrawRecorder.h"
+
 #include <algorithm>
 
 #include "data/ColourHsv.h"
@@ -80,6 +82,15 @@ void TintSurface(SURFACE_DATA *surface, int x, int y, int w, int h, int hueShift
 void DDApplyTone(SURFACE_DATA *surface, int x, int y, int w, int h, int hueShift,
                  int saturationShift, int valueShift, int opacity)
 {
+    if (DRAW_RECORDER *rec = DrawRecorder()) {
+        DRAW_RECORD r;
+        r.kind = kRecTone;
+        r.dest = surface;
+        r.x = x, r.y = y, r.w = w, r.h = h;
+        r.sx = hueShift, r.sy = saturationShift, r.sw = valueShift, r.sh = opacity;
+        rec->records.push_back(r);
+        return;
+    }
     ToneInPlace(surface, x, y, w, h, hueShift, saturationShift, valueShift, opacity);
 }
 

@@ -224,6 +224,62 @@ Canvas FrameSheet(int first, int rows, int frames, int size, bool masked)
     return c;
 }
 
+// An effect sheet: sixteen effects side by side, their picture frames
+// downwards, each cell 64 pixels square.
+Canvas EffectSheet(int first)
+{
+    Canvas c(16 * 64, 8 * 64, kKey);
+    for (int e = 0; e < 16; ++e)
+        for (int f = 0; f < 8; ++f) DrawCell(c, e * 64, f * 64, 64, 64, first + e, true, 0.95 - 0.05 * f);
+    return c;
+}
+
+// The battle interface: the 500-pixel time bar at (0, 0); at y 16 the plan
+// marks (4 wide: left pending and used, right pending and used) and the two
+// cells of the clock marker (8 wide at x 16 and 24); at y 32 the attacker
+// and defender labels (64 x 32) and the empty and filled win markers
+// (32 x 32 at x 128 and 160).
+Canvas BattleUiSheet()
+{
+    Canvas c(512, 64, {40, 40, 40});
+    c.Fill(0, 0, 500, 16, {230, 230, 230});
+    c.Fill(1, 1, 498, 14, {30, 40, 70});
+    c.Fill(1, 7, 498, 2, {120, 130, 170});
+    const Rgb marks[4] = {{90, 160, 255}, {40, 70, 120}, {255, 110, 90}, {120, 50, 40}};
+    for (int i = 0; i < 4; ++i) c.Fill(i * 4, 16, 4, 16, marks[i]);
+    c.Fill(16, 16, 8, 16, {255, 230, 60});
+    c.Fill(24, 16, 8, 16, {255, 255, 255});
+    c.Fill(0, 32, 64, 32, {200, 90, 40});
+    c.Fill(2, 34, 60, 28, {240, 150, 60});
+    c.Number(1, 0, 32, 64, 32, 3, kInk);
+    c.Fill(64, 32, 64, 32, {40, 90, 200});
+    c.Fill(66, 34, 60, 28, {80, 140, 240});
+    c.Number(2, 64, 32, 64, 32, 3, kInk);
+    c.Fill(128, 32, 32, 32, {200, 200, 200});
+    c.Fill(131, 35, 26, 26, {40, 40, 40});
+    c.Fill(160, 32, 32, 32, {200, 200, 200});
+    c.Fill(163, 35, 26, 26, {250, 210, 40});
+    return c;
+}
+
+// The battle's digits, 16 x 32 each: row 0 holds the three cells of a miss,
+// rows 1 to 3 the digits 0 to 9 of damage, critical damage and recovery.
+Canvas BattleDigitSheet()
+{
+    Canvas c(160, 128, kKey);
+    const Rgb ink[4] = {{200, 200, 200}, {255, 255, 255}, {255, 220, 40}, {90, 255, 120}};
+    for (int i = 0; i < 3; ++i) {
+        c.Fill(i * 16 + 2, 12, 12, 8, ink[0]);
+        c.Fill(i * 16 + 3, 13, 10, 6, {60, 60, 60});
+    }
+    for (int row = 1; row <= 3; ++row)
+        for (int d = 0; d < 10; ++d) {
+            c.Number(d, d * 16 + 1, row * 32 + 1, 16, 32, 4, {16, 16, 16});
+            c.Number(d, d * 16, row * 32, 16, 32, 4, ink[row]);
+        }
+    return c;
+}
+
 // Sheets in pairs of 32-pixel columns, `perColumn` graphics a column pair:
 // both cells of a pair show the graphic's number.
 Canvas PairSheet(int pairs, int perColumn, bool masked)
@@ -293,6 +349,9 @@ int WriteDefaultMedia(std::string *error)
     sheets.push_back({"image\\Debug.png", RowSheet(8, 8, 32, 32, false)});
     // The map's words (stage clear, game over, turn banners): one per row.
     sheets.push_back({"image\\Word.png", RowSheet(1, 4, 320, 64, true)});
+    // The battle scene's interface picture and its digits.
+    sheets.push_back({"image\\Time.png", BattleUiSheet()});
+    sheets.push_back({"image\\Number.png", BattleDigitSheet()});
     for (int n = 1; n <= 8; ++n) {
         const std::string chara = "image\\Character" + std::to_string(n);
         if (!WritePng((chara + ".png").c_str(), FrameSheet((n - 1) * 20, 20, 8, 48, false)))
@@ -301,7 +360,7 @@ int WriteDefaultMedia(std::string *error)
         if (!WritePng((chara + "_color.png").c_str(), Canvas(8 * 48, 20 * 48, kKey)))
             return fail(chara + "_color.png");
         const std::string effect = "image\\Effect" + std::to_string(n) + ".png";
-        if (!WritePng(effect.c_str(), FrameSheet((n - 1) * 16, 16, 8, 64, false))) return fail(effect);
+        if (!WritePng(effect.c_str(), EffectSheet((n - 1) * 16))) return fail(effect);
     }
     for (const Sheet &s : sheets)
         if (!WritePng(s.path, s.canvas)) return fail(s.path);

@@ -158,7 +158,8 @@ TEST_F(DefaultProjectTest, Media)
         {"image\\MapChip.png", 256, 1024}, {"image\\MapChara.png", 512, 640},
         {"image\\Event.png", 1024, 1024}, {"image\\WorldMapChip.png", 256, 1024},
         {"image\\WorldEvent.png", 64, 512}, {"image\\Symbol.png", 256, 256},
-        {"image\\Accessory.png", 128, 192}, {"image\\WorldBack.png", 640, 480}};
+        {"image\\Accessory.png", 128, 192}, {"image\\WorldBack.png", 640, 480},
+        {"image\\Time.png", 512, 64}, {"image\\Number.png", 160, 128}};
     static const char *const kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
     std::vector<std::string> names;
     for (const char *n : kNumbers) {
@@ -168,7 +169,8 @@ TEST_F(DefaultProjectTest, Media)
     }
     for (size_t i = 0; i < names.size(); ++i) {
         const bool effect = i % 3 == 2;
-        pictures.push_back({names[i].c_str(), effect ? 512u : 384u, effect ? 1024u : 960u});
+        // Effects: sixteen 64-pixel effects across, eight frames down.
+        pictures.push_back({names[i].c_str(), effect ? 1024u : 384u, effect ? 512u : 960u});
     }
     for (const Picture &p : pictures) {
         SCOPED_TRACE(p.path);

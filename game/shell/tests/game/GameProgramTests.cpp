@@ -13,11 +13,13 @@
 //    (cursor, music, sound effect, a long wait) runs with the real device,
 //    sound and window procedure, and a close during the wait ends the game
 //  - the preparation commands: hiring, leading, status, saving slot 1, the
-//    title and "続きから" with the ally back, the training to its battle and
-//    back
+//    title and "続きから" with the ally back, a training of one win played
+//    to its end on the decide key and back in the training menu
 //  - a stage start event shows a stage-long message, a message with an
 //    attached picture that waits for Z, changes a common variable and
 //    replaces the first message's text (screenshots before and after Z)
+//  - a stage start event gives money, stock and a recruit, switches an
+//    enemy group on and places a guest; the slot saved afterwards holds them
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -633,12 +635,33 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     Sleep(500);
     SaveScreen("Prep_8_Training");
     const uint32_t training = gametest::ScreenPixel(wnd, 600, 100);
+    // One win ends the training: "勝利数" one up from "-".
+    ASSERT_TRUE(step(VK_DOWN, to(128, 256 + 16)));
+    for (int row = 2; row <= 4; ++row) ASSERT_TRUE(step(VK_DOWN, to(128, 256 + 16 * row)));
+    ASSERT_TRUE(step('Z', gone(128, 256 + 64)));
+    PressKey(wnd, VK_UP);
+    ASSERT_TRUE(step('Z', to(128, 256 + 64)));
+    for (int row = 3; row >= 0; --row) ASSERT_TRUE(step(VK_UP, to(128, 256 + 16 * row)));
+    SaveScreen("Prep_9_TrainingOneWin");
     PressKey(wnd, 'Z');  // "戦闘開始": the ally against the enemy
-    ASSERT_TRUE(WaitPixel(game, wnd, 600, 100, 0x602020, 50)) << "no battle";
-    Sleep(500);
-    SaveScreen("Prep_9_Battle");  // names both units and the terrain
-    // Decide ends the battle: back in the training menu of the same scene.
-    ASSERT_TRUE(step('Z', [&] { return gametest::ScreenPixel(wnd, 600, 100) != 0x602020; })) << "the battle does not end";
+    const auto inBattle = [&] {
+        const uint32_t p = gametest::ScreenPixel(wnd, 600, 100);
+        return p != training && p != 0;
+    };
+    ASSERT_TRUE(waitFor(inBattle) || waitFor(inBattle)) << "no battle";
+    Sleep(1500);
+    SaveScreen("Battle_1_Start");
+    // The battle runs on the decide key (commands, targets, the report)
+    // until the one win returns to the training menu.
+    bool back = false;
+    int shot = 2;
+    for (int i = 0; i < 600 && !back; ++i) {
+        PressKey(wnd, 'Z');
+        Sleep(150);
+        if (i % 3 == 1 && shot < 40) SaveScreen(("Battle_" + std::to_string(shot++)).c_str());
+        back = gametest::ScreenPixel(wnd, 600, 100) == training;
+    }
+    EXPECT_TRUE(back) << "the training battle did not end";
     EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, training, 50)) << "not back in the training menu";
     Sleep(500);
     SaveScreen("Prep_10_BackInTraining");

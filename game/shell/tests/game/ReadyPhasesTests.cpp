@@ -38,6 +38,7 @@ namespace {
 using namespace gametest;
 
 constexpr uint16_t kButton8 = 128;
+constexpr uint16_t kButton4 = 8;
 
 class ReadyPhaseTest : public ReadySceneTest {
 protected:
@@ -529,15 +530,23 @@ TEST_F(TrainingTest, BattleRoundTripKeepsTheSceneAndItsCursor)
     EXPECT_EQ(&g_vecRoster[5], g_BattleRequest.m_lpRightFriend);
     g_Cursor.m_lpCurrent->Clear();  // whatever the battle does to the cursor
 
-    // The battle names both units and ends on decide: back to type 1, keep
-    // flag down.
-    EXPECT_EQ(g_vecRoster[0].m_strName + " vs " + g_vecRoster[5].m_strName,
-              cBattleScene::RequestLine().substr(0, cBattleScene::RequestLine().find('\n')));
-    cScene *battle = g_Game.Scene(kSceneBattle);
-    for (int i = 0; i < 10 && g_Game.m_nCurrentType == kSceneBattle; ++i) {
-        Input(0, i % 2 ? kZ : 0);  // a new press every other frame
+    // The battle takes both units; the fourth button ends the training: back
+    // to type 1, keep flag down, the units untouched.
+    cBattleScene *battle = static_cast<cBattleScene *>(g_Game.Scene(kSceneBattle));
+    Input(0, 0);
+    battle->Frame();
+    EXPECT_EQ(g_vecRoster[0].m_strName, battle->m_Left.m_strName);
+    EXPECT_EQ(g_vecRoster[5].m_strName, battle->m_Right.m_strName);
+    const int hp = g_vecRoster[0].m_Param[kParamHP].m_nCurrent;
+    for (int i = 0; i < 10 && battle->m_nPhase != cBattleScene::kPhaseFadeOut; ++i) {
+        Input(0, i % 2 ? kButton4 : 0);  // a new press every other frame
         battle->Frame();
     }
+    EXPECT_EQ(cBattleScene::kPhaseFadeOut, battle->m_nPhase);
+    EXPECT_EQ(1, battle->m_bTrainingEnd);
+    Input(0, 0);
+    for (int i = 0; i < 300 && g_Game.m_nCurrentType == kSceneBattle; ++i) battle->Frame();
+    EXPECT_EQ(hp, g_vecRoster[0].m_Param[kParamHP].m_nCurrent);
     Input(0, 0);
     EXPECT_EQ(kSceneReady, g_Game.m_nCurrentType);
     EXPECT_EQ(0, g_Game.m_bKeepScenes);

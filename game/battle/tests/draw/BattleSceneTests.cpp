@@ -1,0 +1,398 @@
+// The battle scene's phases and drawing on the draw recorder, with scripted
+// buttons (a training battle of two allies, manual mode):
+//  - commands: "クイック" a second time in a turn is refused with sound 3
+//    and stays; "スキル" without a usable entry refuses and returns; a
+//    usable skill goes to the target step with the hand on the target;
+//  - the end check: a quick action after the time ran out leads to the
+//    results, with time left the same actor chooses again, any other action
+//    goes back to the clock;
+//  - the name phase of a normal attack lasts half as long as a skill's;
+//  - the fourth button ends a training in every phase but the end check,
+//    writing nothing to the units;
+//  - damage digits: a miss's three cells, a value's digits dropping into
+//    place, the end after 60 frames;
+//  - the frame: grey clear, status windows (formats) in manual mode, none
+//    and the 50-pixel drop in automatic mode without the forecast, training
+//    labels, win markers and the blinking text 28;
+//  - the forecast window's lines; the hand's place by target code;
+//  - the effect: mirrored on the left side, tone per picture frame, ended by
+//    the end code;
+//  - the report: lines on decide, then the next scene and the recreate flag
+//    of a training that goes on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/Database.h"
+#include "data/System.h"
+#include "game/battle/tests/draw/BattleSceneFixture.h"
+#include "game/shell/CharaTexture.h"
+#include "game/shell/GameScene.h"
+
+namespace {
+
+class BattleSceneTest : public BattleSceneFixture {
+protected:
+    // Runs the scene to the command menu of the left character.
+    void ToLeftCommand()
+    {
+        Start();
+        for (int guard = 0; guard < 50; ++guard) {
+            ASSERT_TRUE(RunTo(cBattleScene::kPhaseCommand)) << scene->m_nPhase << " step " << scene->m_nStep;
+            if (scene->m_lpActor == &scene->m_Left) return;
+            // The right character attacks with "攻撃" and the battle goes on.
+            g_Cursor.m_lpCurrent->nRow = 0;
+            Step(kZ);
+            Step(kZ);
+        }
+        FAIL() << "the left character never acts";
+    }
+    // The row of a command among the enabled ones.
+    static int Row(int command) { return cCmd::GetCursorPos(command, g_System.m_vecBattleCmd); }
+};
+
+TEST_F(BattleSceneTest, QuickTwiceRefusedSkillWithoutEntriesReturns)
+{
+    ToLeftCommand();
+    scene->m_lpActor->m_bQuickUsed = 1;
+    g_Cursor.m_lpCurrent->nRow = Row(2);
+    Step(kZ);
+    EXPECT_EQ(std::vector<int>{kSeError}, Sounds());
+    EXPECT_EQ(cBattleScene::kPhaseCommand, scene->m_nPhase);
+
+    // "スキル": nothing usable in any list.
+    const int levels = g_Cursor.Levels();
+    g_Cursor.m_lpCurrent->nRow = Row(1);
+    Step(kZ);
+    EXPECT_EQ(std::vector<int>{kSeDecide}, Sounds());
+    ASSERT_EQ(cBattleScene::kPhaseSkill, scene->m_nPhase);
+    Step();
+    EXPECT_EQ(std::vector<int>{kSeError}, Sounds());
+    EXPECT_EQ(cBattleScene::kPhaseCommand, scene->m_nPhase);
+    EXPECT_EQ(levels, g_Cursor.Levels());
+}
+
+TEST_F(BattleSceneTest, UsableSkillPointsAtItsTargetAndConfirms)
+{
+    const int heal = AddSkill(kSkillPhysical);
+    Skill(heal).m_bBattleSkill = 1;
+    Skill(heal).m_strName = "Slash";
+    Skill(heal).m_nTarget = 1;  // "相手"
+    Hold(left, 0, heal);
+    ToLeftCommand();
+    g_Cursor.m_lpCurrent->nRow = Row(1);
+    Step(kZ);
+    Step();  // the list
+    ASSERT_EQ(1, scene->m_nStep);
+    EXPECT_TRUE(rec.TextRecord("SP 10 / 10"));
+    g_Cursor.m_lpCurrent->nRow = 0;
+    Step(kZ);
+    ASSERT_EQ(2, scene->m_nStep);
+    EXPECT_EQ(kActSkill, scene->m_nActKind);
+    EXPECT_EQ(heal, scene->m_nSkill);
+    EXPECT_EQ(&scene->m_Left.m_vAcqSkill[0][0], scene->m_lpAcqSkill);
+    // The hand stands above the right character's hit box.
+    EXPECT_EQ(scene->m_Right.GetCenterX() - 16, scene->m_nHandX);
+    EXPECT_EQ(std::max(2, scene->m_Right.m_rcHit[1] - 32), scene->m_nHandY);
+    Step(kX);
+    EXPECT_EQ(1, scene->m_nStep) << "cancel goes back to the list";
+    Step(kZ);
+    Step(kZ);
+    EXPECT_EQ(cBattleScene::kPhaseActionName, scene->m_nPhase);
+}
+
+TEST_F(BattleSceneTest, EndCheckAfterQuickActionAndOthers)
+{
+    struct Case {
+        int kind;
+        bool timeOver;
+        int phase;
+    };
+    const Case cases[] = {
+        {kActQuick, true, cBattleScene::kPhaseEnd},
+        {kActQuick, false, cBattleScene::kPhaseCommand},
+        {kActNormal, true, cBattleScene::kPhaseTick},
+        {kActSkill, false, cBattleScene::kPhaseTick},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.timeOver);
+        g_System.m_nTurnMode = 1;  // no rebuilding of the time line
+        Start();
+        scene->m_lpActor = &scene->m_Left;
+        scene->m_lpActTarget = &scene->m_Right;
+        scene->m_nActKind = c.kind;
+        scene->m_nClockEnd = 100;
+        scene->m_nClock = c.timeOver ? 100 : 50;
+        scene->m_nPhase = cBattleScene::kPhaseEndCheck;
+        Step(kV);  // the end check makes no abort test
+        EXPECT_EQ(c.phase, scene->m_nPhase);
+    }
+}
+
+TEST_F(BattleSceneTest, NormalAttackNameLastsHalfAsLong)
+{
+    const int skill = AddSkill(kSkillPhysical);
+    for (int kind : {kActNormal, kActSkill}) {
+        Start();
+        scene->m_lpActor = &scene->m_Left;
+        scene->m_lpActTarget = &scene->m_Right;
+        scene->m_nActKind = kind;
+        scene->m_nSkillList = 0;
+        scene->m_nSkill = kind == kActNormal ? m_nAttack : skill;
+        scene->m_nPhase = cBattleScene::kPhaseActionName;
+        int frames = 0;
+        while (scene->m_nPhase == cBattleScene::kPhaseActionName && frames < 200) {
+            Step();
+            ++frames;
+            if (frames == 1 && kind == kActSkill) EXPECT_TRUE(rec.TextRecord("skill")) << "the skill's name";
+        }
+        EXPECT_EQ(kind == kActNormal ? 30 : 60, frames);
+        EXPECT_EQ(cBattleScene::kPhaseExecute, scene->m_nPhase);
+    }
+}
+
+TEST_F(BattleSceneTest, FourthButtonEndsTheTrainingInEveryPhaseButTheEndCheck)
+{
+    for (int phase = cBattleScene::kPhaseTick; phase <= cBattleScene::kPhaseEnd; ++phase) {
+        SCOPED_TRACE(phase);
+        Start();
+        scene->m_lpActor = &scene->m_Left;
+        scene->m_lpActTarget = &scene->m_Right;
+        scene->m_nActKind = kActNormal;
+        scene->m_nSkill = m_nAttack;
+        scene->m_Left.m_Param[kParamHP].m_nCurrent = 3;
+        scene->m_nPhase = phase;
+        Step(kV);
+        if (phase == cBattleScene::kPhaseEndCheck) {
+            EXPECT_NE(cBattleScene::kPhaseFadeOut, scene->m_nPhase);
+            continue;
+        }
+        EXPECT_EQ(cBattleScene::kPhaseFadeOut, scene->m_nPhase);
+        EXPECT_EQ(1, scene->m_bTrainingEnd);
+        EXPECT_EQ(kSceneReady, scene->m_nNextScene);
+        EXPECT_EQ(10, left.m_Param[kParamHP].m_nCurrent) << "nothing written to the unit";
+    }
+    // Outside a training the button does nothing.
+    g_BattleRequest.m_bTraining = 0;
+    Start();
+    scene->m_nPhase = cBattleScene::kPhaseTick;
+    Step(kV);
+    EXPECT_EQ(cBattleScene::kPhaseTick, scene->m_nPhase);
+}
+
+TEST_F(BattleSceneTest, DamageDigitsMissAndValueDropIntoPlace)
+{
+    Start();
+    cBattleChara &r = scene->m_Right;
+    r.m_Digits.m_nKind = kDigitsMiss;
+    r.m_Digits.Show(0);
+    ASSERT_TRUE(scene->PrepareDigits(r));
+    rec.Clear();
+    scene->DrawDigits(r);
+    auto cells = rec.BltsFrom(Digits());
+    ASSERT_EQ(3u, cells.size());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(16 * i, cells[static_cast<size_t>(i)].sx);
+        EXPECT_EQ(0, cells[static_cast<size_t>(i)].sy);
+        EXPECT_EQ(r.m_rcHit[3] - 32 - 40, cells[static_cast<size_t>(i)].y);
+    }
+
+    r.m_Digits.m_nKind = kDigitsCritical;
+    r.m_Digits.Show(120);
+    ASSERT_TRUE(scene->PrepareDigits(r));
+    rec.Clear();
+    EXPECT_EQ(0, scene->DrawDigits(r));
+    cells = rec.BltsFrom(Digits());
+    ASSERT_EQ(3u, cells.size());
+    const int top = r.m_rcHit[3] - 32;
+    const int x0 = r.GetCenterX() - 24;
+    const int glyphs[3] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(x0 + 16 * i, cells[static_cast<size_t>(i)].x);
+        EXPECT_EQ(glyphs[i] * 16, cells[static_cast<size_t>(i)].sx);
+        EXPECT_EQ(64, cells[static_cast<size_t>(i)].sy) << "row 2: critical";
+        EXPECT_EQ(top - 40 - 10 * i, cells[static_cast<size_t>(i)].y);
+    }
+    int frames = 1;
+    while (!scene->DrawDigits(r) && frames < 500) ++frames;
+    EXPECT_EQ(60, frames + 1);
+    rec.Clear();
+    // In place after the drop: the last frame drew every digit at the top.
+    r.m_Digits.Show(7);
+    scene->PrepareDigits(r);
+    for (int i = 0; i < 25; ++i) scene->DrawDigits(r);
+    rec.Clear();
+    scene->DrawDigits(r);
+    EXPECT_EQ(top, rec.BltsFrom(Digits()).at(0).y);
+}
+
+TEST_F(BattleSceneTest, FrameInManualAndAutomaticModeAndTrainingMarks)
+{
+    g_System.m_vecParamInfo.resize(kParamInfoCount);
+    for (int i = 0; i < kParamInfoCount; ++i) {
+        cParamInfo &p = g_System.m_vecParamInfo[static_cast<size_t>(i)];
+        p.m_strName = i == 0 ? "HP" : i == 2 ? "ATK" : "X" + std::to_string(i);
+        p.m_bShow = i == 0 || i == 2;
+        p.m_nDigits = 3;
+    }
+    g_BattleRequest.m_nWinsNeeded = 3;
+    g_BattleRequest.m_nLeftWins = 1;
+    Start();
+    scene->m_Left.m_Param[kParamAttack].m_nCurrent = 12;
+    scene->m_nSceneFrames = 10;
+    rec.Clear();
+    scene->DrawBattle();
+    auto fills = rec.OfKind(kRecFill);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(0xFF505050u, fills[0].colour);
+    auto boxes = rec.OfKind(kRecBox);
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(2, boxes[0].x);
+    EXPECT_EQ(318, boxes[0].y);
+    EXPECT_EQ(316, boxes[0].w);
+    EXPECT_EQ(160, boxes[0].h);
+    EXPECT_EQ(322, boxes[1].x);
+    EXPECT_TRUE(rec.TextRecord("Lefty  \nHP   10 /  10\nATK  12  ( 10)")) << rec.Texts().front();
+    EXPECT_TRUE(rec.TextRecord("T28"));
+    // Labels: the left attacks, the right defends; wins 1 of 3 on the left.
+    auto ui = rec.BltsFrom(Ui());
+    int labels = 0, filled = 0, empty = 0;
+    for (const DRAW_RECORD &b : ui) {
+        if (b.sy == battleui::kLabelY && b.w == battleui::kLabelW) {
+            ++labels;
+            EXPECT_EQ(b.x == battlelayout::kLeftX ? 0 : 64, b.sx);
+            EXPECT_EQ(battlelayout::kLeftY - 112, b.y);
+        } else if (b.w == battleui::kWinSize) {
+            if (b.sx == battleui::kWinX + 32) {
+                ++filled;
+                EXPECT_EQ(9 * 32, b.x);
+            } else {
+                ++empty;
+            }
+        }
+    }
+    EXPECT_EQ(2, labels);
+    EXPECT_EQ(1, filled);
+    EXPECT_EQ(5, empty);
+    scene->m_nSceneFrames = 70;
+    rec.Clear();
+    scene->DrawBattle();
+    EXPECT_FALSE(rec.TextRecord("T28")) << "the second half of 120 frames";
+
+    // "オート" without the forecast: no status windows, everything 50 lower.
+    g_System.m_nBattleMode = kBattleModeAuto;
+    g_System.m_bShowForecast = 0;
+    Start();
+    EXPECT_EQ(battlelayout::kLandY + 50, scene->m_nLandY);
+    EXPECT_EQ(battlelayout::kLeftY + 50, scene->m_nCharaY[0]);
+    rec.Clear();
+    scene->DrawBattle();
+    for (const DRAW_RECORD &b : rec.OfKind(kRecBox)) EXPECT_NE(318, b.y);
+}
+
+TEST_F(BattleSceneTest, ForecastLinesAndHandByTarget)
+{
+    g_System.m_bShowForecast = 1;
+    g_System.m_vecForecastItem.assign({1, 1, 1, 0});
+    Start();
+    scene->m_lpActor = &scene->m_Left;
+    scene->m_lpActTarget = &scene->m_Right;
+    scene->m_nActKind = kActNormal;
+    scene->m_Calc.m_nHitRate = 95;
+    scene->m_Calc.m_nCritRate = -5;
+    scene->m_Calc.m_nAmount = 7;
+    rec.Clear();
+    scene->DrawForecast();
+    const std::string first = g_System.m_vecBattleCmd[0].m_strName;
+    const DRAW_RECORD *box = rec.TextRecord(first + "\nT1  95%\nT2   0%\nT3 -7");
+    ASSERT_TRUE(box) << rec.Texts().front();
+    EXPECT_LT(box->x, 320) << "centred on the screen";
+    EXPECT_EQ(224, box->y);
+    scene->m_Calc.m_nAmount = -4;
+    g_System.m_vecForecastItem.assign({0, 0, 1, 0});
+    rec.Clear();
+    scene->DrawForecast();
+    EXPECT_TRUE(rec.TextRecord(first + "\nT3 +4"));
+
+    // The hand: characters above their hit box, the time line and terrain
+    // at their fixed places.
+    const int timeSkill = AddSkill(kSkillTime);
+    const int landSkill = AddSkill(kSkillLand);
+    Skill(timeSkill).m_nTarget = 2;
+    Skill(landSkill).m_nTarget = 3;
+    scene->PointAtTarget(&scene->m_Left, kActNormal, 0, m_nAttack);
+    EXPECT_EQ(scene->m_Right.GetCenterX() - 16, scene->m_nHandX);
+    scene->PointAtTarget(&scene->m_Left, kActSkill, 0, timeSkill);
+    EXPECT_EQ(70 + 234, scene->m_nHandX);
+    EXPECT_EQ(40 - 32, scene->m_nHandY);
+    scene->PointAtTarget(&scene->m_Left, kActSkill, 0, landSkill);
+    EXPECT_EQ(304, scene->m_nHandX);
+    EXPECT_EQ(296 - 32, scene->m_nHandY);
+}
+
+TEST_F(BattleSceneTest, EffectMirroredOnTheLeftToneEveryPictureFrame)
+{
+    const VECTOR_CLASS<cEffectAnimPat> kept = g_Database.m_vEffectAnim;
+    g_Database.m_vEffectAnim.resize(2);
+    cEffectAnimPat &pat = g_Database.m_vEffectAnim[1];
+    pat.m_vFrame.resize(2);
+    pat.m_vFrame[0].m_nFrame = 0;
+    pat.m_vFrame[0].m_nTime = 3;
+    pat.m_vFrame[1].m_nFrame = 1;
+    pat.m_vFrame[1].m_nTime = 2;
+    pat.m_vFrame[1].m_nMoveX = 10;
+    pat.m_vFrame[1].m_bInstantMove = 1;
+    Skill(m_nAttack).m_nEffectAnim = 1;
+    Skill(m_nAttack).m_nEffectNo = 17;  // sheet 2, column 1
+    Start();
+    // The right character attacks the left one: mirrored, centred on it.
+    scene->StartAction(&scene->m_Right, kActNormal, 0, m_nAttack, &scene->m_Left);
+    const BattleEffect &e = scene->m_Effect;
+    EXPECT_EQ(kEffectFirstImage + 1, e.m_nImage);
+    EXPECT_EQ(1, e.m_bMirror);
+    EXPECT_EQ(scene->m_Left.GetCenterX() - e.m_nSize / 2, e.m_nX);
+    int frames = 0, tones = 0;
+    std::vector<int> xs;
+    rec.Clear();
+    while (!scene->DrawEffect() && frames < 50) ++frames;
+    EXPECT_EQ(5, frames);
+    tones = static_cast<int>(rec.OfKind(kRecTone).size());
+    EXPECT_EQ(2, tones) << "the tone once per picture frame";
+    for (const DRAW_RECORD &b : rec.BltsFrom(&g_SystemSurface[kEffectWorkImage])) xs.push_back(b.x);
+    ASSERT_EQ(5u, xs.size());
+    EXPECT_EQ(e.m_nX, xs[0]);
+    EXPECT_EQ(e.m_nX - 10, xs[3]) << "the jump, reversed when mirrored";
+    // The copy into the work surface reads the cell backwards.
+    const auto copies = rec.BltsFrom(&g_SystemSurface[kEffectFirstImage + 1]);
+    ASSERT_EQ(2u, copies.size());
+    EXPECT_EQ(-64, copies[0].sw);
+    EXPECT_EQ(2 * 64, copies[0].sx);
+    EXPECT_EQ(64, copies[1].sy);
+    g_Database.m_vEffectAnim = kept;
+}
+
+TEST_F(BattleSceneTest, ReportLinesThenTheNextTrainingBattle)
+{
+    Start();
+    scene->m_Right.m_nDown = 1;
+    scene->m_Results.Clear();
+    scene->ShowResults(scene->m_Results);
+    ASSERT_EQ(1, scene->m_Results.m_vLine.Count());
+    scene->m_nPhase = cBattleScene::kPhaseEnd;
+    Step();
+    EXPECT_TRUE(rec.TextRecord(scene->m_Results.m_vLine[0]));
+    EXPECT_EQ(cBattleScene::kPhaseEnd, scene->m_nPhase);
+    Step(kZ);
+    EXPECT_EQ(std::vector<int>{kSeDecide}, Sounds());
+    EXPECT_EQ(cBattleScene::kPhaseFadeOut, scene->m_nPhase);
+    EXPECT_EQ(kSceneBattle, scene->m_nNextScene) << "no wins counted: the training goes on";
+    EXPECT_EQ(0, g_BattleRequest.m_bLeftCharges) << "the sides change";
+    const int recreate = g_Game.m_bRecreate;
+    for (int i = 0; i < 300 && scene->m_nPhase == cBattleScene::kPhaseFadeOut; ++i) Step();
+    EXPECT_EQ(-1, scene->m_nPhase);
+    EXPECT_EQ(1, g_Game.m_bRecreate);
+    EXPECT_EQ(kSceneBattle, g_Game.m_nCurrentType);
+    g_Game.m_bRecreate = recreate;
+}
+
+}  // namespace
