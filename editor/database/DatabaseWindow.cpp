@@ -33,6 +33,12 @@
 #include "editor/database/SystemPage2.h"
 #include "editor/database/SystemPage3.h"
 #include "editor/database/SystemPage4.h"
+#include "editor/database/SystemPage5.h"
+#include "editor/database/SystemPage6.h"
+#include "editor/database/SystemPage7.h"
+#include "editor/database/SystemPage8.h"
+#include "editor/database/SystemPage9.h"
+#include "editor/database/SystemPage10.h"
 #include "editor/database/WorldChipPage.h"
 #include "editor/stage/StageMainDlg.h"
 
@@ -74,12 +80,12 @@ const DATABASE_TAB g_aDatabaseTabs[kDatabaseTabCount] = {
     {IDD_DB_SYSTEM2, &MakePage<DLG_DBSYSTEM_2>},
     {IDD_DB_SYSTEM3, &MakePage<DLG_DBSYSTEM_3>},
     {IDD_DB_SYSTEM4, &MakePage<DLG_DBSYSTEM_4>},
-    {IDD_DB_SYSTEM5, nullptr},
-    {IDD_DB_SYSTEM6, nullptr},
-    {IDD_DB_SYSTEM7, nullptr},
-    {IDD_DB_SYSTEM8, nullptr},
-    {IDD_DB_SYSTEM9, nullptr},
-    {IDD_DB_SYSTEM10, nullptr},
+    {IDD_DB_SYSTEM5, &MakePage<DLG_DBSYSTEM_5>},
+    {IDD_DB_SYSTEM6, &MakePage<DLG_DBSYSTEM_6>},
+    {IDD_DB_SYSTEM7, &MakePage<DLG_DBSYSTEM_7>},
+    {IDD_DB_SYSTEM8, &MakePage<DLG_DBSYSTEM_8>},
+    {IDD_DB_SYSTEM9, &MakePage<DLG_DBSYSTEM_9>},
+    {IDD_DB_SYSTEM10, &MakePage<DLG_DBSYSTEM_10>},
 };
 
 const int g_aDatabaseCommitOrder[kDatabaseTabCount] = {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 5, 3, 4,
