@@ -18,10 +18,7 @@
 
 namespace {
 
-// Message terms written here.
-constexpr int kTermBefore = 0;
-constexpr int kTermChange = 1;
-constexpr int kTermAfter = 3;
+// Message terms written here besides the value terms of EventCommon.h.
 constexpr int kTermSkill = 4;
 constexpr int kTermChara = 5;
 // Rows of g_strStockOp: where kind 21 puts what it draws.
@@ -31,13 +28,6 @@ constexpr int kDrawToShop = 1;
 int IntParam(const cEventAct &act, int i) { return act.m_vecInt.At(i); }
 
 std::string &Term(int n) { return g_Party.m_vTerm.At(n); }
-
-std::string Decimal(int v)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", v);
-    return text;
-}
 
 // Whether the list and skill name a real skill of the tables of the moment;
 // a stale pair (the database shortened after the event was written) does
@@ -83,11 +73,9 @@ std::string SkillTermText(int list, int skill)
 
 int EActCommonCreaseSalt(cEventAct &act)
 {
-    Term(kTermBefore) = Decimal(g_Party.GetMoney());
+    SetBeforeTerm(g_Party.GetMoney());
     g_Party.AddMoney(IntParam(act, 0));
-    const int now = g_Party.GetMoney();
-    Term(kTermChange) = Decimal(now - std::atoi(Term(kTermBefore).c_str()));
-    Term(kTermAfter) = Decimal(now);
+    SetChangeTerms(g_Party.GetMoney(), 0);
     return 1;
 }
 
