@@ -96,8 +96,7 @@ T *ElementAt(LIST_CLASS<T> &list, int position)
 
 }  // namespace
 
-// A timed message's tenths in frames at the configured rate (truncated).
-int EventMessageFrames(int tenths)
+int cMapScene::MessageFrames(int tenths)
 {
     const double inverse = g_Game.m_dFpsInverse > 0 ? g_Game.m_dFpsInverse
                            : g_Game.m_dFpsRate > 0  ? 1.0 / g_Game.m_dFpsRate
@@ -175,7 +174,7 @@ int cMapScene::OpenMessage()
     window->Setup(text, P(kMsgPlace), P(kMsgCellX), P(kMsgCellY), P(kMsgOffsetX), P(kMsgOffsetY),
                   P(kMsgFollowScreen), P(kMsgDuration), P(kMsgAKey), P(kMsgRenew), P(kMsgBoxed),
                   P(kMsgSizeMode), inPlace ? 1 : 0);
-    window->m_nFrames = EventMessageFrames(P(kMsgTime));
+    window->m_nFrames = MessageFrames(P(kMsgTime));
     window->m_bHasId = P(kMsgHasId);
     window->m_nId = P(kMsgId);
     window->m_pPicture = nullptr;

@@ -205,6 +205,9 @@ public:
     void DrawEventOverlays();
     // Frees every window and picture (the scene's end).
     void ReleaseEventOverlays();
+    // A timed message's tenths of a second as frames at the configured
+    // frame rate: tenths x 6 / (60 / frame rate), truncated.
+    static int MessageFrames(int tenths);
     // Windows and pictures in order of opening, each with its surface in
     // the surface lists beside it; the positions of the latest of each.
     LIST_CLASS<EVENT_MESSAGE> m_lstMessage;
@@ -230,9 +233,6 @@ private:
 extern cMapScene *g_lpMapScene;
 // The map cursor.
 extern CURSOR_CLASS g_MapCursor;
-// A timed message's time in tenths of a second as frames at the configured
-// frame rate (tenths x 6 / (60 / frame rate), truncated) (MapMessages.cpp).
-int EventMessageFrames(int tenths);
 // The party, roster and system settings as they were when the stage was
 // first entered; a retry starts from them again.
 extern cParty g_SavedParty;
