@@ -143,15 +143,21 @@ int EActCommonChangeFriendShop(cEventAct &act)
     const unsigned ally = unsigned(IntParam(act, 0));
     const int n = IntParam(act, 1);
     if (!CheckAlly(ally)) return 1;
-    for (int k = 0; k < n; ++k) g_Party.AddRecruit(g_vecFriend[ally], &Term(kTermChara));
-    for (int k = 0; k < -n; ++k) {
+    // Passes that could change nothing more end the loops early (the count
+    // is not normalised); the outcome is that of every pass.
+    const cFriend &record = g_vecFriend[ally];
+    for (int k = 0; k < n; ++k) {
+        const int before = g_Party.m_vRecruit.Count();
+        if (!g_Party.AddRecruit(record, &Term(kTermChara)) || g_Party.m_vRecruit.Count() == before) break;
+    }
+    for (int k = 0; k > n; --k) {
         VECTOR_CLASS<cFriend> &pool = g_Party.m_vRecruit;
-        for (int i = 0; i < pool.Count(); ++i) {
-            if (!UnitUsed(pool[size_t(i)]) || pool[size_t(i)].m_nIndex != int(ally)) continue;
-            Term(kTermChara) = pool[size_t(i)].m_strName;
-            pool.EraseAt(i);
-            break;
-        }
+        int found = -1;
+        for (int i = 0; i < pool.Count() && found < 0; ++i)
+            if (UnitUsed(pool[size_t(i)]) && pool[size_t(i)].m_nIndex == int(ally)) found = i;
+        if (found < 0) break;
+        Term(kTermChara) = pool[size_t(found)].m_strName;
+        pool.EraseAt(found);
     }
     return 1;
 }
@@ -166,13 +172,14 @@ void ChangePartyMembers(unsigned ally, int count)
 {
     if (!CheckAlly(ally)) return;
     for (int k = 0; k < count; ++k) {
-        g_Party.AddFriend(g_vecFriend[ally], 1, &Term(kTermChara));
+        // A full roster stays full: the later passes would change nothing.
+        if (!g_Party.AddFriend(g_vecFriend[ally], 1, &Term(kTermChara))) break;
         // The first character of an empty roster leads (the slot it took,
         // which is slot 0 unless a record without a class went there).
         const int only = OnlyRosterSlot();
         if (only >= 0) g_Party.SetLeader(only);
     }
-    for (int k = 0; k < -count; ++k) {
+    for (int k = 0; k > count; --k) {
         cFriend *found = nullptr;
         for (cFriend &f : g_vecRoster)
             if (UnitUsed(f) && !UnitLeader(f) && f.m_nIndex == int(ally)) {

@@ -9,11 +9,13 @@
 //  - media: every picture of the editor's picture table exists with its sheet
 //    size, the tool-bar bitmaps are 24-bit BMPs of 16 x 15 cells, the five
 //    preview waves are PCM files
+//  - the initial event's and the sample stage's unit and party actions
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/Class.h"
 #include "data/Database.h"
@@ -35,6 +37,8 @@
 #include "data/WorldMap.h"
 #include "data/tests/TestSupport.h"
 #include "tools/make_default_project/DefaultProject.h"
+#include "tools/make_default_project/SampleStage.h"
+#include "tools/make_default_project/SampleUnitEvents.h"
 
 using testsupport::ReadAll;
 
@@ -208,4 +212,50 @@ TEST_F(DefaultProjectTest, Media)
         EXPECT_EQ(1u, Le32(b, 20) & 0xFFFF);  // PCM
         EXPECT_EQ(b.size() - 8, Le32(b, 4));
     }
+}
+
+namespace {
+
+std::vector<int> Kinds(const cEventPage &page)
+{
+    std::vector<int> kinds;
+    for (const cEventAct &a : page.m_vecAct) kinds.push_back(a.m_nKind);
+    return kinds;
+}
+
+}  // namespace
+
+// The initial event gives money, stock, shop goods and a recruit; the sample
+// stage's "援軍" event places a guest before the start and copies enemy
+// group 2 on the third turn. Both are read back as the game reads them.
+TEST_F(DefaultProjectTest, UnitAndPartyEvents)
+{
+    ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_EQ(1, LoadVectorFile(g_vecFriend, g_strPathFriend));
+    ASSERT_EQ(1, LoadVectorFile(g_vecEnemy, g_strPathEnemy));
+    ASSERT_EQ(1, LoadVectorFile(g_vecLand, g_strPathLand));
+    cEvent start;
+    ASSERT_EQ(1, start.Load(g_strPathStartEvent));
+    ASSERT_EQ(1u, start.m_vecPage.size());
+    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{17, 19, 20, 22}));
+    EXPECT_EQ(start.m_vecPage[0].m_vecAct[0].m_vecInt[0], kSampleStartMoney);
+    EXPECT_EQ(start.m_vecPage[0].m_vecAct[1].m_vecInt[2], kSampleStartStock);
+
+    ASSERT_EQ(1, g_Stage.Load(kSampleStagePath));
+    const cEvent *reinforcements = nullptr;
+    for (const cEvent &e : g_Stage.m_vecEvent)
+        if (e.m_strName == "援軍") reinforcements = &e;
+    ASSERT_NE(reinforcements, nullptr);
+    ASSERT_EQ(reinforcements->m_vecPage.size(), 2u);
+    const cEventPage &guest = reinforcements->m_vecPage[0];
+    EXPECT_EQ(guest.m_nTrigger, 21);
+    ASSERT_EQ(Kinds(guest), (std::vector<int>{8}));
+    EXPECT_EQ(guest.m_vecAct[0].m_vecInt[3], kSampleGuestX);
+    EXPECT_EQ(guest.m_vecAct[0].m_vecInt[4], kSampleGuestY);
+    EXPECT_EQ(guest.m_vecAct[0].m_vecInt[5], 1);  // joins after the clear
+    const cEventPage &copy = reinforcements->m_vecPage[1];
+    EXPECT_EQ(copy.m_bTurnA, 1);
+    EXPECT_EQ(copy.m_nTurnABase, kSampleReinforcementTurn);
+    ASSERT_EQ(Kinds(copy), (std::vector<int>{7}));
+    EXPECT_EQ(copy.m_vecAct[0].m_vecInt[0], kSampleReinforcementGroup);
 }

@@ -10,6 +10,7 @@
 //   after the clear; kind 9: the cursor and an unclamped view;
 // - kinds 17-23 through their map handlers, and the initial event with all
 //   nine kinds that it allows.
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -498,6 +499,10 @@ TEST_F(UnitEventTest, RecruitsHireAgainVersusOneTime)
     EXPECT_EQ(g_Party.m_vRecruit.Count(), 1);
     EXPECT_EQ(g_Party.m_vRecruit[0].m_nIndex, 2);
     EXPECT_EQ(Term(5), "Bob");
+    // A damaged count: the hire-again ally once, every entry of the ally away.
+    Run(kTurnStart, {Act(22, {1, INT_MAX}), Act(22, {2, INT_MIN})});
+    ASSERT_EQ(g_Party.m_vRecruit.Count(), 1);
+    EXPECT_EQ(g_Party.m_vRecruit[0].m_nIndex, 1);
 }
 
 TEST_F(UnitEventTest, PartyChangeLeadsWithTheFirstAndNeverRemovesTheLeader)
@@ -521,6 +526,13 @@ TEST_F(UnitEventTest, PartyChangeLeadsWithTheFirstAndNeverRemovesTheLeader)
     EXPECT_EQ(UnitUsed(g_vecRoster[2]), false);
     EXPECT_EQ(At(3, 3), nullptr);
     EXPECT_EQ(Term(5), "kept");
+    // Damaged counts (not normalised) fill the roster and empty it again
+    // but for the leader, and finish.
+    Run(kTurnStart, {Act(23, {2, INT_MAX})});
+    EXPECT_EQ(CountValidCharas(g_vecRoster), kRosterSize);
+    Run(kTurnStart, {Act(23, {2, INT_MIN})});
+    EXPECT_EQ(CountValidCharas(g_vecRoster), 1);
+    EXPECT_EQ(UnitLeader(g_vecRoster[0]), 1);
     // An ally the table lacks: nothing; a test play says so.
     g_bTestPlay = 1;
     Run(kTurnStart, {Act(23, {9, 1})});

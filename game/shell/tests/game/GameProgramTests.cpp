@@ -903,10 +903,25 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
     PressKey(wnd, 'Z');  // "続きから"
     Sleep(1000);
     PressKey(wnd, 'Z');  // the newest slot
-    for (int i = 0; i < 100 && gametest::ScreenPixel(wnd, 600, 100) == title; ++i) Sleep(100);
-    Sleep(2500);
-    const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
-    ASSERT_NE(title, ready) << "the saved game did not load";
+    // Scenes fade through black: a condition counts once it still holds a
+    // moment later.
+    auto settle = [&](const std::function<bool()> &shows) {
+        for (int i = 0; i < 150; ++i) {
+            if (shows()) {
+                Sleep(1500);
+                if (shows()) return true;
+            }
+            game.AnswerErrorBoxes();
+            Sleep(100);
+        }
+        return false;
+    };
+    auto pixel = [&](int x, int y) { return gametest::ScreenPixel(wnd, x, y); };
+    ASSERT_TRUE(settle([&] { return pixel(600, 100) != title && pixel(600, 100) != 0; }))
+        << "the saved game did not load";
+    const uint32_t ready = pixel(600, 100);
+    // The default world map is black around the marker in its centre.
+    auto onWorldMap = [&] { return pixel(100, 100) == 0 && pixel(600, 100) != ready && pixel(288 + 16, 224 + 16) != 0; };
     SaveScreen("Events_0_Loaded");
     // The slot's time, to see the save below replace it.
     auto slotTime = [] {
@@ -915,15 +930,18 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
         return (uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
     };
     const uint64_t loadedTime = slotTime();
-    PressKey(wnd, 'X');
-    Sleep(2500);
-    EXPECT_NE(ready, gametest::ScreenPixel(wnd, 600, 100)) << "not on the world map";
+    // X again while the preparation still shows (a slow frame missed it).
+    bool left = false;
+    for (int attempt = 0; attempt < 3 && !left; ++attempt) {
+        if (pixel(600, 100) == ready) PressKey(wnd, 'X');
+        left = settle(onWorldMap);
+    }
+    ASSERT_TRUE(left) << "not on the world map";
     // The entrance asks at once; "ステージに挑む" above "やっぱりやめる".
     // A press missed by a slow frame is tried again.
     auto onMap = [&] { return gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0; };
     bool entered = false;
     for (int attempt = 0; attempt < 3 && !entered; ++attempt) {
-        Sleep(1500);
         PressKey(wnd, VK_RIGHT);
         Sleep(800);
         PressKey(wnd, VK_UP);
@@ -962,11 +980,14 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
     EXPECT_FALSE(cellDiffers(kEnemyX + 1, kEnemyY)) << "the cell beside the enemy is taken";
 
     // "引き返す" after the wait: the black world map again.
-    EXPECT_TRUE(WaitPixel(game, wnd, 100, 100, 0, 300)) << "not back on the world map";
-    Sleep(1500);
+    ASSERT_TRUE(settle(onWorldMap)) << "not back on the world map";
     SaveScreen("Events_3_WorldMap");
-    PressKey(wnd, 'X');
-    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 100)) << "not at the preparation";
+    bool back = false;
+    for (int attempt = 0; attempt < 3 && !back; ++attempt) {
+        if (onWorldMap()) PressKey(wnd, 'X');
+        back = settle([&] { return pixel(600, 100) == ready; });
+    }
+    ASSERT_TRUE(back) << "not at the preparation";
     const int menuX = 64, menuY = 192;
     uint32_t arrow = 0;
     for (int i = 0; i < 100 && !arrow; ++i) {
