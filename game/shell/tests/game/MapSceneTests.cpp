@@ -249,8 +249,9 @@ TEST_F(MapSceneTest, OpeningPageRunsBeforeTheStageMenu)
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->m_nPhase, kMapPhaseStageMenu);
     // Cursor, music and sound take a frame each; the wait 60 frames and one
-    // more call that ends it.
-    EXPECT_EQ(g_opening.presents, 3 + 61);
+    // more call that ends it; the reinforcement event's page of the same
+    // trigger places its guest in one more.
+    EXPECT_EQ(g_opening.presents, 3 + 61 + 1);
     EXPECT_TRUE(g_opening.saved);
     EXPECT_EQ(g_opening.column, kSampleCampX);
     EXPECT_EQ(g_opening.row, kSampleCampY);
