@@ -26,6 +26,8 @@
 #include "data/Enemy.h"
 #include "data/VectorSerial.h"
 #include "data/Friend.h"
+#include "data/Class.h"
+#include "data/SkillList.h"
 #include "data/ProjectPaths.h"
 #include "data/Event.h"
 #include "data/Stage.h"
@@ -497,7 +499,31 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_GE(enemies.Count(), 2);
     enemies[1].m_nFightRule = 1;  // "最初から闘える"
     enemies[1].m_strName = "Foe";
+    // The foe fights with another class, whose normal attack does no harm.
+    const int allyClass = allies[1].m_nClass;
+    enemies[1].m_nClass = allyClass == 2 ? 3 : 2;
     ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    // The ally's normal attack hurts, so that the training battle is decided.
+    VECTOR_CLASS<cSkillList> lists;
+    ASSERT_TRUE(LoadVectorFile(lists, g_strPathSkill));
+    ASSERT_GE(lists.Count(), 1);
+    cSkill strike;
+    strike.m_strName = "Strike";
+    strike.m_nKind = 0;
+    strike.m_nHitRate = 100;
+    strike.m_nEffectValue = 400;
+    strike.m_nDamageRate = 100;
+    strike.m_nEffectNo = 1;
+    strike.m_nEffectAnim = 0;
+    lists[0].m_vSkill.push_back(strike);
+    lists[0].RenumberSkills();
+    ASSERT_TRUE(SaveVectorFile(lists, g_strPathSkill));
+    VECTOR_CLASS<cClass> classes;
+    ASSERT_TRUE(LoadVectorFile(classes, g_strPathClass));
+    ASSERT_LT(allyClass, classes.Count());
+    classes[static_cast<size_t>(allyClass)].m_nAttackList = 0;
+    classes[static_cast<size_t>(allyClass)].m_nAttackSkill = lists[0].m_vSkill.Count() - 1;
+    ASSERT_TRUE(SaveVectorFile(classes, g_strPathClass));
     g_System.m_nHireBase = 0;
     g_System.m_nHirePerLevel = 0;
     ASSERT_GE(g_System.m_vecFormCmd.Count(), 13);
@@ -629,9 +655,13 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(step(VK_DOWN, to(128, 256 + 16)));
     for (int row = 2; row <= 4; ++row) ASSERT_TRUE(step(VK_DOWN, to(128, 256 + 16 * row)));
     ASSERT_TRUE(step('Z', gone(128, 256 + 64)));
+    Sleep(500);
+    ASSERT_TRUE(gone(128, 256 + 64)()) << "not editing the wins";
     PressKey(wnd, VK_UP);
+    Sleep(500);
     ASSERT_TRUE(step('Z', to(128, 256 + 64)));
-    for (int row = 3; row >= 0; --row) ASSERT_TRUE(step(VK_UP, to(128, 256 + 16 * row)));
+    Sleep(500);
+    for (int row = 3; row >= 0; --row) ASSERT_TRUE(step(VK_UP, to(128, 256 + 16 * row))) << row;
     SaveScreen("Prep_9_TrainingOneWin");
     PressKey(wnd, 'Z');  // "戦闘開始": the ally against the enemy
     const auto inBattle = [&] {
@@ -641,14 +671,32 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(waitFor(inBattle) || waitFor(inBattle)) << "no battle";
     Sleep(1500);
     SaveScreen("Battle_1_Start");
-    // The battle runs on the decide key (commands, targets, the report)
-    // until the one win returns to the training menu.
+    // The left character's command menu opens at (160, 224), its arrow on the first row, once the clock
+    // gives it the turn (the right one may act first on its own).
+    const uint32_t menuBefore = gametest::ScreenPixel(wnd, 168, 232);
+    bool menu = false;
+    for (int i = 0; i < 100 && !menu; ++i) {
+        Sleep(100);
+        menu = gametest::ScreenPixel(wnd, 168, 232) != menuBefore;
+    }
+    EXPECT_TRUE(menu) << "no command menu";
+    SaveScreen("Battle_2_Command");
+    PressKey(wnd, 'Z');  // "攻撃": the target and its forecast
+    Sleep(400);
+    SaveScreen("Battle_3_Forecast");
+    PressKey(wnd, 'Z');  // the attack: name, effect, hit reaction, digits
+    for (int k = 0; k < 12; ++k) {
+        Sleep(120);
+        SaveScreen(("Battle_4_Action_" + std::to_string(k)).c_str());
+    }
+    // The rest runs on the decide key (commands, targets, the report) until
+    // the one win returns to the training menu.
     bool back = false;
-    int shot = 2;
+    int shot = 0;
     for (int i = 0; i < 600 && !back; ++i) {
-        PressKey(wnd, 'Z');
+        if (i % 4 == 0) PressKey(wnd, 'Z');
         Sleep(150);
-        if (i % 3 == 1 && shot < 40) SaveScreen(("Battle_" + std::to_string(shot++)).c_str());
+        if (shot < 30) SaveScreen(("Battle_5_Rest_" + std::to_string(shot++)).c_str());
         back = gametest::ScreenPixel(wnd, 600, 100) == training;
     }
     EXPECT_TRUE(back) << "the training battle did not end";
