@@ -672,12 +672,11 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     Sleep(500);
     for (int row = 3; row >= 0; --row) ASSERT_TRUE(step(VK_UP, to(128, 256 + 16 * row))) << row;
     SaveScreen("Prep_9_TrainingOneWin");
-    PressKey(wnd, 'Z');  // "戦闘開始": the ally against the enemy
-    const auto inBattle = [&] {
+    const std::function<bool()> inBattle = [&] {
         const uint32_t p = gametest::ScreenPixel(wnd, 600, 100);
         return p != training && p != 0;
     };
-    ASSERT_TRUE(waitFor(inBattle) || waitFor(inBattle)) << "no battle";
+    ASSERT_TRUE(step('Z', inBattle)) << "no battle";  // "戦闘開始": the ally against the enemy
     Sleep(1500);
     SaveScreen("Battle_1_Start");
     // The left character's command menu opens at (160, 224) once the clock
