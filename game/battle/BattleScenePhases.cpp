@@ -206,7 +206,14 @@ void cBattleScene::SkillListPhase(int kind)
     if (m_nStep == 0) {
         g_Cursor.m_lpCurrent->Clear();
         m_nActKind = stock ? kActStock : quick ? kActQuick : kActSkill;
-        const int list = FirstListWithUsable(m_nMenuList[slot], kind);
+        // The skill menus start where the unit chose last (its remembered
+        // list and entry); the stock menu where this battle chose last.
+        int remembered = m_nMenuList[slot], row = 0;
+        if (!stock && m_lpActor->m_lpChara) {
+            if (quick) m_lpActor->m_lpChara->RestoreListPos_Kind9(remembered, row);
+            else m_lpActor->m_lpChara->RestoreListPos_Kind8(remembered, row);
+        }
+        const int list = FirstListWithUsable(remembered, kind);
         if (list < 0) {
             BattlePlaySystemSE(kSeError);
             g_Cursor.Pop(1);
@@ -215,6 +222,10 @@ void cBattleScene::SkillListPhase(int kind)
         }
         m_nSkillList = list;
         m_nListTop = 0;
+        if (list == remembered && row > 0) {
+            g_Cursor.m_lpCurrent->nRow = row;
+            m_nListTop = std::max(0, row - (kListRows - 1));
+        }
         m_nStep = 1;
     }
     const int x = stock ? battlelayout::kStockListX : battlelayout::kSkillListX;
@@ -309,6 +320,11 @@ void cBattleScene::SkillListPhase(int kind)
     }
     BattlePlaySystemSE(kSeDecide);
     m_nMenuList[slot] = m_nSkillList;
+    if (!stock && m_lpActor->m_lpChara) {
+        cChara &unit = *m_lpActor->m_lpChara;
+        (quick ? unit.m_nQuickList : unit.m_nBattleSkillList) = m_nSkillList;
+        (quick ? unit.m_nQuickEntry : unit.m_nBattleSkillEntry) = row;
+    }
     PrepareCalc();
     g_Cursor.Push(1);
     PointAtTarget(m_lpActor, m_nActKind, m_nSkillList, m_nSkill);

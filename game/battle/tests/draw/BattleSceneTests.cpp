@@ -78,7 +78,7 @@ TEST_F(BattleSceneTest, UsableSkillPointsAtItsTargetAndConfirms)
     Skill(heal).m_bBattleSkill = 1;
     Skill(heal).m_strName = "Slash";
     Skill(heal).m_nTarget = 1;  // "相手"
-    Hold(left, 0, heal);
+    Hold(left, 2, heal);
     ToLeftCommand();
     g_Cursor.m_lpCurrent->nRow = Row(1);
     Step(kZ);
@@ -87,10 +87,15 @@ TEST_F(BattleSceneTest, UsableSkillPointsAtItsTargetAndConfirms)
     EXPECT_TRUE(rec.TextRecord("SP 10 / 10"));
     g_Cursor.m_lpCurrent->nRow = 0;
     Step(kZ);
+    EXPECT_EQ(std::vector<int>{kSeError}, Sounds()) << "an empty entry";
+    g_Cursor.m_lpCurrent->nRow = 2;
+    Step(kZ);
     ASSERT_EQ(2, scene->m_nStep);
     EXPECT_EQ(kActSkill, scene->m_nActKind);
     EXPECT_EQ(heal, scene->m_nSkill);
-    EXPECT_EQ(&scene->m_Left.m_vAcqSkill[0][0], scene->m_lpAcqSkill);
+    EXPECT_EQ(&scene->m_Left.m_vAcqSkill[0][2], scene->m_lpAcqSkill);
+    EXPECT_EQ(0, left.m_nBattleSkillList) << "the unit remembers the list and entry";
+    EXPECT_EQ(2, left.m_nBattleSkillEntry);
     // The hand stands above the right character's hit box.
     EXPECT_EQ(scene->m_Right.GetCenterX() - 16, scene->m_nHandX);
     EXPECT_EQ(std::max(2, scene->m_Right.m_rcHit[1] - 32), scene->m_nHandY);
@@ -99,6 +104,13 @@ TEST_F(BattleSceneTest, UsableSkillPointsAtItsTargetAndConfirms)
     Step(kZ);
     Step(kZ);
     EXPECT_EQ(cBattleScene::kPhaseActionName, scene->m_nPhase);
+
+    // The next battle's skill menu opens on the remembered entry.
+    ToLeftCommand();
+    g_Cursor.m_lpCurrent->nRow = Row(1);
+    Step(kZ);
+    Step();
+    EXPECT_EQ(2, g_Cursor.m_lpCurrent->nRow);
 }
 
 TEST_F(BattleSceneTest, EndCheckAfterQuickActionAndOthers)

@@ -33,6 +33,8 @@
 #include "data/Enemy.h"
 #include "data/VectorSerial.h"
 #include "data/Friend.h"
+#include "data/Class.h"
+#include "data/SkillList.h"
 #include "data/ProjectPaths.h"
 #include "data/Event.h"
 #include "data/EventActionType.h"
@@ -507,7 +509,40 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_GE(enemies.Count(), 2);
     enemies[1].m_nFightRule = 1;  // "最初から闘える"
     enemies[1].m_strName = "Foe";
+    // The foe fights with another class.
+    const int allyClass = allies[1].m_nClass;
+    enemies[1].m_nClass = allyClass == 2 ? 3 : 2;
     ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    // The ally's class attacks with a strong skill of its own hit rate 100,
+    // every other class with the same skill at 0, so that the training
+    // battle is decided quickly.
+    VECTOR_CLASS<cSkillList> lists;
+    ASSERT_TRUE(LoadVectorFile(lists, g_strPathSkill));
+    ASSERT_GE(lists.Count(), 1);
+    cSkill strike;
+    strike.m_strName = "Strike";
+    strike.m_nKind = 0;
+    strike.m_bIgnoreStats = 1;
+    strike.m_nHitRate = 100;
+    strike.m_nEffectValue = 400;
+    strike.m_nDamageRate = 100;
+    strike.m_nEffectNo = 1;
+    cSkill miss = strike;
+    miss.m_strName = "Miss";
+    miss.m_nHitRate = 0;
+    lists[0].m_vSkill.push_back(strike);
+    lists[0].m_vSkill.push_back(miss);
+    lists[0].RenumberSkills();
+    ASSERT_TRUE(SaveVectorFile(lists, g_strPathSkill));
+    VECTOR_CLASS<cClass> classes;
+    ASSERT_TRUE(LoadVectorFile(classes, g_strPathClass));
+    ASSERT_LT(allyClass, classes.Count());
+    for (cClass &c : classes) {
+        c.m_nAttackList = 0;
+        c.m_nAttackSkill = lists[0].m_vSkill.Count() - 1;
+    }
+    classes[static_cast<size_t>(allyClass)].m_nAttackSkill = lists[0].m_vSkill.Count() - 2;
+    ASSERT_TRUE(SaveVectorFile(classes, g_strPathClass));
     g_System.m_nHireBase = 0;
     g_System.m_nHirePerLevel = 0;
     ASSERT_GE(g_System.m_vecFormCmd.Count(), 13);
@@ -639,26 +674,54 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(step(VK_DOWN, to(128, 256 + 16)));
     for (int row = 2; row <= 4; ++row) ASSERT_TRUE(step(VK_DOWN, to(128, 256 + 16 * row)));
     ASSERT_TRUE(step('Z', gone(128, 256 + 64)));
+    Sleep(500);
+    ASSERT_TRUE(gone(128, 256 + 64)()) << "not editing the wins";
     PressKey(wnd, VK_UP);
+    Sleep(500);
     ASSERT_TRUE(step('Z', to(128, 256 + 64)));
-    for (int row = 3; row >= 0; --row) ASSERT_TRUE(step(VK_UP, to(128, 256 + 16 * row)));
+    Sleep(500);
+    for (int row = 3; row >= 0; --row) ASSERT_TRUE(step(VK_UP, to(128, 256 + 16 * row))) << row;
     SaveScreen("Prep_9_TrainingOneWin");
-    PressKey(wnd, 'Z');  // "戦闘開始": the ally against the enemy
-    const auto inBattle = [&] {
+    const std::function<bool()> inBattle = [&] {
         const uint32_t p = gametest::ScreenPixel(wnd, 600, 100);
         return p != training && p != 0;
     };
-    ASSERT_TRUE(waitFor(inBattle) || waitFor(inBattle)) << "no battle";
+    ASSERT_TRUE(step('Z', inBattle)) << "no battle";  // "戦闘開始": the ally against the enemy
     Sleep(1500);
     SaveScreen("Battle_1_Start");
-    // The battle runs on the decide key (commands, targets, the report)
-    // until the one win returns to the training menu.
+    // The left character's command menu opens at (160, 224) once the clock
+    // gives it the turn (the right one may act first on its own): the
+    // window's edge crosses these points.
+    const POINT menuEdge[] = {{184, 224}, {200, 224}, {216, 224}, {232, 224}, {184, 280}, {216, 280}};
+    std::vector<uint32_t> menuBefore;
+    for (const POINT &p : menuEdge) menuBefore.push_back(gametest::ScreenPixel(wnd, p.x, p.y));
+    bool menu = false;
+    for (int i = 0; i < 100 && !menu; ++i) {
+        Sleep(100);
+        for (size_t k = 0; k < menuBefore.size(); ++k)
+            menu = menu || gametest::ScreenPixel(wnd, menuEdge[k].x, menuEdge[k].y) != menuBefore[k];
+    }
+    // Who acts first is drawn (the attacker side and the clock); when the
+    // foe ends the battle first there is no menu to show.
+    if (menu) {
+        SaveScreen("Battle_2_Command");
+        PressKey(wnd, 'Z');  // "攻撃": the target and its forecast
+        Sleep(400);
+        SaveScreen("Battle_3_Forecast");
+        PressKey(wnd, 'Z');  // the attack: name, effect, hit reaction, digits
+    }
+    for (int k = 0; k < 12; ++k) {
+        Sleep(120);
+        SaveScreen(("Battle_4_Action_" + std::to_string(k)).c_str());
+    }
+    // The rest runs on the decide key (commands, targets, the report) until
+    // the one win returns to the training menu.
     bool back = false;
-    int shot = 2;
+    int shot = 0;
     for (int i = 0; i < 600 && !back; ++i) {
-        PressKey(wnd, 'Z');
+        if (i % 4 == 0) PressKey(wnd, 'Z');
         Sleep(150);
-        if (i % 3 == 1 && shot < 40) SaveScreen(("Battle_" + std::to_string(shot++)).c_str());
+        if (shot < 30) SaveScreen(("Battle_5_Rest_" + std::to_string(shot++)).c_str());
         back = gametest::ScreenPixel(wnd, 600, 100) == training;
     }
     EXPECT_TRUE(back) << "the training battle did not end";
