@@ -177,6 +177,40 @@ protected:
         ASSERT_TRUE(g_System.Load("data\\database\\System.dat"));
         title_ = g_System.m_strGameName;
     }
+    // The world map with an entrance to the stage file one cell right of
+    // its start (saved; the map in memory is reset).
+    static bool PutStageEntrance(const char *name, const char *path)
+    {
+        cWorldEvent entrance;
+        entrance.m_vecPage.assign(1, cWorldEventPage());
+        entrance.m_vecPage[0].m_nKind = 0;
+        entrance.m_vecPage[0].m_nStageNo = 1;
+        entrance.m_vecPage[0].m_strStageName = name;
+        entrance.m_vecPage[0].m_strStagePath = path;
+        g_WorldMap.PutEvent(entrance, g_WorldMap.m_nStartX + 1, g_WorldMap.m_nStartY);
+        const bool saved = g_WorldMap.Save(g_strPathWorldMap) != 0;
+        g_WorldMap.SetDefault();
+        return saved;
+    }
+    // Slot 0 (the newest): one ally "Lead" of class 1 leading a party on the
+    // world map's cell (x, y); the roster and party in memory are reset.
+    static bool SaveLeadAt(int x, int y)
+    {
+        for (cFriend &f : g_vecRoster) {
+            f.SetDefault();
+            f.m_nClass = 0;
+        }
+        g_Party.ResetForNewGame();
+        g_Party.m_nWorldX = x;
+        g_Party.m_nWorldY = y;
+        g_vecRoster[0].m_nClass = 1;
+        g_vecRoster[0].m_strName = "Lead";
+        g_Party.SetLeader(0);
+        const bool saved = SaveGame(0) != 0;
+        for (cFriend &f : g_vecRoster) f.m_nClass = 0;
+        g_Party.Init();
+        return saved;
+    }
     testsupport::TempFolder folder_;
     std::string title_;
 };
@@ -407,29 +441,9 @@ TEST_F(GameProgram, StageEntranceFromASavedGame)
     stage.PutEvent(opening, 2, 2);
     CreateDirectoryA("data\\stage", nullptr);
     ASSERT_TRUE(stage.Save("data\\stage\\Test.stg2"));
-    cWorldEvent entrance;
-    entrance.m_vecPage.assign(1, cWorldEventPage());
-    entrance.m_vecPage[0].m_nKind = 0;
-    entrance.m_vecPage[0].m_nStageNo = 1;
-    entrance.m_vecPage[0].m_strStageName = "Test";
-    entrance.m_vecPage[0].m_strStagePath = "data\\stage\\Test.stg2";
-    g_WorldMap.PutEvent(entrance, startX + 1, startY);
-    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
-    g_WorldMap.SetDefault();
+    ASSERT_TRUE(PutStageEntrance("Test", "data\\stage\\Test.stg2"));
 
-    for (cFriend &f : g_vecRoster) {
-        f.SetDefault();
-        f.m_nClass = 0;
-    }
-    g_Party.ResetForNewGame();
-    g_Party.m_nWorldX = startX;
-    g_Party.m_nWorldY = startY;
-    g_vecRoster[0].m_nClass = 1;
-    g_vecRoster[0].m_strName = "Lead";
-    g_Party.SetLeader(0);
-    ASSERT_TRUE(SaveGame(0));
-    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
-    g_Party.Init();
+    ASSERT_TRUE(SaveLeadAt(startX, startY));
 
     Game game;
     ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
@@ -785,29 +799,9 @@ TEST_F(GameProgram, StageEventShowsMessagesAPictureAndChangesAVariable)
     stage.PutEvent(opening, 2, 2);
     CreateDirectoryA("data\\stage", nullptr);
     ASSERT_TRUE(stage.Save("data\\stage\\Test.stg2"));
-    cWorldEvent entrance;
-    entrance.m_vecPage.assign(1, cWorldEventPage());
-    entrance.m_vecPage[0].m_nKind = 0;
-    entrance.m_vecPage[0].m_nStageNo = 1;
-    entrance.m_vecPage[0].m_strStageName = "Test";
-    entrance.m_vecPage[0].m_strStagePath = "data\\stage\\Test.stg2";
-    g_WorldMap.PutEvent(entrance, startX + 1, startY);
-    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
-    g_WorldMap.SetDefault();
+    ASSERT_TRUE(PutStageEntrance("Test", "data\\stage\\Test.stg2"));
 
-    for (cFriend &f : g_vecRoster) {
-        f.SetDefault();
-        f.m_nClass = 0;
-    }
-    g_Party.ResetForNewGame();
-    g_Party.m_nWorldX = startX;
-    g_Party.m_nWorldY = startY;
-    g_vecRoster[0].m_nClass = 1;
-    g_vecRoster[0].m_strName = "Lead";
-    g_Party.SetLeader(0);
-    ASSERT_TRUE(SaveGame(0));
-    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
-    g_Party.Init();
+    ASSERT_TRUE(SaveLeadAt(startX, startY));
 
     Game game;
     ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
@@ -928,32 +922,12 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
     stage.PutEvent(opening, 19, 14);
     CreateDirectoryA("data\\stage", nullptr);
     ASSERT_TRUE(stage.Save("data\\stage\\Events.stg2"));
-    cWorldEvent entrance;
-    entrance.m_vecPage.assign(1, cWorldEventPage());
-    entrance.m_vecPage[0].m_nKind = 0;
-    entrance.m_vecPage[0].m_nStageNo = 1;
-    entrance.m_vecPage[0].m_strStageName = "Events";
-    entrance.m_vecPage[0].m_strStagePath = "data\\stage\\Events.stg2";
-    g_WorldMap.PutEvent(entrance, startX + 1, startY);
-    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
-    g_WorldMap.SetDefault();
+    ASSERT_TRUE(PutStageEntrance("Events", "data\\stage\\Events.stg2"));
     ASSERT_GE(g_System.m_vecFormCmd.Count(), 13);
     for (cCmd &c : g_System.m_vecFormCmd) c.m_bEnable = 1;
     ASSERT_TRUE(g_System.Save(g_strPathSystem));
 
-    for (cFriend &f : g_vecRoster) {
-        f.SetDefault();
-        f.m_nClass = 0;
-    }
-    g_Party.ResetForNewGame();
-    g_Party.m_nWorldX = startX;
-    g_Party.m_nWorldY = startY;
-    g_vecRoster[0].m_nClass = 1;
-    g_vecRoster[0].m_strName = "Lead";
-    g_Party.SetLeader(0);
-    ASSERT_TRUE(SaveGame(0));
-    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
-    g_Party.Init();
+    ASSERT_TRUE(SaveLeadAt(startX, startY));
 
     Game game;
     ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
