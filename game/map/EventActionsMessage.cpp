@@ -24,6 +24,31 @@ constexpr uint16_t kDecideButton = 1 << 0;
 
 bool DecidePressed() { return (g_vecInput.At(0).m_wButton & kDecideButton) != 0; }
 
+// One pass of a shown message or picture by its duration: the map drawn and
+// 0 while it is still shown, 1 for one that stays for the stage, -1 once its
+// count has run out or the decide key has ended it (sound 13 then asked for).
+int StepShown(cMapScene &scene, int duration, int &count)
+{
+    switch (duration) {
+    case kDurationStage:
+        scene.DrawMap();
+        return 1;
+    case kDurationTime:
+        if (--count >= 0) {
+            scene.DrawMap();
+            return 0;
+        }
+        return -1;
+    default:
+        if (!DecidePressed()) {
+            scene.DrawMap();
+            return 0;
+        }
+        g_EventThread.PostRequest(REQ_SE, kMessageSe, 0);
+        return -1;
+    }
+}
+
 }  // namespace
 
 int cMapScene::EActMessage()
@@ -34,24 +59,8 @@ int cMapScene::EActMessage()
     }
     if (m_nMessageCur < 0 || m_nMessageCur >= m_lstMessage.Count()) return 1;
     EVENT_MESSAGE &window = *std::next(m_lstMessage.begin(), m_nMessageCur);
-    switch (m_lpEventAct->m_vecInt.At(kMessageDuration)) {
-    case kDurationStage:
-        DrawMap();
-        return 1;
-    case kDurationTime:
-        if (--window.m_nFrames >= 0) {
-            DrawMap();
-            return 0;
-        }
-        break;
-    default:
-        if (!DecidePressed()) {
-            DrawMap();
-            return 0;
-        }
-        g_EventThread.PostRequest(REQ_SE, kMessageSe, 0);
-        break;
-    }
+    const int step = StepShown(*this, m_lpEventAct->m_vecInt.At(kMessageDuration), window.m_nFrames);
+    if (step >= 0) return step;
     CloseCurrentMessage();
     return 1;
 }
@@ -64,25 +73,9 @@ int cMapScene::EActPicture()
     }
     if (m_nPictureCur < 0 || m_nPictureCur >= m_lstPicture.Count()) return 1;
     EVENT_PICTURE &picture = *std::next(m_lstPicture.begin(), m_nPictureCur);
-    switch (m_lpEventAct->m_vecInt.At(kPictureDuration)) {
-    case kDurationStage:
-        DrawMap();
-        return 1;
-    case kDurationTime:
-        // The picture's own count: the tenths x 6, whatever the frame rate.
-        if (--picture.m_nTime >= 0) {
-            DrawMap();
-            return 0;
-        }
-        break;
-    default:
-        if (!DecidePressed()) {
-            DrawMap();
-            return 0;
-        }
-        g_EventThread.PostRequest(REQ_SE, kMessageSe, 0);
-        break;
-    }
+    // The picture's own count: the tenths x 6, whatever the frame rate.
+    const int step = StepShown(*this, m_lpEventAct->m_vecInt.At(kPictureDuration), picture.m_nTime);
+    if (step >= 0) return step;
     CloseCurrentPicture();
     return 1;
 }
