@@ -40,28 +40,13 @@ using editorproc::FindProcessWindow;
 
 using namespace dbprogram;
 
-int SheetIndexOf(int tab)
-{
-    int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
-    return index;
-}
-
 bool LoadLists(VECTOR_CLASS<cSkillList> &lists) { return LoadVectorFile(lists, g_strPathSkill) == 1; }
-
-void Foreground(HWND window)
-{
-    for (int i = 0; i < 50 && GetForegroundWindow() != window; ++i) {
-        SetForegroundWindow(window);
-        Sleep(100);
-    }
-}
 
 // The skill sheet opened by the skill tab's button; its page in *page.
 HWND OpenSkillSheet(Editor &editor, HWND sheet, HWND *page)
 {
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabSkillList), 0);
-    HWND button = CurrentPageControl(sheet, SheetIndexOf(kDbTabSkillList), IDC_DBSKL_EDIT_SKILLS);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabSkillList), 0);
+    HWND button = CurrentPageControl(sheet, TabIndex(kDbTabSkillList), IDC_DBSKL_EDIT_SKILLS);
     if (!button) return nullptr;
     Sleep(300);
     PostMessageA(button, BM_CLICK, 0, 0);
@@ -176,7 +161,7 @@ TEST(SkillSheetProgram, NameAndKindReachSkillDatAndCancelKeepsIt)
     ASSERT_TRUE(TypeInto(GetDlgItem(page, IDC_DBSK_NAME), "thrust"));
     CloseSheet(skills, IDCANCEL);
     EXPECT_FALSE(IsWindow(skills));
-    Foreground(sheet);
+    BringToFront(sheet);
     CloseSheet(sheet, IDOK);
     EXPECT_FALSE(IsWindow(sheet));
     ASSERT_TRUE(LoadLists(lists));
@@ -267,7 +252,7 @@ TEST(SkillSheetProgram, CsvExportEditImportApplyAndASecondExportRefused)
     CloseExplorerWindows();
     EXPECT_EQ(before, testsupport::ReadAll(path.c_str()));
     CloseSheet(skills, IDCANCEL);
-    Foreground(sheet);
+    BringToFront(sheet);
     CloseSheet(sheet, IDOK);
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
