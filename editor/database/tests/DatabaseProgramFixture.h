@@ -8,6 +8,7 @@
 
 #include <cctype>
 
+#include "editor/database/DatabaseWindow.h"
 #include "editor/stage/tests/EditorProcess.h"
 
 namespace dbprogram {
@@ -112,6 +113,25 @@ inline HWND CurrentPageControl(HWND sheet, int index, int id)
         Sleep(100);
     }
     return nullptr;
+}
+
+// The sheet's place of a tab in the editor program: the tabs before it that
+// have a page.
+inline int TabIndex(int tab)
+{
+    int index = 0;
+    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
+    return index;
+}
+
+// Brings a window of the other process to the front, so that keys and
+// mouse clicks reach it.
+inline void BringToFront(HWND window)
+{
+    for (int i = 0; i < 50 && GetForegroundWindow() != window; ++i) {
+        SetForegroundWindow(window);
+        Sleep(100);
+    }
 }
 
 }  // namespace dbprogram

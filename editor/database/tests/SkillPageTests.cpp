@@ -6,9 +6,17 @@
 //  - OK renumbers the skills and hands them to the skill-list page's working
 //    copy (not to the table); ﾃﾞｰﾀ数 n gives n + 1 skills
 //  - the sheet's Cancel leaves the skill-list page's skills as they were
+//  - the recoloured effect strip is rebuilt only when one of its four
+//    inputs changes (changed source pixels alone leave it)
+//  - pace: while the sheet is open the idle step paces itself on the clock
+//    and the effect preview steps once from the page's periodic update and
+//    once from the sheet's idle step
 #include "editor/database/tests/DatabaseFixture.h"
 
 #include "data/Project.h"
+#include "data/Timing.h"
+#include "editor/database/AnimPages.h"
+#include "editor/stage/EditorPictures.h"
 #include "editor/database/SkillListPage.h"
 #include "editor/database/SkillPage.h"
 #include "editor/database/SkillSheet.h"
@@ -111,6 +119,62 @@ TEST_F(SkillPageTest, CountGivesOneMoreSkillAndCancelLeavesTheListPageAlone)
     EXPECT_NE(6, work.m_vSkill.Count());
     for (const cSkill &skill : work.m_vSkill) EXPECT_NE("消える", skill.m_strName);
     EXPECT_TRUE(IsWindowEnabled(Sheet()));
+}
+
+TEST_F(SkillPageTest, EffectStripIsRebuiltOnlyWhenItsInputsChange)
+{
+    OpenSheet();
+    // Graphic 2 is the third 64-pixel row of the first effect sheet, here a
+    // sheet of our own in one colour.
+    DIB_CLASS &source = g_aEditorPicture[kPicEffect1];
+    ASSERT_TRUE(source.Create(256, 1024, 24, 0));
+    source.Fill(RGB(200, 0, 0));
+    SetWindowTextA(Item(IDC_DBSK_GRAPHIC), "3");
+    Pump(20);
+    SetWindowTextA(Item(IDC_DBSK_GRAPHIC), "2");
+    Pump(20);
+    const DIB_CLASS &strip = g_aEditorPicture[kPicStrip64];
+    auto pixel = [&strip]() {
+        const unsigned char *p = strip.PixelAt(10, 10);
+        return p ? std::string(reinterpret_cast<const char *>(p), 3) : std::string();
+    };
+    const std::string red = pixel();
+    ASSERT_EQ(std::string("\x00\x00\xc8", 3), red);  // blue, green, red
+
+    // The source changes, the four inputs do not: the strip stays.
+    source.Fill(RGB(0, 0, 200));
+    g_lpDbSkill->UpdateGraphic();
+    EXPECT_EQ(red, pixel());
+    // A slider moved: rebuilt from the source as it is now.
+    const LRESULT hue = SendMessageA(Item(IDC_DBSK_HUE), TBM_GETPOS, 0, 0);
+    SendMessageA(Item(IDC_DBSK_HUE), TBM_SETPOS, TRUE, hue + 10);
+    g_lpDbSkill->UpdateGraphic();
+    EXPECT_NE(red, pixel());
+    SendMessageA(Item(IDC_DBSK_HUE), TBM_SETPOS, TRUE, hue);
+    g_lpDbSkill->UpdateGraphic();
+    EXPECT_EQ(std::string("\xc8\x00\x00", 3), pixel());
+    PressSkillSheet(PSBTN_CANCEL);
+    source.Destroy();
+}
+
+TEST_F(SkillPageTest, IdleStepPacesAndStepsThePreviewTwiceAPass)
+{
+    OpenSheet();
+    // A long first frame, so that a pass only counts.
+    cEffectAnimPat pattern;
+    pattern.m_vFrame[0].m_nTime = 900;
+    static uint32_t now = 0;
+    ClockFn previous = SetClockFn([]() -> uint32_t { return now += 60; });
+    ResetFrameTiming();
+    EditorIdle();
+    PlayEffectAnimPreview(pattern);
+    const int before = g_AnimPreviewSeq.m_nCount;
+    const uint32_t clockBefore = now;
+    EditorIdle();
+    EXPECT_NE(clockBefore, now);  // paced on the clock, no wait for a message
+    EXPECT_EQ(before + 2, g_AnimPreviewSeq.m_nCount);
+    SetClockFn(previous);
+    PressSkillSheet(PSBTN_CANCEL);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
-// System pages 5 to 10 in the real database window. Cases:
+// System pages 5 to 10. Cases:
+//  - the term and command-list tables as a whole: every term once, in
+//    order; the template rows of each menu those of the default list; no id
+//    used twice on a page
+// In the real database window:
 //  - every row of the term table and of the command-list table: a marker
 //    text or a toggled check, a commit, and exactly that element of cSystem
 //    changed (catches a control id bound to the wrong element)
@@ -15,6 +19,8 @@
 //    without ending the editor
 #include "editor/database/tests/DatabaseFixture.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +126,34 @@ protected:
     static bool Enabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)) != FALSE; }
     static bool Checked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 };
+
+TEST(SystemWordsTables, EveryTermOnceAndNoIdTwiceOnAPage)
+{
+    const cSystem defaults;
+    std::map<int, std::set<int>> ids;  // page -> ids
+    int repeated = 0;
+    auto use = [&ids, &repeated](int page, int id) {
+        if (!ids[page].insert(id).second) {
+            ADD_FAILURE() << "page " << page << " uses id " << id << " twice";
+            ++repeated;
+        }
+    };
+    for (int i = 0; i < kSystemTermCount; ++i) {
+        EXPECT_EQ(i, g_aSystemTerms[i].nIndex);
+        EXPECT_GE(g_aSystemTerms[i].nPage, 5);
+        EXPECT_LE(g_aSystemTerms[i].nPage, 9);
+        EXPECT_GE(g_aSystemTerms[i].nChars, 1);
+        use(g_aSystemTerms[i].nPage, g_aSystemTerms[i].nID);
+    }
+    for (const SYSTEM_MENU_ROW &menu : g_aSystemMenus) {
+        EXPECT_EQ((defaults.*menu.pList).Count(), menu.nRows) << menu.aCheck[0];
+        for (int i = 0; i < menu.nRows; ++i) {
+            use(menu.nPage, menu.aCheck[i]);
+            use(menu.nPage, menu.aName[i]);
+        }
+    }
+    EXPECT_EQ(0, repeated);
+}
 
 TEST_F(SystemWordsPagesTest, EachTermAndCommandReachesItsOwnElement)
 {

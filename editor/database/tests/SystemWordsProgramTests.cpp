@@ -29,18 +29,11 @@ using editorproc::FindProcessWindow;
 
 using namespace dbprogram;
 
-int SheetIndexOf(int tab)
-{
-    int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
-    return index;
-}
-
 // Shows a tab; its page once the control is there.
 HWND ShowTab(HWND sheet, int tab, int controlId)
 {
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(tab), 0);
-    HWND control = CurrentPageControl(sheet, SheetIndexOf(tab), controlId);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(tab), 0);
+    HWND control = CurrentPageControl(sheet, TabIndex(tab), controlId);
     return control ? GetParent(control) : nullptr;
 }
 
@@ -59,18 +52,10 @@ void ClickAt(HWND control)
     Sleep(400);
 }
 
-void Foreground(HWND sheet)
-{
-    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
-        SetForegroundWindow(sheet);
-        Sleep(100);
-    }
-}
-
 // The three edits; shots name the screenshots (null: none).
 void EditWords(HWND sheet, const char *hpName, const char *frameRate, const char *shot5, const char *shot9)
 {
-    Foreground(sheet);
+    BringToFront(sheet);
     HWND page5 = ShowTab(sheet, kDbTabSystem5, IDC_DBSYS5_PARAM_NAME0);
     ASSERT_TRUE(page5) << "no system page 5";
     ASSERT_TRUE(TypeInto(GetDlgItem(page5, IDC_DBSYS5_PARAM_NAME0), hpName));
