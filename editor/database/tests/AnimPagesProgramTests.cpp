@@ -65,10 +65,7 @@ bool InsertFrame(Editor &editor, HWND page, const char *column, const char *time
     HWND dlg = editor.WaitWindow("#32770", "アニメ");
     if (!dlg) return false;
     Sleep(300);
-    for (int i = 0; i < 50 && GetForegroundWindow() != dlg; ++i) {
-        SetForegroundWindow(dlg);
-        Sleep(100);
-    }
+    BringToFront(dlg);
     FocusEdit(GetDlgItem(dlg, IDC_ANIM_FRAME));
     Keys(column);
     FocusEdit(GetDlgItem(dlg, IDC_ANIM_TIME));
@@ -77,14 +74,6 @@ bool InsertFrame(Editor &editor, HWND page, const char *column, const char *time
     PostMessageA(GetDlgItem(dlg, IDC_ANIM_OK), BM_CLICK, 0, 0);
     for (int i = 0; i < 50 && IsWindow(dlg); ++i) Sleep(100);
     return !IsWindow(dlg);
-}
-
-void Foreground(HWND wnd)
-{
-    for (int i = 0; i < 50 && GetForegroundWindow() != wnd; ++i) {
-        SetForegroundWindow(wnd);
-        Sleep(100);
-    }
 }
 
 TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
@@ -98,12 +87,12 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     HWND sheet = StartWithDatabaseWindow(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
-    Foreground(sheet);
+    BringToFront(sheet);
 
     HWND chara = ShowPage(sheet, IDC_DBANIM_CHARA_LIST);
     ASSERT_TRUE(chara) << "no character-animation page";
     ASSERT_TRUE(InsertFrame(editor, chara, "3", "4")) << "the frame dialog did not come or go";
-    Foreground(sheet);
+    BringToFront(sheet);
     Sleep(300);
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
 
@@ -121,7 +110,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     HWND preview = GetDlgItem(chara, IDC_DBANIM_PREVIEW);
     ASSERT_TRUE(preview);
     // The editor paces its previews only while it is the active program.
-    Foreground(sheet);
+    BringToFront(sheet);
     bool moved = false;
     unsigned first = ScreenSum(preview);
     EXPECT_FALSE(SaveScreenPng("database_chara_anim_program_1").empty());
@@ -135,7 +124,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     // A chip name on the world-chip tab.
     HWND chips = ShowPage(sheet, IDC_DBWCHIP_LIST);
     ASSERT_TRUE(chips) << "no world-chip page";
-    Foreground(sheet);
+    BringToFront(sheet);
     FocusEdit(GetDlgItem(chips, IDC_DBWCHIP_NAME));
     Keys("grass");
     Sleep(300);
@@ -156,7 +145,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     chara = ShowPage(sheet, IDC_DBANIM_CHARA_LIST);
     ASSERT_TRUE(chara);
     EXPECT_TRUE(InsertFrame(editor, chara, "5", "2"));
-    Foreground(sheet);
+    BringToFront(sheet);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
     for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
     if (IsWindow(sheet)) SaveScreenPng("database_anim_program_not_closed");

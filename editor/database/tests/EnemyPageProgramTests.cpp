@@ -36,13 +36,6 @@ using editorproc::FindProcessWindow;
 
 using namespace dbprogram;
 
-int SheetIndexOf(int tab)
-{
-    int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
-    return index;
-}
-
 void Click(HWND dlg, int id)
 {
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
@@ -95,10 +88,10 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     HWND sheet = StartWithDatabaseWindow(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabEnemy), 0);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabEnemy), 0);
     Sleep(800);
-    HWND name = CurrentPageControl(sheet, SheetIndexOf(kDbTabEnemy), IDC_DBENEMY_NAME);
-    HWND level = CurrentPageControl(sheet, SheetIndexOf(kDbTabEnemy), IDC_DBENEMY_LEVEL);
+    HWND name = CurrentPageControl(sheet, TabIndex(kDbTabEnemy), IDC_DBENEMY_NAME);
+    HWND level = CurrentPageControl(sheet, TabIndex(kDbTabEnemy), IDC_DBENEMY_LEVEL);
     ASSERT_TRUE(name && level) << "the enemy page is not the current page";
     HWND page = GetParent(level);
     for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
@@ -138,9 +131,9 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     EXPECT_EQ(3, entry.m_vCond[0].m_nCompare);
 
     // The terrain tab: a movement cost.
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabLand), 0);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabLand), 0);
     Sleep(800);
-    HWND cost = CurrentPageControl(sheet, SheetIndexOf(kDbTabLand), IDC_DBLAND_COST);
+    HWND cost = CurrentPageControl(sheet, TabIndex(kDbTabLand), IDC_DBLAND_COST);
     ASSERT_TRUE(cost) << "the terrain page is not the current page";
     EXPECT_TRUE(TypeInto(cost, "3"));
     Sleep(300);
@@ -156,8 +149,8 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
 
     // The same enemy edits, then Cancel: Enemy.dat stays byte for byte.
     const std::string before = testsupport::ReadAll(g_strPathEnemy);
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabEnemy), 0);
-    ASSERT_EQ(name, CurrentPageControl(sheet, SheetIndexOf(kDbTabEnemy), IDC_DBENEMY_NAME));
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabEnemy), 0);
+    ASSERT_EQ(name, CurrentPageControl(sheet, TabIndex(kDbTabEnemy), IDC_DBENEMY_NAME));
     EXPECT_TRUE(TypeInto(name, "bat"));
     EXPECT_TRUE(TypeInto(level, "9"));
     ASSERT_TRUE(InsertSkillEntry(editor, page));

@@ -34,15 +34,8 @@ using editorproc::FindProcessWindow;
 
 using namespace dbprogram;
 
-// The sheet's place of a tab: the pages of the table before it.
-int SheetIndexOf(int tab)
-{
-    int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
-    return index;
-}
-const int kFriendSheetIndex = SheetIndexOf(kDbTabFriend);
-const int kTypeSheetIndex = SheetIndexOf(kDbTabSkillType);
+const int kFriendSheetIndex = TabIndex(kDbTabFriend);
+const int kTypeSheetIndex = TabIndex(kDbTabSkillType);
 
 std::string TextOf(HWND window)
 {

@@ -36,14 +36,6 @@ using editorproc::FindProcessWindow;
 
 using namespace dbprogram;
 
-// The sheet's place of a tab: the rows before it that have a page.
-int SheetIndexOf(int tab)
-{
-    int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
-    return index;
-}
-
 std::string Text(HWND window)
 {
     // A control of another process answers WM_GETTEXT only when asked.
@@ -55,7 +47,7 @@ std::string Text(HWND window)
 // Shows a tab and waits for its page's control.
 HWND ShowTab(HWND sheet, int tab, int controlId)
 {
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(tab), 0);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(tab), 0);
     for (int i = 0; i < 100; ++i) {
         Sleep(50);
         HWND control = FindControl(sheet, controlId);

@@ -39,13 +39,6 @@ HWND PageWith(HWND sheet, int id)
     return control ? GetParent(control) : nullptr;
 }
 
-int SheetIndexOf(int tab)
-{
-    int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
-    return index;
-}
-
 // A double click on the selected row of a list of another process's page.
 void DoubleClickSelected(HWND page, int id)
 {
@@ -75,7 +68,7 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     HWND sheet = StartWithDatabaseWindow(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabSkillList), 0);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabSkillList), 0);
     Sleep(800);
     HWND page = PageWith(sheet, IDC_DBSKL_LIST);
     ASSERT_TRUE(page) << "the skill-list page is not there";
@@ -116,7 +109,7 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     EXPECT_DOUBLE_EQ(1.0, lists[0].m_vCateg[1].m_dRate);
 
     // The class tab: the sense dialog of the first list, one row per category.
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabClass), 0);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabClass), 0);
     Sleep(800);
     HWND classPage = PageWith(sheet, IDC_DBCLASS_SENSE_LIST);
     ASSERT_TRUE(classPage);
@@ -132,7 +125,7 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
 
     // Another edit, then Cancel: the file stays byte for byte.
     const std::string before = testsupport::ReadAll(g_strPathSkill);
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(kDbTabSkillList), 0);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabSkillList), 0);
     Sleep(500);
     FocusEdit(GetDlgItem(page, IDC_DBSKL_NAME));
     Keys("x");

@@ -31,17 +31,10 @@ using editorproc::FindProcessWindow;
 
 using namespace dbprogram;
 
-int SheetIndexOf(int tab)
-{
-    int index = 0;
-    for (int t = 0; t < tab; ++t) index += g_aDatabaseTabs[t].pfnMake ? 1 : 0;
-    return index;
-}
-
 // Shows a tab and waits for its page's control; the page.
 HWND ShowTab(HWND sheet, int tab, int controlId)
 {
-    PostMessageA(sheet, PSM_SETCURSEL, SheetIndexOf(tab), 0);
+    PostMessageA(sheet, PSM_SETCURSEL, TabIndex(tab), 0);
     for (int i = 0; i < 100; ++i) {
         Sleep(50);
         HWND control = FindControl(sheet, controlId);
