@@ -35,6 +35,7 @@
 #include "data/WorldMap.h"
 #include "data/tests/TestSupport.h"
 #include "tools/make_default_project/DefaultProject.h"
+#include "tools/make_default_project/SampleStage.h"
 
 using testsupport::ReadAll;
 
@@ -131,6 +132,36 @@ TEST_F(DefaultProjectTest, LoadsWithoutReportAndRewritesByteIdentically)
     std::string error;
     ASSERT_EQ(1, WriteDefaultData(startEvent, &error)) << error;
     for (const auto &file : written) EXPECT_TRUE(ReadAll(file.first.c_str()) == file.second) << file.first;
+}
+
+TEST_F(DefaultProjectTest, SampleStageEndsAndTheInitialEventFillsTheParty)
+{
+    ASSERT_EQ(1, LoadVectorFile(g_vecFriend, g_strPathFriend));
+    cStage stage;
+    ASSERT_EQ(1, stage.Load(kSampleStagePath));
+    const cEvent *ending = stage.GetEventAt(kSampleEndingX, kSampleEndingY);
+    ASSERT_NE(ending, nullptr);
+    ASSERT_EQ(2u, ending->m_vecPage.size());
+    const cEventPage &victory = ending->m_vecPage[0];
+    EXPECT_EQ(9, victory.m_nTrigger);
+    EXPECT_EQ(1, victory.m_nArea);
+    EXPECT_EQ(2, victory.m_nSubject);
+    EXPECT_EQ(1, victory.m_nExists);
+    ASSERT_EQ(1u, victory.m_vecAct.size());
+    EXPECT_EQ(24, victory.m_vecAct[0].m_nKind);
+    EXPECT_EQ(14, ending->m_vecPage[1].m_nTrigger);
+    EXPECT_EQ(25, ending->m_vecPage[1].m_vecAct.At(0).m_nKind);
+    ASSERT_EQ(1u, stage.m_vecWinCond.size());
+    EXPECT_EQ("敵を全滅させる", stage.m_vecWinCond[0].m_strText);
+    EXPECT_EQ("リーダーが倒される", stage.m_vecLoseCond.At(0).m_strText);
+    cEvent start;
+    ASSERT_EQ(1, start.Load(g_strPathStartEvent));
+    const VECTOR_CLASS<cEventAct> &acts = start.m_vecPage.At(0).m_vecAct;
+    ASSERT_EQ(2u, acts.size());
+    for (const cEventAct &a : acts) {
+        EXPECT_EQ(23, a.m_nKind);
+        EXPECT_EQ(1, a.m_vecInt.At(1));
+    }
 }
 
 TEST_F(DefaultProjectTest, SystemIniListsTheKeyTableThenExit)
