@@ -59,6 +59,9 @@ public:
     std::string m_strText;
 
     cEndCond() { Init(); }
+    // Whether the rules view can show something for the condition: a target
+    // kind or a position group to mark.
+    bool HasTarget() const { return m_nKind != 0 || m_nShowGroupPosNum != 0; }
     // Against StageInContext().
     void Validate();
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;

@@ -15,6 +15,7 @@
 #include "data/Project.h"
 #include "data/Report.h"
 #include "data/WorldMap.h"
+#include "game/battle/BattleRequest.h"
 #include "game/battle/CompareValue.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitDatabase.h"
@@ -38,6 +39,7 @@ CURSOR_CLASS g_MapCursor;
 cParty g_SavedParty;
 VECTOR_CLASS<cFriend> g_SavedRoster;
 cSystem g_SavedSystem;
+VECTOR_CLASS<int> g_vCommonVarBackup;
 
 namespace {
 
@@ -112,21 +114,43 @@ void CopyRoster(VECTOR_CLASS<cFriend> &to, const VECTOR_CLASS<cFriend> &from)
 }  // namespace
 
 const ScenePhase<cMapScene> cMapScene::kPhases[kMapPhaseCount] = {
-    &cMapScene::FadeIn,                                                     // 0
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 1-3 stage start
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 4-6
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,                      // 7, 8
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 9-11 ally turn
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 12-14
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 15-17 unit menus
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 18-20 turn menu
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 21-23
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 24-26 system menu
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,  // 27-29
-    &cMapScene::PhaseMapView, &cMapScene::PhaseNothing,                      // 30 computer unit, 31 event runner
-    &cMapScene::PhaseNothing, &cMapScene::PhaseNothing,                      // 32, 33
-    &cMapScene::PhaseMapView, &cMapScene::PhaseMapView,                      // 34 stage clear, 35 game over
-    &cMapScene::FadeOut,                                                    // 36
+    &cMapScene::FadeIn,                 // 0
+    &cMapScene::PhaseStageMenu,         // 1 stage start
+    &cMapScene::PhasePlace,             // 2
+    &cMapScene::PhaseSwap,              // 3
+    &cMapScene::PhaseRemove,            // 4
+    &cMapScene::PhaseMapLook,           // 5
+    &cMapScene::PhaseRules,             // 6
+    &cMapScene::PhaseStart,             // 7
+    &cMapScene::PhaseTurnBack,          // 8
+    &cMapScene::PhaseFriendTurn,        // 9 allies' turn
+    &cMapScene::PhaseUnitCommand,       // 10
+    &cMapScene::PhaseSpecial,           // 11
+    &cMapScene::PhaseUnitMenuPending,   // 12 battle target
+    &cMapScene::PhaseWaitEnd,           // 13
+    &cMapScene::PhaseUnitMenuPending,   // 14 equip
+    &cMapScene::PhaseUnitMenuPending,   // 15 skill
+    &cMapScene::PhaseUnitMenuPending,   // 16 stock
+    &cMapScene::PhaseTurnMenu,          // 17
+    &cMapScene::PhaseSearch,            // 18
+    &cMapScene::PhaseTurnRules,         // 19
+    &cMapScene::PhaseTurnStock,         // 20
+    &cMapScene::PhaseTurnEnd,           // 21
+    &cMapScene::PhaseSystemMenu,        // 22
+    &cMapScene::PhaseRetry,             // 23
+    &cMapScene::PhaseClear,             // 24
+    &cMapScene::PhaseTurnSkip,          // 25
+    &cMapScene::PhaseCommonVariables,   // 26
+    &cMapScene::PhaseQuit,              // 27
+    &cMapScene::PhaseMapView,           // 28 battle start
+    &cMapScene::PhaseComputerTurn,      // 29 next computer unit
+    &cMapScene::PhaseMapView,           // 30 computer unit's action
+    &cMapScene::PhaseNothing,           // 31 event runner
+    &cMapScene::PhaseNothing,           // 32
+    &cMapScene::PhaseNothing,           // 33
+    &cMapScene::PhaseStageClear,        // 34
+    &cMapScene::PhaseGameOver,          // 35
+    &cMapScene::FadeOut,                // 36
 };
 
 int StageEndSceneType()
@@ -145,7 +169,6 @@ void LeaveStageForWorldMap(cMapScene &scene, int cleared)
     if (cleared) {
         const int stage = g_Party.m_nWorldEvent;
         if (stage >= 0 && stage < g_Party.m_vClear.Count()) g_Party.m_vClear[stage] = 1;
-        JoinGuestFriendsAfterClear();
     } else {
         g_Party.m_bTurnBack = 1;
     }
@@ -210,8 +233,7 @@ void cMapScene::Enter()
     SizeGrids();
     m_vGroupOn.assign(kEnemyGroupCount, 0);
     m_vGroupOn[0] = 1;
-    // Guest allies of the previous stage are gone (the event actions that
-    // add them keep their own list).
+    // Guest allies of the previous stage are gone.
     ClearGuestFriends();
     if (g_Stage.m_bAllGroupsAtStart) {
         std::fill(m_vGroupOn.begin(), m_vGroupOn.end(), 1);
@@ -258,21 +280,51 @@ void cMapScene::FadeIn()
         // The stage's start events run before the stage-start menu; an
         // end code has sent the scene to its own phase instead.
         if (FireTrigger(nullptr, kTriggerStageStart) != kEventEndNone) return;
-        g_Cursor.Reset();
+        g_MapCursor.Reset();
         m_nPhase = kMapPhaseStageMenu;
         break;
     case kSceneBattle:
         g_Game.RequestBgm(g_Stage.m_nBgm, 1, kStageMusicCommand);
-        g_Cursor.Reset();
-        // The after-battle triggers and the end of the acting unit's action
-        // join with the turn flow; until then the map resumes at the stage menu.
-        m_nPhase = kMapPhaseStageMenu;
+        g_MapCursor.Reset();
+        if (FireAfterBattleTriggers()) return;
+        if (m_bFriendTurn) {
+            // The ally's action ends in phase 13, step 3.
+            if (IsAlive(m_lpSelUnit)) SetCursorCell(UnitX(*m_lpSelUnit), UnitY(*m_lpSelUnit));
+            cChara *enemy = g_BattleRequest.m_lpRightEnemy;
+            if (g_System.m_bReactAfterKill && enemy && UnitDefeated(*enemy)) m_bReAct = 1;
+            m_nPhase = kMapPhaseWaitEnd;
+            m_nStep = 3;
+            return;
+        }
+        if (EndUnitAction(g_BattleRequest.m_lpRightEnemy)) return;
+        g_MapCursor.KeepTop();
+        m_nPhase = kMapPhaseComputerNext;
         break;
     default:
         m_nPhase = kMapPhaseStageMenu;
         break;
     }
     m_nStep = 0;
+}
+
+int cMapScene::FireAfterBattleTriggers()
+{
+    // Both units of the battle are in the record; the battle never starts
+    // without them.
+    cChara *ally = g_BattleRequest.m_lpLeftFriend;
+    cChara *enemy = g_BattleRequest.m_lpRightEnemy;
+    cChara *unit = m_lpSelUnit;
+    for (int code : {kTriggerAfterBattle, kTriggerHolderAfterBattle})
+        if (FireTrigger(unit, code)) return 1;
+    if (enemy && UnitDefeated(*enemy)) {
+        for (int code : {kTriggerEnemyFell, kTriggerHolderEnemyFell})
+            if (FireTrigger(unit, code)) return 1;
+    } else if (ally && UnitDefeated(*ally)) {
+        if (UnitLeader(*ally) && FireTrigger(unit, kTriggerLeaderFell)) return 1;
+        for (int code : {kTriggerAllyFell, kTriggerHolderAllyFell})
+            if (FireTrigger(unit, code)) return 1;
+    }
+    return 0;
 }
 
 void cMapScene::FadeOut()
@@ -579,18 +631,11 @@ void cMapScene::DrawUnits(int flag)
     } else {
         g_Party.m_bDisplay2 = 0;
     }
-    // The unit chip: the class's graphic c at column (c / 20) x 2 + side, row
-    // c mod 20 of the map-character sheet; a unit that has acted from its
-    // dark twin.
     for (cChara *u : m_vCellUnit) {
         if (!IsAlive(u) || !UnitUsed(*u)) continue;
         const int col = u->m_nMapX - m_nViewX, row = u->m_nMapY - m_nViewY;
         if (col < 0 || row < 0 || col >= kViewColumns || row >= kViewRows) continue;
-        const cClass *cls = InRange(g_vecClass, u->m_nClass) ? &g_vecClass[size_t(u->m_nClass)] : nullptr;
-        const int c = cls ? cls->m_nGraphic : 0;
-        SURFACE_DATA *sheet = &g_SystemSurface[UnitActed(*u) ? kGreyMapCharaImage : kMapCharaImage];
-        DDBlt(&g_DD.sdBackBuffer, col * kCellSize, row * kCellSize, kCellSize, kCellSize, sheet,
-              ((c / 20) * 2 + (u->m_bEnemy ? 1 : 0)) * 32, (c % 20) * 32, DDBLT_TRANSPARENT);
+        u->DrawMapChip(&g_DD.sdBackBuffer, col * kCellSize, row * kCellSize, 0);
     }
 }
 

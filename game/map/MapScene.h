@@ -11,6 +11,8 @@
 // and the drawing.
 #include <windows.h>
 
+#include <string>
+
 #include "data/Chara.h"
 #include "data/Containers.h"
 #include "data/Cursor.h"
@@ -31,6 +33,50 @@ class cEventAct;
 constexpr int kMapPhaseCount = 37;
 constexpr int kMapPhaseFadeIn = 0;
 constexpr int kMapPhaseStageMenu = 1;
+// ===== phases of the turn flow, stage start and end, turn and system menus =====
+constexpr int kMapPhasePlace = 2;
+constexpr int kMapPhaseRules = 6;
+constexpr int kMapPhaseStart = 7;
+constexpr int kMapPhaseFriendTurn = 9;
+constexpr int kMapPhaseUnitCommand = 10;
+constexpr int kMapPhaseSpecial = 11;
+constexpr int kMapPhaseWaitEnd = 13;
+constexpr int kMapPhaseTurnMenu = 17;
+constexpr int kMapPhaseTurnEnd = 21;
+constexpr int kMapPhaseSystemMenu = 22;
+constexpr int kMapPhaseCommonVariables = 26;
+constexpr int kMapPhaseComputerNext = 29;
+// Rows of the rules view: a heading and four conditions for each of the
+// three lists, a blank line between the lists, a blank last row.
+constexpr int kRulesRows = 18;
+// Trigger codes of the turn flow and of the return from a battle.
+enum : int {
+    kTriggerFriendTurnStart = 0,
+    kTriggerFriendTurnEnd = 1,
+    kTriggerFriendActEnd = 2,
+    kTriggerEnemyTurnStart = 4,
+    kTriggerEnemyTurnEnd = 5,
+    kTriggerEnemyActEnd = 6,
+    kTriggerSideStart = 7,
+    kTriggerSideEnd = 8,
+    kTriggerActEnd = 9,
+    kTriggerAfterBattle = 11,
+    kTriggerEnemyFell = 12,
+    kTriggerAllyFell = 13,
+    kTriggerLeaderFell = 14,
+    kTriggerHolderAfterBattle = 18,
+    kTriggerHolderEnemyFell = 19,
+    kTriggerHolderAllyFell = 20,
+};
+// One entry of the acting ally's command menu: the command's number in the
+// system's unit command list (0 for a special command), its text and, for
+// a special command, the event page that offers it.
+struct UNIT_CMD {
+    int nNum = 0;
+    std::string strText;
+    cEventPage *lpPage = nullptr;
+};
+// ===== end of the turn-flow block =====
 constexpr int kMapPhaseStageClear = 34;
 constexpr int kMapPhaseGameOver = 35;
 constexpr int kMapPhaseFadeOut = 36;
@@ -100,6 +146,10 @@ public:
     // runs every page that may run; returns the end code (0 when the stage
     // goes on).
     int FireTrigger(cChara *unit, int code);
+    // After a battle: triggers 11 and 18, then 12 and 19 (the enemy fell)
+    // or 14 (the leader fell), 13 and 20 (the ally fell); 1 as soon as one
+    // ended the stage.
+    int FireAfterBattleTriggers();
     // One pass over the stage's events; 1 when a page ran.
     int CheckEventTrigger(cChara *unit, int code);
     // The event thread's work: the actions of m_lpEventPage, one handler
@@ -221,6 +271,108 @@ public:
 
     static const ScenePhase<cMapScene> kPhases[kMapPhaseCount];
 
+    // ===== turn flow and the ally turn (MapTurn.cpp) =====
+    // Each returns the end code that an event left (non-zero: the stage
+    // ended, FireTrigger has set the phase).
+    int EndSide(int side);
+    int StartSide(int side);
+    int EndUnitAction(cChara *unit);
+    void BuildUnitCommands(cChara *unit);
+    void PhaseFriendTurn();   // 9
+    void PhaseUnitCommand();  // 10
+    void PhaseSpecial();      // 11
+    void PhaseWaitEnd();      // 13
+    void PhaseTurnEnd();      // 21
+    // 29: until the computer units act, their side ends at once.
+    void PhaseComputerTurn();
+    // 12, 14-16: the unit menus still to come show the map; button 2 goes
+    // back to the command menu.
+    void PhaseUnitMenuPending();
+    // The skill lists of a unit (menu kind 4) shown over the map; 1 when
+    // button 2 closed them.
+    int ShowUnitSkillLists(cChara *unit);
+    // Opens the skill lists of the unit under the cursor: 1 when it has a
+    // list of menu kind 4 (the step that shows them follows), else system
+    // sound 3 and 0.
+    int OpenUnitSkillLists(cChara *unit);
+
+    // ===== stage start (MapStageStart.cpp) =====
+    void PhaseStageMenu();  // 1
+    void PhasePlace();      // 2
+    void PhaseSwap();       // 3
+    void PhaseRemove();     // 4
+    void PhaseMapLook();    // 5
+    void PhaseRules();      // 6 (and 19 through PhaseTurnRules)
+    void PhaseStart();      // 7
+    void PhaseTurnBack();   // 8
+    // Fills m_lpRuleRow from the stage's three end-condition lists.
+    void BuildRulesRows();
+    // A two-line choice at y 224 centred on x 320 ("%s\n%s" of two system
+    // terms): -1 while undecided, 0/1 the row chosen with button 1, 2 for
+    // button 2. Draws the map under it.
+    int RunChoice(int firstTerm, int secondTerm);
+
+    // ===== stage clear and game over (MapStageEnd.cpp) =====
+    void PhaseStageClear();  // 34
+    void PhaseGameOver();    // 35
+    // The reward of a clear in the current turn (before the variable's limits).
+    int ComputeStageReward() const;
+
+    // ===== turn menu and system menu (MapMenus.cpp) =====
+    void PhaseTurnMenu();         // 17
+    void PhaseSearch();           // 18
+    void PhaseTurnRules();        // 19
+    void PhaseTurnStock();        // 20
+    void PhaseSystemMenu();       // 22
+    void PhaseRetry();            // 23
+    void PhaseClear();            // 24
+    void PhaseTurnSkip();         // 25
+    void PhaseCommonVariables();  // 26
+    void PhaseQuit();             // 27
+    // Steps 1 of phases 17 and 22: the cursor over the shown commands of
+    // the list; button 1 goes to the phase firstPhase + command number.
+    void RunMenuFrame(const VECTOR_CLASS<cCmd> &list, int firstPhase, int turnMenu);
+    // Steps of the confirmations 23, 24 and 27; returns the row chosen (0)
+    // once, -1 otherwise.
+    int RunConfirm(int question, int cancel);
+
+    // ===== windows of the map (MapWindows.cpp) =====
+    void DrawTerrainInfo(const struct INPUT_STATE &input);
+    void DrawUnitCmdWindow();
+    void DrawStageMenu();
+    void DrawTurnMenu();
+    void DrawSystemMenu();
+    void DrawRulesWindow();
+    void DrawCommonVariables(SURFACE_DATA *dest, int x, int y, const VECTOR_CLASS<int> &values, int top, int rows);
+    // The 16 x 16 pointer of the menus at (x, y), and at the cursor.
+    void DrawPointer(int x, int y);
+    void DrawMenuPointer();
+    // The status window of a unit at (16, 16).
+    void DrawUnitStatus(const cChara *unit);
+    // The map with the menus' 32 x 32 map cursor.
+    void DrawMapCursorFrame();
+
+    VECTOR_CLASS<UNIT_CMD> m_vUnitCmd;
+    VECTOR_CLASS<cCmd> m_vSystemCmd;
+    const VECTOR_CLASS<cAcqSkill> *m_lpShownSkills = nullptr;
+    int m_nBattleCmd = 0;
+    int m_nSkillList = 0, m_nSkillSel = 0;
+    int m_nListTop = 0, m_nListRows = 0;
+    int m_nSkillListCount = 0;
+    // Rules view: the condition of each row (null: nothing there), whether
+    // any exists, the condition chosen.
+    const cEndCond *m_lpRuleRow[kRulesRows] = {};
+    int m_bAnyRule = 0;
+    const cEndCond *m_lpRuleCond = nullptr;
+    // Stage clear and game over: the reward and the effect value.
+    int m_nReward = 0;
+    double m_dEffect = 0;
+    // Turn skip: the turn it opened on (also the lower bound).
+    int m_nSkipFrom = 0;
+    // Common variables: the variable being edited and its value before.
+    int m_nEditVar = 0, m_nEditBefore = 0;
+    // ===== end of the turn-flow block =====
+
 private:
     void RebuildUnitList();
     int m_nRangeBlink = 0;
@@ -248,6 +400,14 @@ int StageEndSceneType();
 void LeaveStageForWorldMap(cMapScene &scene, int cleared);
 
 cScene *NewMapScene();
+
+// ===== turn-flow globals =====
+// The common variables as the common-variable view found them when it
+// opened last; kept for the whole run of the program.
+extern VECTOR_CLASS<int> g_vCommonVarBackup;
+// Party term 11 ("TURN") := the turn as "%d".
+void SetTurnTerm(int turn);
+// ===== end of the turn-flow globals =====
 
 // The battle rules' way to take a unit off the map: the running map
 // scene's cells let go of it (nothing without a map scene).

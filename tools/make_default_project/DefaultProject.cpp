@@ -107,8 +107,7 @@ void SetDefaultProjectData(cEvent &startEvent)
     SetSampleLands(g_vecLand);
     AddSampleWorldEntry(g_WorldMap);
     g_EditConfig.SetDefault();
-    startEvent.SetDefault();
-    AddSampleStartActions(startEvent);
+    BuildSampleStartEvent(startEvent);
 }
 
 int WriteDefaultData(const cEvent &startEvent, std::string *error)

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "data/Event.h"
+#include "data/Project.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
 const char kSampleStagePath[] = "data\\stg\\Sample.stg2";
@@ -115,6 +116,57 @@ void BuildSampleStage(cStage &stage)
     for (cEvent &e : stage.m_vecEvent)
         if (e.m_strName == "看板") e.m_vecPage.push_back(opening);
     AddSampleUnitEvent(stage);
+    AddSampleEndings(stage);
+}
+
+void AddSampleEndings(cStage &stage)
+{
+    // Victory once no enemy is left anywhere after an action; defeat when
+    // the leader falls in a battle. The event has no picture of its own.
+    auto page = [](int trigger, int kind) {
+        cEventPage p;
+        p.SetDefault();
+        p.m_nGraphic = kSampleEndingGraphic;
+        p.m_nTrigger = trigger;
+        cEventAct a;
+        a.m_nKind = kind;
+        p.m_vecAct.push_back(a);
+        return p;
+    };
+    cEventPage victory = page(kSampleVictoryTrigger, 24);
+    victory.m_nArea = 1;     // "マップ全範囲内"
+    victory.m_nSubject = 2;  // "敵"
+    victory.m_nExists = 1;   // "いないなら"
+    cEvent ending;
+    ending.m_strName = "勝敗";
+    ending.m_vecPage.clear();
+    ending.m_vecPage.push_back(victory);
+    ending.m_vecPage.push_back(page(kSampleDefeatTrigger, 25));
+    stage.PutEvent(ending, kSampleEndingX, kSampleEndingY);
+    stage.m_vecWinCond.assign(1, cEndCond());
+    stage.m_vecWinCond[0].m_strText = "敵を全滅させる";
+    stage.m_vecWinCond[0].m_nKind = 3;  // the enemy camp
+    stage.m_vecWinCond[0].m_nGroupPos = 1;
+    stage.m_vecLoseCond.assign(1, cEndCond());
+    stage.m_vecLoseCond[0].m_strText = "リーダーが倒される";
+    stage.m_vecLoseCond[0].m_nKind = 1;  // the leader
+}
+
+void BuildSampleStartEvent(cEvent &start)
+{
+    start.SetDefault();
+    // Kind 23 "パーティーの変更": ally, count; only allies the ally table has
+    // (an action naming a missing one would be fitted to another record).
+    for (int ally : {1, 2}) {
+        if (ally >= g_vecFriend.Count()) continue;
+        cEventAct a;
+        a.m_nKind = 23;
+        a.m_vecInt.assign(size_t(g_EventActionType[23].nIntCount), 0);
+        a.m_vecInt[0] = ally;
+        a.m_vecInt[1] = 1;
+        start.m_vecPage[0].m_vecAct.push_back(a);
+    }
+    AddSampleStartActions(start);
 }
 
 void AddSampleWorldEntry(cWorldMap &map)

@@ -25,6 +25,19 @@ constexpr int kSampleOpeningWait = 10;
 constexpr int kSampleCampX = 15;
 constexpr int kSampleCampY = 3;
 
+// The stage's ending event in the bottom-right corner: a victory page
+// (trigger 9, no enemy anywhere -> stage clear) and a defeat page (trigger
+// 14 -> game over); the end-condition texts of both.
+constexpr int kSampleVictoryTrigger = 9;
+constexpr int kSampleDefeatTrigger = 14;
+constexpr int kSampleEndingX = 19;
+constexpr int kSampleEndingY = 14;
+constexpr int kSampleEndingGraphic = 0;
+void AddSampleEndings(cStage &stage);
+// The initial event: allies 1 and 2 join the party (kind 23), those the
+// ally table has; then what AddSampleStartActions gives.
+void BuildSampleStartEvent(cEvent &start);
+
 // Names and rules of the terrain rows 1 to 3 (the table must hold 4 rows).
 void SetSampleLands(VECTOR_CLASS<cLand> &lands);
 void BuildSampleStage(cStage &stage);

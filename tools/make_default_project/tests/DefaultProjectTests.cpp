@@ -137,6 +137,36 @@ TEST_F(DefaultProjectTest, LoadsWithoutReportAndRewritesByteIdentically)
     for (const auto &file : written) EXPECT_TRUE(ReadAll(file.first.c_str()) == file.second) << file.first;
 }
 
+TEST_F(DefaultProjectTest, SampleStageEndsAndTheInitialEventFillsTheParty)
+{
+    ASSERT_EQ(1, LoadVectorFile(g_vecFriend, g_strPathFriend));
+    cStage stage;
+    ASSERT_EQ(1, stage.Load(kSampleStagePath));
+    const cEvent *ending = stage.GetEventAt(kSampleEndingX, kSampleEndingY);
+    ASSERT_NE(ending, nullptr);
+    ASSERT_EQ(2u, ending->m_vecPage.size());
+    const cEventPage &victory = ending->m_vecPage[0];
+    EXPECT_EQ(9, victory.m_nTrigger);
+    EXPECT_EQ(1, victory.m_nArea);
+    EXPECT_EQ(2, victory.m_nSubject);
+    EXPECT_EQ(1, victory.m_nExists);
+    ASSERT_EQ(1u, victory.m_vecAct.size());
+    EXPECT_EQ(24, victory.m_vecAct[0].m_nKind);
+    EXPECT_EQ(14, ending->m_vecPage[1].m_nTrigger);
+    EXPECT_EQ(25, ending->m_vecPage[1].m_vecAct.At(0).m_nKind);
+    ASSERT_EQ(1u, stage.m_vecWinCond.size());
+    EXPECT_EQ("敵を全滅させる", stage.m_vecWinCond[0].m_strText);
+    EXPECT_EQ("リーダーが倒される", stage.m_vecLoseCond.At(0).m_strText);
+    cEvent start;
+    ASSERT_EQ(1, start.Load(g_strPathStartEvent));
+    // The party action for ally 1 (the ally table has no ally 2), first.
+    const VECTOR_CLASS<cEventAct> &acts = start.m_vecPage.At(0).m_vecAct;
+    ASSERT_FALSE(acts.empty());
+    EXPECT_EQ(23, acts[0].m_nKind);
+    EXPECT_EQ(1, acts[0].m_vecInt.At(0));
+    EXPECT_EQ(1, acts[0].m_vecInt.At(1));
+}
+
 TEST_F(DefaultProjectTest, SystemIniListsTheKeyTableThenExit)
 {
     EXPECT_EQ("WindowMode=2\r\nColor=0\r\nVSync=2\r\nFrameRate=60\r\nShowFps=2\r\nEnglish=0\r\n"
@@ -225,7 +255,8 @@ std::vector<int> Kinds(const cEventPage &page)
 
 }  // namespace
 
-// The initial event gives money, stock, shop goods and a recruit; the sample
+// The initial event puts ally 1 in the party and gives money, stock, shop
+// goods and a recruit; the sample
 // stage's "援軍" event places a guest before the start and copies enemy
 // group 2 on the third turn. Both are read back as the game reads them.
 TEST_F(DefaultProjectTest, UnitAndPartyEvents)
@@ -237,9 +268,9 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     cEvent start;
     ASSERT_EQ(1, start.Load(g_strPathStartEvent));
     ASSERT_EQ(1u, start.m_vecPage.size());
-    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{17, 19, 20, 22}));
-    EXPECT_EQ(start.m_vecPage[0].m_vecAct[0].m_vecInt[0], kSampleStartMoney);
-    EXPECT_EQ(start.m_vecPage[0].m_vecAct[1].m_vecInt[2], kSampleStartStock);
+    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 17, 19, 20, 22}));
+    EXPECT_EQ(start.m_vecPage[0].m_vecAct[1].m_vecInt[0], kSampleStartMoney);
+    EXPECT_EQ(start.m_vecPage[0].m_vecAct[2].m_vecInt[2], kSampleStartStock);
 
     ASSERT_EQ(1, g_Stage.Load(kSampleStagePath));
     const cEvent *reinforcements = nullptr;

@@ -1079,3 +1079,183 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
 }
 
 }  // namespace
+
+// A stage played in the real window: the stage-start menu places the leader
+// on the start group's centre and starts the stage; the leader moves one
+// cell and waits (its chip turns dark); the turn menu ends the turn (the
+// chip is bright again in the next turn); button 8 shows the system menu,
+// whose "ゲーム終了" leads to the title. Screenshots MapTurn_1 .. MapTurn_8.
+namespace maplay {
+
+// The summed brightness of a 32 x 32 screen cell, sampled every 4 pixels.
+int CellBrightness(HWND wnd, int column, int row)
+{
+    int sum = 0;
+    for (int y = 2; y < 32; y += 4)
+        for (int x = 2; x < 32; x += 4) {
+            const uint32_t c = gametest::ScreenPixel(wnd, column * 32 + x, row * 32 + y);
+            sum += int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF);
+        }
+    return sum;
+}
+
+}  // namespace maplay
+
+TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
+{
+    g_nDataVersion = 261;
+    ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
+    const int startX = g_WorldMap.m_nStartX, startY = g_WorldMap.m_nStartY;
+    // The turn lasts until the turn menu ends it.
+    g_System.m_bAutoTurnEnd = 0;
+    g_System.m_nBattleMode = 0;
+    ASSERT_TRUE(g_System.Save("data\\database\\System.dat"));
+    cStage stage;
+    stage.Resize(20, 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) *stage.Cell(x, y) = 1;
+    stage.m_vecGroupPos.assign(1, cGroupPos());
+    stage.m_vecGroupPos[0].m_nX = 3;
+    stage.m_vecGroupPos[0].m_nY = 7;
+    stage.m_vecGroupPos[0].m_vecPos.push_back(POINT{3, 7});
+    stage.m_vecGroupPos[0].m_vecPos.push_back(POINT{3, 8});
+    stage.m_nAllyStartGroup = 0;
+    cPutEnemy enemy;
+    enemy.m_nEnemy = 1;
+    enemy.m_nX = 16;
+    enemy.m_nY = 7;
+    stage.m_vecEnemy.push_back(enemy);
+    CreateDirectoryA("data\\stage", nullptr);
+    ASSERT_TRUE(stage.Save("data\\stage\\Turn.stg2"));
+    cWorldEvent entrance;
+    entrance.m_vecPage.assign(1, cWorldEventPage());
+    entrance.m_vecPage[0].m_nKind = 0;
+    entrance.m_vecPage[0].m_nStageNo = 1;
+    entrance.m_vecPage[0].m_strStageName = "Turn";
+    entrance.m_vecPage[0].m_strStagePath = "data\\stage\\Turn.stg2";
+    g_WorldMap.PutEvent(entrance, startX + 1, startY);
+    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
+    g_WorldMap.SetDefault();
+    for (cFriend &f : g_vecRoster) {
+        f.SetDefault();
+        f.m_nClass = 0;
+    }
+    g_Party.ResetForNewGame();
+    g_Party.m_nWorldX = startX;
+    g_Party.m_nWorldY = startY;
+    g_vecRoster[0].m_nClass = 1;
+    g_vecRoster[0].m_strName = "Lead";
+    g_Party.SetLeader(0);
+    ASSERT_TRUE(SaveGame(0));
+    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
+    g_Party.Init();
+
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
+    Sleep(500);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    Sleep(1000);
+    PressKey(wnd, 'Z');  // the newest slot
+    Sleep(2500);
+    PressKey(wnd, 'X');  // the world map
+    Sleep(2500);
+    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
+    Sleep(800);
+    PressKey(wnd, VK_UP);
+    PressKey(wnd, 'Z');  // "ステージに挑む"
+    bool map = false;
+    for (int i = 0; i < 200 && !map; ++i) {
+        Sleep(100);
+        game.AnswerErrorBoxes();
+        map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
+    }
+    ASSERT_TRUE(map) << testsupport::ReadAll("Report_Game.txt");
+    Sleep(1500);
+    SaveScreen("MapTurn_1_StageMenu");
+    // The menus' pointer: at the stage-start menu's first row (32, 192).
+    const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
+    auto pointerAt = [&](int x, int y) {
+        for (int i = 0; i < 20; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            Sleep(100);
+        }
+        return false;
+    };
+    // Presses the key until the pointer stands at (x, y).
+    auto pressUntil = [&](WORD vk, int x, int y) {
+        for (int i = 0; i < 10; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            PressKey(wnd, vk);
+        }
+        return pointerAt(x, y);
+    };
+
+    PressKey(wnd, 'Z');  // "配置"
+    PressKey(wnd, 'Z');  // roster slot 0
+    PressKey(wnd, 'Z');  // on the cursor's cell, the start group's centre
+    Sleep(300);
+    SaveScreen("MapTurn_2_Placed");
+    PressKey(wnd, 'X');
+    PressKey(wnd, 'X');  // the stage-start menu again
+    ASSERT_TRUE(pointerAt(32, 192)) << "not back in the stage-start menu";
+    ASSERT_TRUE(pressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
+    PressKey(wnd, 'Z');
+    SaveScreen("MapTurn_2_StartQuestion");
+    // "開始する" / "やっぱりやめる" at x 320 - 8 x 7, opening on the second line.
+    ASSERT_TRUE(pointerAt(264, 240)) << "no start question on its cancel line";
+    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    PressKey(wnd, 'Z');  // "開始する"
+    Sleep(500);
+    SaveScreen("MapTurn_3_Started");
+
+    // Move it one cell right and wait.
+    PressKey(wnd, 'Z');
+    PressKey(wnd, VK_RIGHT);
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(208, 224)) << "no command menu";
+    SaveScreen("MapTurn_4_Commands");
+    PressKey(wnd, 'Z');  // "待機", the first command without an enemy near
+    Sleep(500);
+    // The turn menu on the empty cell right of it: "ターン終了", "終了する".
+    // The view follows the cursor: the leader on (4, 7) is at screen cell
+    // (8, 7), dark until its side's turn ends.
+    PressKey(wnd, VK_RIGHT);
+    Sleep(300);
+    SaveScreen("MapTurn_5_Acted");
+    const int acted = maplay::CellBrightness(wnd, 8, 7);
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(264, 192)) << "no turn menu";
+    ASSERT_TRUE(pressUntil(VK_DOWN, 264, 192 + 16 * 3));
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(264, 240)) << "no turn-end question on its cancel line";
+    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    PressKey(wnd, 'Z');
+    Sleep(800);
+    SaveScreen("MapTurn_6_NextTurn");
+    // The leader is bright again.
+    const int again = maplay::CellBrightness(wnd, 8, 7);
+    EXPECT_GT(again * 10, acted * 11) << "the turn did not end";
+
+    PressKey(wnd, 'F');  // button 8: the system menu
+    EXPECT_TRUE(pointerAt(264, 192)) << "no system menu";
+    Sleep(300);
+    SaveScreen("MapTurn_7_SystemMenu");
+    // Outside a test play: "このステージをリトライ" and "ゲーム終了" only;
+    // "ゲーム終了" asks on its cancel line, then leads to the title.
+    ASSERT_TRUE(pressUntil(VK_DOWN, 264, 208));
+    PressKey(wnd, 'Z');
+    EXPECT_TRUE(pointerAt(264, 240)) << "no quit question on its cancel line";
+    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    PressKey(wnd, 'Z');
+    EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "not back at the title";
+    SaveScreen("MapTurn_8_Title");
+
+    PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}

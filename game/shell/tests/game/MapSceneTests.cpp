@@ -1,7 +1,7 @@
 // The map scene on the shipped project's first stage, on a real device:
 // - entered from the world map: chips, event graphics and the five enemies
-//   at their placements (screenshot), the cursor on the start group's centre
-//   at screen cell (9, 7);
+//   at their placements (screenshot); the stage-start menu's map view puts
+//   the cursor on the start group's centre at screen cell (9, 7);
 // - arrow keys move the view with the cursor held at (9, 7); column 0 gives
 //   the view origin -9 and a step left stays there; button 3 moves 3 cells
 //   and stops at the last column;
@@ -173,7 +173,11 @@ TEST_F(MapSceneTest, EntersTheSampleStageWithItsEnemiesAndMovesTheView)
     EXPECT_EQ(UnitX(*map->m_lstEnemy.At(2)), 13);
     EXPECT_EQ(UnitGroup(*map->m_lstEnemy.At(4)), 2);
     EXPECT_EQ(map->m_bNotFirstTry, 0);
-    // The cursor on the start group's centre (3, 11), at screen cell (9, 7).
+    // The stage-start menu's "マップ" (its fourth row) gives a free cursor,
+    // on the start group's centre (3, 11), at screen cell (9, 7).
+    for (int i = 0; i < 3; ++i) Press(map, kInputDown);
+    Press(map, 0, 1);
+    ASSERT_EQ(map->m_nPhase, 5);
     map->Frame();
     EXPECT_EQ(Cursor().nColumn, 3);
     EXPECT_EQ(Cursor().nRow, 11);
