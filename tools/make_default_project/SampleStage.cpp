@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "data/Event.h"
+#include "data/Friend.h"
 #include "data/Project.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 

@@ -22,6 +22,7 @@
 #include "data/ParamMath.h"
 #include "data/PartyVal.h"
 #include "data/WorldMap.h"
+#include "game/map/EventActionsUnits.h"
 #include "game/map/tests/events/EventFixture.h"
 #include "game/shell/Input.h"
 
