@@ -504,6 +504,14 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     allies[1].m_bRandomName = 0;
     allies[1].m_strName = "Hired";
     ASSERT_TRUE(SaveVectorFile(allies, g_strPathFriend));
+    // A unit record repairs its class against the class table in memory
+    // when it is written: that table must be the project's, or the foe's
+    // class below (2 or 3) is taken back to class 1 on saving.
+    struct KeepClasses {
+        VECTOR_CLASS<cClass> saved = g_vecClass;
+        ~KeepClasses() { g_vecClass = saved; }
+    } keepClasses;
+    ASSERT_TRUE(LoadVectorFile(g_vecClass, g_strPathClass));
     VECTOR_CLASS<cEnemy> enemies;
     ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
     ASSERT_GE(enemies.Count(), 2);
@@ -513,6 +521,11 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     const int allyClass = allies[1].m_nClass;
     enemies[1].m_nClass = allyClass == 2 ? 3 : 2;
     ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    {
+        VECTOR_CLASS<cEnemy> written;
+        ASSERT_TRUE(LoadVectorFile(written, g_strPathEnemy));
+        ASSERT_EQ(enemies[1].m_nClass, written[1].m_nClass) << "the foe's class was not kept";
+    }
     // The ally's class attacks with a strong skill of its own hit rate 100,
     // every other class with the same skill at 0, so that the training
     // battle is decided quickly.
@@ -690,26 +703,48 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     Sleep(1500);
     SaveScreen("Battle_1_Start");
     // The left character's command menu opens at (160, 224) once the clock
-    // gives it the turn (the right one may act first on its own): the
-    // window's edge crosses these points.
+    // gives it the turn: the window's edge crosses these points. The foe
+    // may act first, but its normal attack ("Miss") never hits, so the ally
+    // always gets its turn.
     const POINT menuEdge[] = {{184, 224}, {200, 224}, {216, 224}, {232, 224}, {184, 280}, {216, 280}};
-    std::vector<uint32_t> menuBefore;
-    for (const POINT &p : menuEdge) menuBefore.push_back(gametest::ScreenPixel(wnd, p.x, p.y));
+    // The forecast box is centred on x 320 from y 224, clear of the menu's
+    // points: a column through its top edge and first line.
+    std::vector<POINT> forecastBox;
+    for (int y = 212; y < 252; ++y) forecastBox.push_back({320, y});
+    // The terrain's background repeats every 32 pixels: a window shows as a
+    // point that differs from the same point of the background 256 pixels
+    // to the right (menu) or 64 pixels up (forecast), where nothing else is
+    // drawn at these moments.
+    auto covered = [&](const POINT *pts, size_t n, int dx, int dy) {
+        for (size_t k = 0; k < n; ++k)
+            if (gametest::ScreenPixel(wnd, pts[k].x, pts[k].y) !=
+                gametest::ScreenPixel(wnd, pts[k].x + dx, pts[k].y + dy))
+                return true;
+        return false;
+    };
+    const std::function<bool()> menuShown = [&] { return covered(menuEdge, 6, 256, 0); };
+    const std::function<bool()> forecastShown = [&] {
+        return covered(forecastBox.data(), forecastBox.size(), 0, -64) && !menuShown();
+    };
     bool menu = false;
-    for (int i = 0; i < 100 && !menu; ++i) {
+    for (int i = 0; i < 600 && !menu; ++i) {
         Sleep(100);
-        for (size_t k = 0; k < menuBefore.size(); ++k)
-            menu = menu || gametest::ScreenPixel(wnd, menuEdge[k].x, menuEdge[k].y) != menuBefore[k];
+        menu = menuShown();
     }
-    // Who acts first is drawn (the attacker side and the clock); when the
-    // foe ends the battle first there is no menu to show.
-    if (menu) {
-        SaveScreen("Battle_2_Command");
-        PressKey(wnd, 'Z');  // "攻撃": the target and its forecast
-        Sleep(400);
-        SaveScreen("Battle_3_Forecast");
-        PressKey(wnd, 'Z');  // the attack: name, effect, hit reaction, digits
+    ASSERT_TRUE(menu) << "the ally's command menu did not open";
+    Sleep(300);  // a frame or two more: the whole menu is drawn
+    SaveScreen("Battle_2_Command");
+    // "攻撃": the target and its forecast. Decide is pressed again only
+    // while the menu still shows, since a second press confirms the attack.
+    bool forecast = false;
+    for (int i = 0; i < 5 && !forecast; ++i) {
+        if (menuShown()) PressKey(wnd, 'Z');
+        forecast = waitFor(forecastShown);
     }
+    ASSERT_TRUE(forecast) << "no forecast";
+    Sleep(300);
+    SaveScreen("Battle_3_Forecast");
+    PressKey(wnd, 'Z');  // the attack: name, effect, hit reaction, digits
     for (int k = 0; k < 12; ++k) {
         Sleep(120);
         SaveScreen(("Battle_4_Action_" + std::to_string(k)).c_str());
