@@ -707,8 +707,8 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     // may act first, but its normal attack ("Miss") never hits, so the ally
     // always gets its turn.
     const POINT menuEdge[] = {{184, 224}, {200, 224}, {216, 224}, {232, 224}, {184, 280}, {216, 280}};
-    // The forecast box is centred on x 320 from y 224, clear of the menu's
-    // points: a column through its top edge and first line.
+    // The forecast box is centred on x 320 from y 224, where the menu never
+    // reaches: a column through its top edge and first line.
     std::vector<POINT> forecastBox;
     for (int y = 212; y < 252; ++y) forecastBox.push_back({320, y});
     // The terrain's background repeats every 32 pixels: a window shows as a
@@ -724,7 +724,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     };
     const std::function<bool()> menuShown = [&] { return covered(menuEdge, 6, 256, 0); };
     const std::function<bool()> forecastShown = [&] {
-        return covered(forecastBox.data(), forecastBox.size(), 0, -64) && !menuShown();
+        return covered(forecastBox.data(), forecastBox.size(), 0, -64);
     };
     bool menu = false;
     for (int i = 0; i < 600 && !menu; ++i) {
@@ -735,10 +735,12 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     Sleep(300);  // a frame or two more: the whole menu is drawn
     SaveScreen("Battle_2_Command");
     // "攻撃": the target and its forecast. Decide is pressed again only
-    // while the menu still shows, since a second press confirms the attack.
+    // while the menu shows and the forecast does not (the forecast box is
+    // wide enough to cross the menu's points), since a second press
+    // confirms the attack.
     bool forecast = false;
     for (int i = 0; i < 5 && !forecast; ++i) {
-        if (menuShown()) PressKey(wnd, 'Z');
+        if (!forecastShown() && menuShown()) PressKey(wnd, 'Z');
         forecast = waitFor(forecastShown);
     }
     ASSERT_TRUE(forecast) << "no forecast";
