@@ -504,31 +504,9 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     allies[1].m_bRandomName = 0;
     allies[1].m_strName = "Hired";
     ASSERT_TRUE(SaveVectorFile(allies, g_strPathFriend));
-    // A unit record repairs its class against the class table in memory
-    // when it is written: that table must be the project's, or the foe's
-    // class below (2 or 3) is taken back to class 1 on saving.
-    struct KeepClasses {
-        VECTOR_CLASS<cClass> saved = g_vecClass;
-        ~KeepClasses() { g_vecClass = saved; }
-    } keepClasses;
-    ASSERT_TRUE(LoadVectorFile(g_vecClass, g_strPathClass));
-    VECTOR_CLASS<cEnemy> enemies;
-    ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
-    ASSERT_GE(enemies.Count(), 2);
-    enemies[1].m_nFightRule = 1;  // "最初から闘える"
-    enemies[1].m_strName = "Foe";
-    // The foe fights with another class.
-    const int allyClass = allies[1].m_nClass;
-    enemies[1].m_nClass = allyClass == 2 ? 3 : 2;
-    ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
-    {
-        VECTOR_CLASS<cEnemy> written;
-        ASSERT_TRUE(LoadVectorFile(written, g_strPathEnemy));
-        ASSERT_EQ(enemies[1].m_nClass, written[1].m_nClass) << "the foe's class was not kept";
-    }
     // The ally's class attacks with a strong skill of its own hit rate 100,
     // every other class with the same skill at 0, so that the training
-    // battle is decided quickly.
+    // battle is decided by the ally's attack.
     VECTOR_CLASS<cSkillList> lists;
     ASSERT_TRUE(LoadVectorFile(lists, g_strPathSkill));
     ASSERT_GE(lists.Count(), 1);
@@ -547,15 +525,41 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     lists[0].m_vSkill.push_back(miss);
     lists[0].RenumberSkills();
     ASSERT_TRUE(SaveVectorFile(lists, g_strPathSkill));
+    // The foe fights with a class of its own, added after the project's
+    // (which has only class 1 besides "none").
+    const int allyClass = allies[1].m_nClass;
     VECTOR_CLASS<cClass> classes;
     ASSERT_TRUE(LoadVectorFile(classes, g_strPathClass));
     ASSERT_LT(allyClass, classes.Count());
+    const int foeClass = classes.Count();
+    classes.push_back(classes[static_cast<size_t>(allyClass)]);
+    classes.back().m_nIndex = foeClass;
     for (cClass &c : classes) {
         c.m_nAttackList = 0;
         c.m_nAttackSkill = lists[0].m_vSkill.Count() - 1;
     }
     classes[static_cast<size_t>(allyClass)].m_nAttackSkill = lists[0].m_vSkill.Count() - 2;
     ASSERT_TRUE(SaveVectorFile(classes, g_strPathClass));
+    // A unit record repairs its class against the class table in memory
+    // when it is written and read: with any other table there, a class
+    // past its end is taken back to class 1 and the foe would strike too.
+    struct KeepClasses {
+        VECTOR_CLASS<cClass> saved = g_vecClass;
+        ~KeepClasses() { g_vecClass = saved; }
+    } keepClasses;
+    g_vecClass = classes;
+    VECTOR_CLASS<cEnemy> enemies;
+    ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
+    ASSERT_GE(enemies.Count(), 2);
+    enemies[1].m_nFightRule = 1;  // "最初から闘える"
+    enemies[1].m_strName = "Foe";
+    enemies[1].m_nClass = foeClass;
+    ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    {
+        VECTOR_CLASS<cEnemy> written;
+        ASSERT_TRUE(LoadVectorFile(written, g_strPathEnemy));
+        ASSERT_EQ(foeClass, written[1].m_nClass) << "the foe's class was not kept";
+    }
     g_System.m_nHireBase = 0;
     g_System.m_nHirePerLevel = 0;
     ASSERT_GE(g_System.m_vecFormCmd.Count(), 13);
