@@ -271,8 +271,9 @@ void cBattleScene::SkillListPhase(int kind)
             if (slots && charatables::InRange(*slots, row))
                 (*slots)[static_cast<size_t>(row)].DrawHelp(dest, x, y + kRowH * (rows + 1) + 8);
         }
-        // The next usable list beside this one (with the system option),
-        // the key help under it.
+        // The tabs of the usable lists over the window; the next usable
+        // list beside it (with the system option), the key help under it.
+        DrawSkillListTabs(dest, x, y - 20, m_nSkillList, kind);
         const int next = NextPreviewList(m_nSkillList, kind);
         int previewRows = -1;
         if (next >= 0 && stock) {

@@ -416,6 +416,7 @@ TEST_F(BattleSceneTest, ReportLinesThenTheNextTrainingBattle)
 TEST_F(BattleSceneTest, SkillMenuPreviewsTheNextListAndTheHandPoints)
 {
     g_vecSkillList.push_back(g_vecSkillList[0]);
+    g_vecSkillList[0].m_strName = "First";
     g_vecSkillList[1].m_strName = "Second";
     RenumberSkillLists(g_vecSkillList);
     const int slash = AddSkill(kSkillPhysical);
@@ -453,6 +454,15 @@ TEST_F(BattleSceneTest, SkillMenuPreviewsTheNextListAndTheHandPoints)
     const DRAW_RECORD *help = rec.TextRecord("T8");
     ASSERT_TRUE(help) << "the key help (term 8: more than one list)";
     EXPECT_GT(help->y, battlelayout::kSkillListY + (rows + 1) * 16) << "under the preview";
+    // The tabs over the window: the current list in the row font, the
+    // other dimmed.
+    const DRAW_RECORD *first = rec.TextRecord("First"), *second = rec.TextRecord("Second");
+    ASSERT_TRUE(first && second) << "the list tabs";
+    EXPECT_EQ(battlelayout::kSkillListY - 20, first->y);
+    EXPECT_EQ(first->y, second->y);
+    EXPECT_LT(first->x, second->x);
+    EXPECT_EQ(&g_Font[2], first->font);
+    EXPECT_EQ(&g_Font[3], second->font);
     // The hand at the row: the right-pointing cell.
     bool rowHand = false;
     for (const DRAW_RECORD &b : rec.BltsFrom(Ui()))
@@ -465,6 +475,8 @@ TEST_F(BattleSceneTest, SkillMenuPreviewsTheNextListAndTheHandPoints)
     ASSERT_EQ(1, scene->m_nSkillList);
     Step();
     EXPECT_TRUE(rec.TextRecord("Slash")) << "the first list previewed";
+    ASSERT_TRUE(rec.TextRecord("Second"));
+    EXPECT_EQ(&g_Font[2], rec.TextRecord("Second")->font) << "the current tab follows";
 
     // Target step: the hand points down above the right character.
     g_Cursor.m_lpCurrent->nRow = 1;
