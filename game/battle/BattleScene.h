@@ -49,6 +49,7 @@ constexpr int kMarkY = 16, kMarkW = 4, kMarkH = 16;      // plan marks: x 0/4 le
 constexpr int kClockX = 16, kClockW = 8, kClockH = 16;   // clock marker: x 16 and 24 alternate
 constexpr int kLabelY = 32, kLabelW = 64, kLabelH = 32;  // x 0 attacker, 64 defender
 constexpr int kWinX = 128, kWinSize = 32;                // win marker: x 128 empty, 160 filled
+constexpr int kHandDownX = 192, kHandRightX = 224, kHandY = 32, kHandSize = 32;  // the hand: at a target, at a row
 }  // namespace battleui
 
 // The effect animation of the running action.
@@ -123,6 +124,10 @@ public:
     // The forecast window of the chosen action (phases 3 to 6).
     void DrawForecast();
     void PointAtTarget(cBattleChara *actor, int actKind, int list, int skill);
+    // The hand pointing right at the menu row under the cursor.
+    void PointAtRow();
+    // The hand (32 x 32 cell of the battle interface picture): pointing
+    // down at a target, right at a menu row.
     void DrawHand();
     // 1 once the effect has ended; else draws one frame of it.
     int DrawEffect();
@@ -147,6 +152,7 @@ public:
     int m_nLandY = battlelayout::kLandY;
     int m_nHandX = 0, m_nHandY = 0;
     int m_bHand = 0;
+    int m_bHandAtRow = 0;          // the hand points at a menu row
     int m_nListTop = 0;            // scroll top of the skill or stock list
     int m_nMenuList[3] = {0, 0, 0};  // remembered list of menu kinds 8, 9, 10
     int m_bSoundDone = 0;          // the action's sound or the hit sound was played

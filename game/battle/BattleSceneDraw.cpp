@@ -108,6 +108,10 @@ void cBattleScene::DrawBattle()
     if (land && charatables::InRange(g_Database.m_vBack, land->m_nBattleBack))
         m_BackView.DrawEx(dest, &g_SystemSurface[kBattleBackImage],
                           g_Database.m_vBack[static_cast<size_t>(land->m_nBattleBack)], land->m_nGraphic);
+    // The battle's own picture (optional, colour-keyed) over the terrain's.
+    SURFACE_DATA *frame = &g_SystemSurface[kBattleFrameImage];
+    if (frame->nWidth > 0 && frame->nHeight > 0)
+        DDBlt(dest, 0, 0, frame->nWidth, frame->nHeight, frame, 0, 0, DDBLT_TRANSPARENT);
 
     if (g_System.m_nBattleMode != kBattleModeAuto) {
         const cBattleChara *sides[2] = {&m_Left, &m_Right};
@@ -418,11 +422,23 @@ void cBattleScene::PointAtTarget(cBattleChara *actor, int actKind, int list, int
         m_nHandY = m_nLandY - 32;
     }
     m_bHand = 1;
+    m_bHandAtRow = 0;
+}
+
+void cBattleScene::PointAtRow()
+{
+    // The finger tip ends where the row's text begins (cursor x + 16).
+    m_nHandX = g_Cursor.m_lpCurrent->nX - battleui::kHandSize / 2;
+    m_nHandY = g_Cursor.m_lpCurrent->nY - (battleui::kHandSize - 16) / 2;  // centred on the 16-pixel row
+    m_bHand = 1;
+    m_bHandAtRow = 1;
 }
 
 void cBattleScene::DrawHand()
 {
     SURFACE_DATA *dest = Dest();
     if (!dest || !m_bHand) return;
-    DDBlt(dest, m_nHandX, m_nHandY, 16, 16, &g_SystemSurface[kMarkSheetImage], 64, 0, DDBLT_TRANSPARENT);
+    using namespace battleui;
+    DDBlt(dest, m_nHandX, m_nHandY, kHandSize, kHandSize, &g_SystemSurface[kBattleUiImage],
+          m_bHandAtRow ? kHandRightX : kHandDownX, kHandY, DDBLT_TRANSPARENT);
 }

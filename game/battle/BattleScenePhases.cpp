@@ -96,9 +96,7 @@ void cBattleScene::PhaseCommand()
     g_Cursor.MoveGrid(dir, x, battlelayout::kMenuY, 0, kRowH, 1, cCmd::GetCmdCount(menu));
     PlayCursorSE(dir, 2, 0);
     if (SURFACE_DATA *dest = Dest()) cCmd::DrawCmdWindow(dest, x, battlelayout::kMenuY, menu, 1);
-    m_nHandX = g_Cursor.m_lpCurrent->nX;
-    m_nHandY = g_Cursor.m_lpCurrent->nY;
-    m_bHand = 1;
+    PointAtRow();
     DrawHand();
     if (!(Buttons() & kDecide) || cCmd::GetCmdCount(menu) == 0) return;
     const int n = cCmd::GetCmdNum(g_Cursor.m_lpCurrent->nRow, menu);
@@ -273,10 +271,22 @@ void cBattleScene::SkillListPhase(int kind)
             if (slots && charatables::InRange(*slots, row))
                 (*slots)[static_cast<size_t>(row)].DrawHelp(dest, x, y + kRowH * (rows + 1) + 8);
         }
-        DrawSkillMenuKeyHelp(dest, helpX, y - 20, m_nSkillList, 0, CountUsableSkillLists(kind), 0, 0, 1, 0, 0);
+        // The tabs of the usable lists over the window; the next usable
+        // list beside it (with the system option), the key help under it.
+        DrawSkillListTabs(dest, x, y - 20, m_nSkillList, kind);
+        const int next = NextPreviewList(m_nSkillList, kind);
+        int previewRows = -1;
+        if (next >= 0 && stock) {
+            DrawBattleNextHasSkillList(dest, helpX, y, g_Party.m_vStock, m_nSkillList, kind, m_lpActor->m_lpChara);
+            if (const VECTOR_CLASS<cHasSkill> *n = StockOf(next)) previewRows = std::min(n->Count(), kListRows);
+        } else if (next >= 0) {
+            DrawBattleCharaNextSkillList(helpX, y, m_lpActor, m_nSkillList, kind, quick);
+            if (const VECTOR_CLASS<cAcqSkill> *n = SlotsOf(m_lpActor, next)) previewRows = std::min(n->Count(), kListRows);
+        }
+        const int helpY = previewRows >= 0 ? y + kRowH * (previewRows + 1) - 12 : y - 20;
+        DrawSkillMenuKeyHelp(dest, helpX, helpY, m_nSkillList, 0, CountUsableSkillLists(kind), 0, 0, 1, 0, 0);
     }
-    m_nHandX = g_Cursor.m_lpCurrent->nX;
-    m_nHandY = g_Cursor.m_lpCurrent->nY;
+    PointAtRow();
     DrawHand();
 
     if (buttons & kButton3) {

@@ -379,6 +379,19 @@ void DrawBattleNextHasSkillList(SURFACE_DATA *dest, int x, int y, const HasSkill
                              kPriceNone, kBattleStockUsage, user);
 }
 
+void DrawSkillListTabs(SURFACE_DATA *dest, int x, int y, int list, int kind)
+{
+    if (!dest || CountUsableSkillLists(kind) < 2) return;
+    for (int l = 0; l < g_vecSkillList.Count(); ++l) {
+        if (!IsSkillListUsable(l, kind)) continue;
+        const char *name = g_vecSkillList[static_cast<size_t>(l)].m_strName.c_str();
+        const int w = (GetStringWidth(name) + 1) * kRowHeight;
+        g_Font[kRowFont].DrawBox(dest, x, y, w, kRowHeight);
+        g_Font[l == list ? kRowFont : kDimFont].Printf(dest, x + kRowHeight / 2, y, "%s", name);
+        x += w + 4;
+    }
+}
+
 // --- key help -----------------------------------------------------------------
 
 std::string SkillMenuKeyHelpText(int list, int usableLists, int reserveView, int noSwitch, int noReserveKey,

@@ -59,6 +59,11 @@ void DrawBattleNextHasSkillList(SURFACE_DATA *dest, int x, int y, const HasSkill
 // The list that the preview shows, or -1 when none is shown.
 int NextPreviewList(int list, int kind);
 
+// The tabs of the skill lists that a menu kind shows, left to right on one
+// row from (x, y): each list's name in a box, the current list's in the row
+// font and the others' dimmed; nothing with fewer than two usable lists.
+void DrawSkillListTabs(SURFACE_DATA *dest, int x, int y, int list, int kind);
+
 // The key help under a skill list of `rows` rows: parts joined by line
 // feeds (system term 8 when more than one list is usable, 11 with
 // charaKeys, 9 or 10 for a list with a reserve, 12 with swapKey), drawn in a

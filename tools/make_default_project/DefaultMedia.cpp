@@ -259,6 +259,34 @@ Canvas BattleUiSheet()
     c.Fill(131, 35, 26, 26, {40, 40, 40});
     c.Fill(160, 32, 32, 32, {200, 200, 200});
     c.Fill(163, 35, 26, 26, {250, 210, 40});
+    // The hand: pointing down at a target (192, 32) and right at a menu row
+    // (224, 32), a palm with one stretched finger, outlined.
+    const Rgb skin = {255, 225, 190}, line = {90, 60, 40};
+    c.Fill(198, 34, 20, 16, line);
+    c.Fill(200, 36, 16, 12, skin);
+    c.Fill(203, 48, 10, 14, line);
+    c.Fill(205, 48, 6, 12, skin);
+    c.Fill(226, 40, 16, 20, line);
+    c.Fill(228, 42, 12, 16, skin);
+    c.Fill(240, 43, 14, 10, line);
+    c.Fill(240, 45, 12, 6, skin);
+    return c;
+}
+
+// The battle's own picture over the terrain's background: a frame around
+// the screen, transparent inside.
+Canvas BattleFrameSheet()
+{
+    Canvas c(640, 480, kKey);
+    const Rgb outer = {200, 200, 210}, inner = {60, 64, 90};
+    c.Fill(0, 0, 640, 3, outer);
+    c.Fill(0, 477, 640, 3, outer);
+    c.Fill(0, 0, 3, 480, outer);
+    c.Fill(637, 0, 3, 480, outer);
+    c.Fill(3, 3, 634, 1, inner);
+    c.Fill(3, 476, 634, 1, inner);
+    c.Fill(3, 3, 1, 474, inner);
+    c.Fill(636, 3, 1, 474, inner);
     return c;
 }
 
@@ -350,6 +378,7 @@ int WriteDefaultMedia(std::string *error)
     // The map's words (stage clear, game over, turn banners): one per row.
     sheets.push_back({"image\\Word.png", RowSheet(1, 4, 320, 64, true)});
     // The battle scene's interface picture and its digits.
+    sheets.push_back({"image\\Back_Battle.png", BattleFrameSheet()});
     sheets.push_back({"image\\Time.png", BattleUiSheet()});
     sheets.push_back({"image\\Number.png", BattleDigitSheet()});
     for (int n = 1; n <= 8; ++n) {

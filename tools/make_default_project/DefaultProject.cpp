@@ -55,6 +55,7 @@ namespace {
 constexpr int kGValInfoCount = 1000;
 // Tables whose entry 0 stands for "none" start with it and one real entry.
 constexpr int kDefaultTableRows = 2;
+constexpr int kDefaultAttackValue = 1;  // 効果値 of the classes' normal attack
 
 int Fail(std::string *error, const char *path)
 {
@@ -88,6 +89,11 @@ void SetDefaultProjectData(cEvent &startEvent)
     g_vecLand.assign(kDefaultTableRows, cLand());
     g_vecSkillList.assign(1, cSkillList());
     RenumberSkillLists(g_vecSkillList);
+    // Every class attacks with skill 1 of the first list. A new skill's
+    // 効果値 0 would make that attack harmless between units of equal 攻撃
+    // and 守備 (as the project's classes are), so that its battles could end
+    // only by time: the project's attack adds a value of its own.
+    g_vecSkillList[0].m_vSkill[1].m_nEffectValue = kDefaultAttackValue;
     g_vecClass.assign(kDefaultTableRows, cClass());
     g_vecFriend.assign(kDefaultTableRows, cFriend());
     g_vecEnemy.assign(kDefaultTableRows, cEnemy());

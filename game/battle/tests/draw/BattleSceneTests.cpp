@@ -26,6 +26,7 @@
 #include "data/Database.h"
 #include "data/System.h"
 #include "game/battle/tests/draw/BattleSceneFixture.h"
+#include "game/shell/Blit.h"
 #include "game/shell/CharaTexture.h"
 #include "game/shell/GameScene.h"
 
@@ -405,6 +406,128 @@ TEST_F(BattleSceneTest, ReportLinesThenTheNextTrainingBattle)
     EXPECT_EQ(1, g_Game.m_bRecreate);
     EXPECT_EQ(kSceneBattle, g_Game.m_nCurrentType);
     g_Game.m_bRecreate = recreate;
+}
+
+
+// The skill menu with "show two skill lists": the next list with a usable
+// skill beside the current one, the key help under it, the hand (a 32-pixel
+// cell of the battle interface picture) pointing right at the row and down
+// at the target; without the option the key help stands beside the list.
+TEST_F(BattleSceneTest, SkillMenuPreviewsTheNextListAndTheHandPoints)
+{
+    g_vecSkillList.push_back(g_vecSkillList[0]);
+    g_vecSkillList[0].m_strName = "First";
+    g_vecSkillList[1].m_strName = "Second";
+    RenumberSkillLists(g_vecSkillList);
+    const int slash = AddSkill(kSkillPhysical);
+    const int burn = AddSkill(kSkillPhysical, 1);
+    for (int list : {0, 1}) {
+        cSkill &s = Skill(list == 0 ? slash : burn, list);
+        s.m_bBattleSkill = 1;
+        s.m_nTarget = 1;  // "相手"
+        s.m_strName = list == 0 ? "Slash" : "Burn";
+    }
+    left.BuildSkillSlots(true);
+    Hold(left, 0, slash);
+    Hold(left, 1, burn, 1);
+    g_System.m_bTwoSkillLists = 1;
+    ToLeftCommand();
+    g_Cursor.m_lpCurrent->nRow = Row(1);
+    Step(kZ);
+    Step();
+    ASSERT_EQ(cBattleScene::kPhaseSkill, scene->m_nPhase);
+    ASSERT_EQ(1, scene->m_nStep);
+    ASSERT_EQ(0, scene->m_nSkillList);
+    const DRAW_RECORD *next = nullptr;
+    for (const DRAW_RECORD &t : rec.OfKind(kRecText))
+        if (t.text.find("Burn") != std::string::npos) next = &t;
+    ASSERT_TRUE(next) << "no preview of the second list";
+    const int rows = left.m_vSlotSkill[1].Count();
+    bool previewBox = false;
+    std::string boxes;
+    for (const DRAW_RECORD &b : rec.OfKind(kRecBox)) {
+        boxes += " " + std::to_string(b.x) + "," + std::to_string(b.y) + "," + std::to_string(b.w) + "x" + std::to_string(b.h);
+        previewBox = previewBox || (b.x == battlelayout::kSkillHelpX && b.y == battlelayout::kSkillListY &&
+                                    b.h == (rows + 1) * 16);
+    }
+    EXPECT_TRUE(previewBox) << "the preview's window beside the list:" << boxes << " rows " << rows;
+    const DRAW_RECORD *help = rec.TextRecord("T8");
+    ASSERT_TRUE(help) << "the key help (term 8: more than one list)";
+    EXPECT_GT(help->y, battlelayout::kSkillListY + (rows + 1) * 16) << "under the preview";
+    // The tabs over the window: the current list in the row font, the
+    // other dimmed.
+    const DRAW_RECORD *first = rec.TextRecord("First"), *second = rec.TextRecord("Second");
+    ASSERT_TRUE(first && second) << "the list tabs";
+    EXPECT_EQ(battlelayout::kSkillListY - 20, first->y);
+    EXPECT_EQ(first->y, second->y);
+    EXPECT_LT(first->x, second->x);
+    EXPECT_EQ(&g_Font[2], first->font);
+    EXPECT_EQ(&g_Font[3], second->font);
+    // The hand at the row: the right-pointing cell.
+    bool rowHand = false;
+    for (const DRAW_RECORD &b : rec.BltsFrom(Ui()))
+        rowHand = rowHand || (b.sx == battleui::kHandRightX && b.sy == battleui::kHandY && b.w == 32 &&
+                              b.x == g_Cursor.m_lpCurrent->nX - 16 && b.y == g_Cursor.m_lpCurrent->nY - 8);
+    EXPECT_TRUE(rowHand);
+
+    // The preview follows the list: on the second list it shows the first.
+    Step(kC);
+    ASSERT_EQ(1, scene->m_nSkillList);
+    Step();
+    EXPECT_TRUE(rec.TextRecord("Slash")) << "the first list previewed";
+    ASSERT_TRUE(rec.TextRecord("Second"));
+    EXPECT_EQ(&g_Font[2], rec.TextRecord("Second")->font) << "the current tab follows";
+
+    // Target step: the hand points down above the right character.
+    g_Cursor.m_lpCurrent->nRow = 1;
+    Step(kZ);
+    ASSERT_EQ(2, scene->m_nStep);
+    Step();
+    bool targetHand = false;
+    for (const DRAW_RECORD &b : rec.BltsFrom(Ui()))
+        targetHand = targetHand || (b.sx == battleui::kHandDownX && b.x == scene->m_Right.GetCenterX() - 16);
+    EXPECT_TRUE(targetHand);
+
+    // Without the option: no preview, the key help beside the list.
+    Step(kX);
+    g_System.m_bTwoSkillLists = 0;
+    Step();
+    for (const DRAW_RECORD &t : rec.OfKind(kRecText)) EXPECT_EQ(std::string::npos, t.text.find("Slash"));
+    ASSERT_TRUE(rec.TextRecord("T8"));
+    EXPECT_LE(rec.TextRecord("T8")->y, battlelayout::kSkillListY + 16) << "beside the list, at its top";
+}
+
+// The battle's own picture ("image\Back_Battle.*") is drawn whole over the
+// terrain's background, colour-keyed, when it was loaded; not otherwise.
+TEST_F(BattleSceneTest, BattlePictureOverTheTerrainBackground)
+{
+    Start();
+    SURFACE_DATA *frame = &g_SystemSurface[kBattleFrameImage];
+    rec.Clear();
+    scene->DrawBattle();
+    EXPECT_TRUE(rec.BltsFrom(frame).empty()) << "not loaded: not drawn";
+    const int w = frame->nWidth, h = frame->nHeight;
+    frame->nWidth = 640;
+    frame->nHeight = 480;
+    rec.Clear();
+    scene->DrawBattle();
+    const auto blts = rec.BltsFrom(frame);
+    frame->nWidth = w;
+    frame->nHeight = h;
+    ASSERT_EQ(1u, blts.size());
+    EXPECT_EQ(0, blts[0].x);
+    EXPECT_EQ(0, blts[0].y);
+    EXPECT_EQ(640, blts[0].w);
+    EXPECT_EQ(480, blts[0].h);
+    EXPECT_NE(0, blts[0].flags & DDBLT_TRANSPARENT);
+    // Before the status windows.
+    const auto &all = rec.records;
+    size_t at = 0, box = all.size();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].src == frame) at = i;
+        if (all[i].kind == kRecBox && box == all.size()) box = i;
+    }
+    EXPECT_LT(at, box);
 }
 
 }  // namespace

@@ -518,18 +518,9 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     allies[1].m_bRandomName = 0;
     allies[1].m_strName = "Hired";
     ASSERT_TRUE(SaveVectorFile(allies, g_strPathFriend));
-    VECTOR_CLASS<cEnemy> enemies;
-    ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
-    ASSERT_GE(enemies.Count(), 2);
-    enemies[1].m_nFightRule = 1;  // "最初から闘える"
-    enemies[1].m_strName = "Foe";
-    // The foe fights with another class.
-    const int allyClass = allies[1].m_nClass;
-    enemies[1].m_nClass = allyClass == 2 ? 3 : 2;
-    ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
     // The ally's class attacks with a strong skill of its own hit rate 100,
     // every other class with the same skill at 0, so that the training
-    // battle is decided quickly.
+    // battle is decided by the ally's attack.
     VECTOR_CLASS<cSkillList> lists;
     ASSERT_TRUE(LoadVectorFile(lists, g_strPathSkill));
     ASSERT_GE(lists.Count(), 1);
@@ -548,15 +539,41 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     lists[0].m_vSkill.push_back(miss);
     lists[0].RenumberSkills();
     ASSERT_TRUE(SaveVectorFile(lists, g_strPathSkill));
+    // The foe fights with a class of its own, added after the project's
+    // (which has only class 1 besides "none").
+    const int allyClass = allies[1].m_nClass;
     VECTOR_CLASS<cClass> classes;
     ASSERT_TRUE(LoadVectorFile(classes, g_strPathClass));
     ASSERT_LT(allyClass, classes.Count());
+    const int foeClass = classes.Count();
+    classes.push_back(classes[static_cast<size_t>(allyClass)]);
+    classes.back().m_nIndex = foeClass;
     for (cClass &c : classes) {
         c.m_nAttackList = 0;
         c.m_nAttackSkill = lists[0].m_vSkill.Count() - 1;
     }
     classes[static_cast<size_t>(allyClass)].m_nAttackSkill = lists[0].m_vSkill.Count() - 2;
     ASSERT_TRUE(SaveVectorFile(classes, g_strPathClass));
+    // A unit record repairs its class against the class table in memory
+    // when it is written and read: with any other table there, a class
+    // past its end is taken back to class 1 and the foe would strike too.
+    struct KeepClasses {
+        VECTOR_CLASS<cClass> saved = g_vecClass;
+        ~KeepClasses() { g_vecClass = saved; }
+    } keepClasses;
+    g_vecClass = classes;
+    VECTOR_CLASS<cEnemy> enemies;
+    ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
+    ASSERT_GE(enemies.Count(), 2);
+    enemies[1].m_nFightRule = 1;  // "最初から闘える"
+    enemies[1].m_strName = "Foe";
+    enemies[1].m_nClass = foeClass;
+    ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    {
+        VECTOR_CLASS<cEnemy> written;
+        ASSERT_TRUE(LoadVectorFile(written, g_strPathEnemy));
+        ASSERT_EQ(foeClass, written[1].m_nClass) << "the foe's class was not kept";
+    }
     g_System.m_nHireBase = 0;
     g_System.m_nHirePerLevel = 0;
     ASSERT_GE(g_System.m_vecFormCmd.Count(), 13);
@@ -704,26 +721,50 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     Sleep(1500);
     SaveScreen("Battle_1_Start");
     // The left character's command menu opens at (160, 224) once the clock
-    // gives it the turn (the right one may act first on its own): the
-    // window's edge crosses these points.
+    // gives it the turn: the window's edge crosses these points. The foe
+    // may act first, but its normal attack ("Miss") never hits, so the ally
+    // always gets its turn.
     const POINT menuEdge[] = {{184, 224}, {200, 224}, {216, 224}, {232, 224}, {184, 280}, {216, 280}};
-    std::vector<uint32_t> menuBefore;
-    for (const POINT &p : menuEdge) menuBefore.push_back(gametest::ScreenPixel(wnd, p.x, p.y));
+    // The forecast box is centred on x 320 from y 224, where the menu never
+    // reaches: a column through its top edge and first line.
+    std::vector<POINT> forecastBox;
+    for (int y = 212; y < 252; ++y) forecastBox.push_back({320, y});
+    // The terrain's background repeats every 32 pixels: a window shows as a
+    // point that differs from the same point of the background 256 pixels
+    // to the right (menu) or 64 pixels up (forecast), where nothing else is
+    // drawn at these moments.
+    auto covered = [&](const POINT *pts, size_t n, int dx, int dy) {
+        for (size_t k = 0; k < n; ++k)
+            if (gametest::ScreenPixel(wnd, pts[k].x, pts[k].y) !=
+                gametest::ScreenPixel(wnd, pts[k].x + dx, pts[k].y + dy))
+                return true;
+        return false;
+    };
+    const std::function<bool()> menuShown = [&] { return covered(menuEdge, 6, 256, 0); };
+    const std::function<bool()> forecastShown = [&] {
+        return covered(forecastBox.data(), forecastBox.size(), 0, -64);
+    };
     bool menu = false;
-    for (int i = 0; i < 100 && !menu; ++i) {
+    for (int i = 0; i < 600 && !menu; ++i) {
         Sleep(100);
-        for (size_t k = 0; k < menuBefore.size(); ++k)
-            menu = menu || gametest::ScreenPixel(wnd, menuEdge[k].x, menuEdge[k].y) != menuBefore[k];
+        menu = menuShown();
     }
-    // Who acts first is drawn (the attacker side and the clock); when the
-    // foe ends the battle first there is no menu to show.
-    if (menu) {
-        SaveScreen("Battle_2_Command");
-        PressKey(wnd, 'Z');  // "攻撃": the target and its forecast
-        Sleep(400);
-        SaveScreen("Battle_3_Forecast");
-        PressKey(wnd, 'Z');  // the attack: name, effect, hit reaction, digits
+    ASSERT_TRUE(menu) << "the ally's command menu did not open";
+    Sleep(300);  // a frame or two more: the whole menu is drawn
+    SaveScreen("Battle_2_Command");
+    // "攻撃": the target and its forecast. Decide is pressed again only
+    // while the menu shows and the forecast does not (the forecast box is
+    // wide enough to cross the menu's points), since a second press
+    // confirms the attack.
+    bool forecast = false;
+    for (int i = 0; i < 5 && !forecast; ++i) {
+        if (!forecastShown() && menuShown()) PressKey(wnd, 'Z');
+        forecast = waitFor(forecastShown);
     }
+    ASSERT_TRUE(forecast) << "no forecast";
+    Sleep(300);
+    SaveScreen("Battle_3_Forecast");
+    PressKey(wnd, 'Z');  // the attack: name, effect, hit reaction, digits
     for (int k = 0; k < 12; ++k) {
         Sleep(120);
         SaveScreen(("Battle_4_Action_" + std::to_string(k)).c_str());
