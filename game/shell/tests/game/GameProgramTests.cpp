@@ -622,14 +622,18 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
         for (int i = 0; i < 20 && !arrowAt(menuX, menuY + 16 * row); ++i) PressKey(wnd, vk);
         return arrowAt(menuX, menuY + 16 * row);
     };
-    // Cell 0 of the party panel (208, 192) against cell 3 of the same row.
+    // A cell of the party panel's first row (cell 0 at (208, 192), 32 pixels
+    // a cell) against the empty cell 3 of the same row.
     const POINT cell0[] = {{216, 200}, {224, 208}, {232, 216}, {220, 212}, {228, 204}};
-    auto cellShown = [&] {
+    auto cellShown = [&](int cell) {
         for (const POINT &p : cell0)
-            if (gametest::ScreenPixel(wnd, p.x, p.y) != gametest::ScreenPixel(wnd, p.x + 96, p.y)) return true;
+            if (gametest::ScreenPixel(wnd, p.x + 32 * cell, p.y) != gametest::ScreenPixel(wnd, p.x + 96, p.y))
+                return true;
         return false;
     };
-    EXPECT_FALSE(cellShown()) << "the party is not empty";
+    // The initial event has put ally 1 into the party; cell 1 is free.
+    EXPECT_TRUE(cellShown(0)) << "the initial event's ally is not in the party";
+    EXPECT_FALSE(cellShown(1)) << "the party holds more than the initial event's ally";
     const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
     // A unit's status window at (16, 16): its frame crosses these points.
     const POINT frame[] = {{15, 100}, {16, 100}, {17, 100}, {100, 15}, {100, 16}, {100, 17}};
@@ -665,7 +669,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(step('Z', status(true)));  // "ステータス"
     Sleep(500);
     SaveScreen("Prep_4_Status");
-    EXPECT_TRUE(cellShown()) << "the hired ally is not in the party panel";
+    EXPECT_TRUE(cellShown(1)) << "the hired ally is not in the party panel";
     ASSERT_TRUE(step('X', menuAt(0)));
     ASSERT_TRUE(menuRow(7, VK_DOWN));
     ASSERT_TRUE(step('Z', to(8, 48)));  // "セーブ": opens on the last slot (1)
@@ -694,7 +698,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(waitFor(to(menuX, menuY)));
     Sleep(1500);
     SaveScreen("Prep_7_Continued");
-    EXPECT_TRUE(cellShown()) << "the ally is not back after loading";
+    EXPECT_TRUE(cellShown(1)) << "the hired ally is not back after loading";
 
     ASSERT_TRUE(menuRow(9, VK_DOWN));
     ASSERT_TRUE(step('Z', to(128, 256)));  // "トレーニング"
