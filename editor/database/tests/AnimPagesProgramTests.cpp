@@ -79,12 +79,9 @@ bool InsertFrame(Editor &editor, HWND page, const char *column, const char *time
 TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
 {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
-
     Editor editor;
     HWND stage = nullptr;
-    HWND sheet = StartWithDatabaseWindow(editor, &stage);
+    HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
     BringToFront(sheet);
@@ -154,12 +151,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     EXPECT_EQ(mapBytes, testsupport::ReadAll(g_strPathWorldMap));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
 
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
-        if (HWND box = editorproc::FindProcessWindow(editor.Pid(), "#32770", "保存確認"))
-            PostMessageA(box, WM_COMMAND, IDNO, 0);
-    EXPECT_FALSE(editor.Running());
+    EXPECT_TRUE(CloseEditor(editor, stage));
 }
 
 }  // namespace

@@ -34,28 +34,19 @@ bool LoadClasses(VECTOR_CLASS<cClass> &classes) { return LoadVectorFile(classes,
 TEST(ClassPageProgram, TypedClassIsAppliedAndCancelKeepsTheFile)
 {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
-
     Editor editor;
     HWND stage = nullptr;
-    HWND sheet = StartWithDatabaseWindow(editor, &stage);
+    HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
     HWND name = FindControl(sheet, IDC_DBCLASS_NAME);
     HWND move = FindControl(sheet, IDC_DBCLASS_MOVE);
     ASSERT_TRUE(name && move) << "the class page is not the current page";
 
-    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
-        SetForegroundWindow(sheet);
-        Sleep(100);
-    }
-    ASSERT_EQ(GetForegroundWindow(), sheet);
-
-    FocusEdit(name);
-    Keys("knight");
-    FocusEdit(move);
-    Keys("6");
+    // Typed until the edits show it (the first keys after the sheet opens
+    // can miss the edit).
+    ASSERT_TRUE(TypeInto(name, "knight"));
+    ASSERT_TRUE(TypeInto(move, "6"));
     Sleep(300);
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
 
@@ -81,11 +72,7 @@ TEST(ClassPageProgram, TypedClassIsAppliedAndCancelKeepsTheFile)
     EXPECT_EQ(before, testsupport::ReadAll(g_strPathClass));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
 
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
-        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
-    EXPECT_FALSE(editor.Running());
+    EXPECT_TRUE(CloseEditor(editor, stage));
 }
 
 }  // namespace

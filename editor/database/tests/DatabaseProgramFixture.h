@@ -2,14 +2,18 @@
 // What the database tests that drive the editor program from outside share:
 // the stage window's database command, the sheet's Apply button, finding a
 // control of the other process by id, typing into its focused edit.
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <prsht.h>
 
 #include <cctype>
+#include <string>
 
 #include "editor/database/DatabaseWindow.h"
 #include "editor/stage/tests/EditorProcess.h"
+#include "tools/make_default_project/DefaultProject.h"
 
 namespace dbprogram {
 
@@ -31,6 +35,33 @@ inline HWND StartWithDatabaseWindow(editorproc::Editor &editor, HWND *stage)
     Sleep(300);
     PostMessageA(*stage, WM_COMMAND, kCmdDatabase, 0);
     return editor.WaitWindow("#32770", "データベースの設定");
+}
+
+// Closes the editor through its stage window, answering the save question
+// with No; whether the program has ended.
+inline bool CloseEditor(editorproc::Editor &editor, HWND stage)
+{
+    PostMessageA(stage, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i) {
+        if (HWND ask = editorproc::FindProcessWindow(editor.Pid(), "#32770", "保存確認"))
+            PostMessageA(ask, WM_COMMAND, IDNO, 0);
+    }
+    return !editor.Running();
+}
+
+// Writes the generated default project into the current folder and starts
+// the editor on it with its database window open; null when the project
+// cannot be written or a window does not appear.
+inline HWND StartOnDefaultProject(editorproc::Editor &editor, HWND *stage)
+{
+    std::string error;
+    *stage = nullptr;
+    if (!WriteDefaultProject(".", &error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    return StartWithDatabaseWindow(editor, stage);
 }
 
 inline BOOL CALLBACK MatchChildId(HWND child, LPARAM lParam)

@@ -80,12 +80,9 @@ bool InsertSkillEntry(Editor &editor, HWND page)
 TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFile)
 {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
-
     Editor editor;
     HWND stage = nullptr;
-    HWND sheet = StartWithDatabaseWindow(editor, &stage);
+    HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabEnemy), 0);
@@ -161,11 +158,7 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     EXPECT_EQ(before, testsupport::ReadAll(g_strPathEnemy));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
 
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
-        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
-    EXPECT_FALSE(editor.Running());
+    EXPECT_TRUE(CloseEditor(editor, stage));
 }
 
 }  // namespace

@@ -173,12 +173,7 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     EXPECT_EQ(helpBefore, testsupport::ReadAll(g_strPathHelp));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
 
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i) {
-        if (HWND ask = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(ask, WM_COMMAND, IDNO, 0);
-    }
-    EXPECT_FALSE(editor.Running());
+    EXPECT_TRUE(CloseEditor(editor, stage));
 }
 
 }  // namespace

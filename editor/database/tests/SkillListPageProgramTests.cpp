@@ -60,12 +60,9 @@ bool LoadLists(VECTOR_CLASS<cSkillList> &lists) { return LoadVectorFile(lists, g
 TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
 {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
-
     Editor editor;
     HWND stage = nullptr;
-    HWND sheet = StartWithDatabaseWindow(editor, &stage);
+    HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabSkillList), 0);
@@ -136,11 +133,7 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     EXPECT_EQ(before, testsupport::ReadAll(g_strPathSkill));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
 
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
-        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
-    EXPECT_FALSE(editor.Running());
+    EXPECT_TRUE(CloseEditor(editor, stage));
 }
 
 }  // namespace

@@ -104,22 +104,15 @@ int CloseExplorerWindows()
 
 void QuitEditor(Editor &editor, HWND stage)
 {
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i) {
-        if (HWND ask = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(ask, WM_COMMAND, IDNO, 0);
-    }
-    EXPECT_FALSE(editor.Running());
+    EXPECT_TRUE(CloseEditor(editor, stage));
 }
 
 TEST(SkillSheetProgram, NameAndKindReachSkillDatAndCancelKeepsIt)
 {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
     Editor editor;
     HWND stage = nullptr;
-    HWND sheet = StartWithDatabaseWindow(editor, &stage);
+    HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
 
@@ -185,11 +178,9 @@ int ColumnOf(const CSV_TABLE &table, int headerRow, const char *heading)
 TEST(SkillSheetProgram, CsvExportEditImportApplyAndASecondExportRefused)
 {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
     Editor editor;
     HWND stage = nullptr;
-    HWND sheet = StartWithDatabaseWindow(editor, &stage);
+    HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
     HWND page = nullptr;

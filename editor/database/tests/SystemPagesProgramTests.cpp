@@ -113,12 +113,9 @@ void EditSystem(Editor &editor, HWND sheet, const char *gameName, int turnMode, 
 TEST(SystemPagesProgram, FourEditsAreAppliedAndCancelKeepsTheFile)
 {
     TempDir dir;
-    std::string error;
-    ASSERT_TRUE(WriteDefaultProject(".", &error)) << error;
-
     Editor editor;
     HWND stage = nullptr;
-    HWND sheet = StartWithDatabaseWindow(editor, &stage);
+    HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
     Sleep(500);
 
@@ -160,12 +157,7 @@ TEST(SystemPagesProgram, FourEditsAreAppliedAndCancelKeepsTheFile)
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
 
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i) {
-        if (HWND ask = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(ask, WM_COMMAND, IDNO, 0);
-    }
-    EXPECT_FALSE(editor.Running());
+    EXPECT_TRUE(CloseEditor(editor, stage));
 }
 
 }  // namespace
