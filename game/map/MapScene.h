@@ -349,6 +349,12 @@ public:
     void DrawMenuPointer();
     // The status window of a unit at (16, 16).
     void DrawUnitStatus(const cChara *unit);
+    // Back to the stage-start menu from one of its views: the sound (none
+    // when negative), the view's cursor level popped.
+    void ReturnToStageMenu(int sound);
+    // The stage-start views' frame: the start group marked, the cursor, the
+    // status of the unit under it and the terrain information.
+    void DrawStartGroupView(const struct INPUT_STATE &input);
     // The map with the menus' 32 x 32 map cursor.
     void DrawMapCursorFrame();
 

@@ -132,10 +132,7 @@ void cMapScene::PhasePlace()
             return;
         }
         if (input.m_wButton & kButton2) {
-            PlaySystemSE(2);
-            g_MapCursor.Pop(1);
-            m_nPhase = kMapPhaseStageMenu;
-            m_nStep = 0;
+            ReturnToStageMenu(2);
             return;
         }
         DrawMapView(0, 0, nullptr, 0);
@@ -163,10 +160,7 @@ void cMapScene::PhasePlace()
         m_nStep = 1;
         return;
     }
-    DrawMapMarked(1, CellsOf(GroupAt(m_nStartGroup)));
-    DrawMapCursor();
-    DrawUnitStatus(m_lpSelUnit);
-    DrawTerrainInfo(input);
+    DrawStartGroupView(input);
 }
 
 void cMapScene::PhaseSwap()
@@ -244,16 +238,10 @@ void cMapScene::PhaseRemove()
         return;
     }
     if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
-        g_MapCursor.Pop(1);
-        m_nPhase = kMapPhaseStageMenu;
-        m_nStep = 0;
+        ReturnToStageMenu(2);
         return;
     }
-    DrawMapMarked(1, CellsOf(GroupAt(m_nStartGroup)));
-    DrawMapCursor();
-    DrawUnitStatus(m_lpSelUnit);
-    DrawTerrainInfo(input);
+    DrawStartGroupView(input);
 }
 
 void cMapScene::PhaseMapLook()
@@ -275,16 +263,10 @@ void cMapScene::PhaseMapLook()
         return;
     }
     if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
-        g_MapCursor.Pop(1);
-        m_nPhase = kMapPhaseStageMenu;
-        m_nStep = 0;
+        ReturnToStageMenu(2);
         return;
     }
-    DrawMapMarked(1, CellsOf(GroupAt(m_nStartGroup)));
-    DrawMapCursor();
-    DrawUnitStatus(m_lpSelUnit);
-    DrawTerrainInfo(input);
+    DrawStartGroupView(input);
 }
 
 void cMapScene::BuildRulesRows()
@@ -397,10 +379,7 @@ void cMapScene::PhaseStart()
     }
     if (m_nStep == 1) {
         if (input.m_wButton & kButton1) {
-            PlaySystemSE(1);
-            g_MapCursor.Pop(1);
-            m_nPhase = kMapPhaseStageMenu;
-            m_nStep = 0;
+            ReturnToStageMenu(1);
             return;
         }
         DrawMap();
@@ -415,9 +394,7 @@ void cMapScene::PhaseStart()
     const int chosen = RunChoice(37, 38);
     if (chosen < 0) return;
     if (chosen != 0) {
-        g_MapCursor.Pop(1);
-        m_nPhase = kMapPhaseStageMenu;
-        m_nStep = 0;
+        ReturnToStageMenu(-1);
         return;
     }
     // An ally that an event placed from the party before the menu is in the
@@ -450,7 +427,21 @@ void cMapScene::PhaseTurnBack()
         m_nStep = 0;
         return;
     }
+    ReturnToStageMenu(-1);
+}
+
+void cMapScene::ReturnToStageMenu(int sound)
+{
+    if (sound >= 0) PlaySystemSE(sound);
     g_MapCursor.Pop(1);
     m_nPhase = kMapPhaseStageMenu;
     m_nStep = 0;
+}
+
+void cMapScene::DrawStartGroupView(const INPUT_STATE &input)
+{
+    DrawMapMarked(1, CellsOf(GroupAt(m_nStartGroup)));
+    DrawMapCursor();
+    DrawUnitStatus(m_lpSelUnit);
+    DrawTerrainInfo(input);
 }

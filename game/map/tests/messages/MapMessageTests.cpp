@@ -442,7 +442,9 @@ TEST_F(MapMessageTest, DamagedAttachedPictureChangesNothing)
         EXPECT_EQ(g_presents.load(), 2);
     }
     EXPECT_EQ(boxes_.calls.size(), 2u);
-    if (!boxes_.calls.empty()) EXPECT_EQ(boxes_.calls[0].text.rfind("イベントエラー！", 0), 0u);
+    if (!boxes_.calls.empty()) {
+        EXPECT_EQ(boxes_.calls[0].text.rfind("イベントエラー！", 0), 0u);
+    }
     EXPECT_TRUE(closes_.calls().empty());
 }
 
