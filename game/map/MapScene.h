@@ -29,6 +29,10 @@
 class cEvent;
 class cEventPage;
 class cEventAct;
+class cMoveAI;
+class cSkill;
+class cAcqSkill;
+class cHasSkill;
 
 constexpr int kMapPhaseCount = 37;
 constexpr int kMapPhaseFadeIn = 0;
@@ -379,6 +383,37 @@ public:
     int m_nEditVar = 0, m_nEditBefore = 0;
     // ===== end of the turn-flow block =====
 
+    // ===== battle target, forecast and hand-off (MapBattle.cpp) =====
+    void PhaseBattleTarget();  // 12
+    void PhaseBattleStart();   // 28
+    // ===== end of the battle-target block =====
+
+    // ===== computer units (MapComputer.cpp) =====
+    void SelectNextComputerUnit();  // 29
+    void DoComputerUnitAction();    // 30
+    // The acting computer unit's decision: the target (or null), with
+    // m_nBattleCmd, the unit's planned cell and, for a recovery, the skill.
+    cChara *ChooseComputerAction(cChara *unit);
+    int ChooseAttackTarget(cChara *unit, const cMoveAI &entry, cChara **out);
+    int ChooseSupportTarget(cChara *unit, const cMoveAI &entry, cChara **out);
+    int ChooseDestination(cChara *unit, const cMoveAI &entry);
+    // The end of a computer unit's action: 1 when a battle was set up in
+    // BATTLE_REQUEST (phase 28 follows), 0 otherwise (a recovery is used here).
+    int SetupBattle(cChara *unit, cChara *target);
+    // ===== end of the computer-unit block =====
+
+    // ===== map unit menus and map skill use (MapUnitMenus.cpp, MapSkillUse.cpp) =====
+    void PhaseEquip();  // 14
+    void PhaseSkill();  // 15
+    void PhaseStock();  // 16
+    static int IsBattleSkillUsable(const cChara *unit, const cAcqSkill &entry, int checkSp);
+    static int IsMapStockUsable(const cChara *user, const cHasSkill &entry);
+    static int IsUsefulSkillTarget(const cChara *target, const cChara *user, const cSkill &skill);
+    static int IsUsefulAcqSkillTarget(const cChara *target, const cChara *user, const cAcqSkill &entry);
+    // 1 when the recovery took place (the success roll hit).
+    static int ApplyRecovery(cChara *target, int hp, int sp, int successRate, int criticalRate, int element);
+    // ===== end of the unit-menu block =====
+
 private:
     void RebuildUnitList();
     int m_nRangeBlink = 0;
@@ -418,3 +453,14 @@ void SetTurnTerm(int turn);
 // The battle rules' way to take a unit off the map: the running map
 // scene's cells let go of it (nothing without a map scene).
 void RemoveUnitFromLiveMap(cChara *unit);
+
+// ===== map skill use (MapSkillUse.cpp) =====
+// A recovery skill the user may use from the map's skill menu now.
+int IsMapSkillUsable(const cChara *user, const cAcqSkill &entry);
+// Uses a skill on the map, paid from the acquired entry or the party's
+// stock entry (one of them given): 1 when it was used (paid), 0 when
+// refused before anything changed.
+int UseMapSkill(cChara *target, cChara *user, const cSkill &skill, cAcqSkill *acq, const cHasSkill *stock);
+int UseAcqSkillOnMap(cChara *target, cChara *user, cAcqSkill &entry);
+int UseStockSkillOnMap(cChara *target, cChara *user, const cHasSkill &entry);
+// ===== end of the map-skill block =====
