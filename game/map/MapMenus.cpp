@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "data/ParamMath.h"
+#include "data/Skill.h"
 #include "game/battle/SkillLists.h"
 #include "game/battle/SkillWindows.h"
 #include "game/battle/Unit.h"
@@ -37,6 +38,7 @@ constexpr int kSystemRetry = 0, kSystemQuit = 4;
 constexpr int kLastTurn = 999;
 constexpr int kVarLimit = 999999;
 constexpr int kStockX = 16, kStockY = 48, kNextStockX = 296, kStockRows = 20;
+constexpr int kStockHelpY = 24;  // the help line of the entry under the cursor
 constexpr int kVarsX = 144, kVarsY = 48, kVarRows = 20, kVarValueX = 400;
 
 const INPUT_STATE &Input() { return g_vecInput.At(0); }
@@ -153,6 +155,8 @@ void cMapScene::PhaseTurnStock()
         DrawHasSkillList_Plain(back, kStockX, kStockY, entries, m_nSkillList, m_nListTop, rows, 1, 0, nullptr, nullptr);
         DrawNextHasSkillList_Plain(back, kNextStockX, kStockY, g_Party.m_vStock, m_nSkillList, kMenuMapStock,
                                    kStockRows);
+        if (c->nRow >= 0 && c->nRow < entries.Count())
+            if (const cSkill *skill = entries[size_t(c->nRow)].Skill()) skill->DrawHelp(back, kStockX, kStockHelpY);
     }
     g_Font[kWindowFont].DrawTextBoxAuto(back, kStockX, kStockY + 16 * (rows + 1) + 8, SystemTerm(8));
     DrawMenuPointer();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "data/Report.h"
 #include "data/Stage.h"
 #include "game/battle/SkillLists.h"
 #include "game/battle/Unit.h"
@@ -358,6 +359,7 @@ void cMapScene::PhaseRules()
         return;
     }
     const int show = m_lpRuleCond ? m_lpRuleCond->m_nShowGroupPosNum : 0;
+    ECSP("lpCond->m_nShowGroupPosNum = %d", show);
     DrawMapMarked(show, CellsOf(GroupAt(show)));
     DrawMapCursor();
     DrawUnitStatus(m_lpSelUnit);
