@@ -1343,6 +1343,8 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     approach.m_nAction = 0;  // "待機": move only
     enemy.m_vecMoveAI.push_back(approach);
     stage.m_vecEnemy.push_back(enemy);
+    // The placement keeps its enemy only against the project's enemy table.
+    ASSERT_TRUE(LoadVectorFile(g_vecEnemy, g_strPathEnemy));
     CreateDirectoryA("data\\stage", nullptr);
     ASSERT_TRUE(stage.Save("data\\stage\\Ai.stg2"));
     ASSERT_TRUE(PutStageEntrance("Ai", "data\\stage\\Ai.stg2"));
@@ -1414,10 +1416,17 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     PressKey(wnd, 'Z');
     ASSERT_TRUE(pointerAt(264, 240)) << "no turn-end question";
     ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
-    PressKey(wnd, 'Z', 60);
     // Phase 30 centres the view on the enemy (screen cell (9, 7)) and shows
-    // its movement range for 120 ms, then the move and the other steps.
-    Sleep(80);
+    // its movement range for 120 ms, then the move and the other steps of
+    // 120 ms each: the key is released at once to catch them.
+    INPUT key[1] = {};
+    key[0].type = INPUT_KEYBOARD;
+    key[0].ki.wVk = 'Z';
+    SendInput(1, key, sizeof(INPUT));
+    Sleep(60);
+    key[0].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, key, sizeof(INPUT));
+    Sleep(60);
     SaveScreen("ComputerTurn_2_Acting");
     // The allies' turn: the view on the leader (3, 7) at screen cell (9, 7),
     // map cell (x, y) at screen cell (x + 6, y): the enemy left (11, 7)
