@@ -1520,7 +1520,9 @@ TEST_F(GameProgram, MapSkillAndStockHealTheLeader)
     const int afterSkill = leaderBrightness();
     SaveScreen("MapSkill_3_Healed");
     ASSERT_TRUE(endTurn()) << "no turn end";
-    const int nextTurn = maplay::CellBrightness(wnd, 8, 7);
+    // The allies' turn begins with the cursor on the leader: one cell right
+    // of it again for the measure.
+    const int nextTurn = leaderBrightness();
     EXPECT_GT(nextTurn * 10, afterSkill * 11) << "the skill did not end the action";
 
     PressKey(wnd, VK_LEFT);  // back on the leader
