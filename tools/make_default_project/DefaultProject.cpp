@@ -22,6 +22,8 @@
 #include "data/SystemRecords.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
+#include "tools/make_default_project/SampleEnemyAi.h"
+#include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -113,7 +115,13 @@ void SetDefaultProjectData(cEvent &startEvent)
     SetSampleLands(g_vecLand);
     AddSampleWorldEntry(g_WorldMap);
     g_EditConfig.SetDefault();
+    // The map's recovery skill: ally 1 knows it, the party starts with some.
+    AddSampleHealSkill(g_vecSkillList[kSampleHealList]);
+    GiveSampleHeal(g_vecFriend[1]);
+    // The computer units' records: enemy 1 knows it too.
+    AddSampleEnemyRecords();
     BuildSampleStartEvent(startEvent);
+    AddSampleHealStock(startEvent);
 }
 
 int WriteDefaultData(const cEvent &startEvent, std::string *error)

@@ -10,6 +10,8 @@
 //    size, the tool-bar bitmaps are 24-bit BMPs of 16 x 15 cells, the five
 //    preview waves are PCM files
 //  - the initial event's and the sample stage's unit and party actions
+//  - the sample stage's computer units: movement AI of every placement, the
+//    healer record with its map recovery skill, the battle AI
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,6 +39,8 @@
 #include "data/WorldMap.h"
 #include "data/tests/TestSupport.h"
 #include "tools/make_default_project/DefaultProject.h"
+#include "tools/make_default_project/SampleEnemyAi.h"
+#include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -167,6 +171,54 @@ TEST_F(DefaultProjectTest, SampleStageEndsAndTheInitialEventFillsTheParty)
     EXPECT_EQ(1, acts[0].m_vecInt.At(1));
 }
 
+// Read back as the game reads them: the first group attacks the nearest ally
+// (its unit on the healer's cell mends the most hurt of its side first); the
+// second group attacks once an ally is within the group's reach and heads
+// for the camp (position group 1) otherwise.
+TEST_F(DefaultProjectTest, SampleStageComputerUnits)
+{
+    ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_EQ(1, LoadVectorFile(g_vecEnemy, g_strPathEnemy));
+    const int heal = kSampleHealSkill;
+    const cEnemy &enemy = g_vecEnemy.At(1);
+    ASSERT_EQ(1, enemy.m_vLearn.Count());
+    EXPECT_EQ(kSampleHealList, enemy.m_vLearn[0].m_nList);
+    EXPECT_EQ(heal, enemy.m_vLearn[0].m_nSkill);
+    EXPECT_EQ(1, enemy.m_vLearn[0].m_nLevel);
+    ASSERT_EQ(1, enemy.m_vBattleAI.Count());
+    EXPECT_EQ(cBattleAI::kActAttack, enemy.m_vBattleAI[0].m_nAction);
+    cStage stage;
+    ASSERT_EQ(1, stage.Load(kSampleStagePath));
+    ASSERT_EQ(5u, stage.m_vecEnemy.size());
+    int healers = 0;
+    for (const cPutEnemy &e : stage.m_vecEnemy) {
+        const VECTOR_CLASS<cMoveAI> &ai = e.m_vecMoveAI;
+        ASSERT_FALSE(ai.empty());
+        if (e.m_nEnemyGroup == 2) {
+            ASSERT_EQ(2, ai.Count());
+            EXPECT_EQ(1, ai[0].m_bHasCond);
+            EXPECT_EQ(1, ai[0].m_bCondNearAlly);
+            EXPECT_EQ(0, ai[0].m_nTarget);
+            EXPECT_EQ(1, ai[0].m_nAction);
+            EXPECT_EQ(10, ai[1].m_nTarget);
+            EXPECT_EQ(0, ai[1].m_nAction);
+            EXPECT_EQ(1, ai[1].m_nDestination);
+        } else if (e.m_nX == kSampleHealerX && e.m_nY == kSampleHealerY) {
+            ++healers;
+            ASSERT_EQ(2, ai.Count());
+            EXPECT_EQ(8, ai[0].m_nTarget);
+            EXPECT_EQ(2, ai[0].m_nAction);
+            EXPECT_EQ(0, ai[0].m_nSkillList);
+            EXPECT_EQ(heal, ai[0].m_nSkill);
+        } else {
+            ASSERT_EQ(1, ai.Count());
+            EXPECT_EQ(0, ai[0].m_nTarget);
+            EXPECT_EQ(1, ai[0].m_nAction);
+        }
+    }
+    EXPECT_EQ(1, healers);
+}
+
 TEST_F(DefaultProjectTest, SystemIniListsTheKeyTableThenExit)
 {
     EXPECT_EQ("WindowMode=2\r\nColor=0\r\nVSync=2\r\nFrameRate=60\r\nShowFps=2\r\nEnglish=0\r\n"
@@ -268,7 +320,7 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     cEvent start;
     ASSERT_EQ(1, start.Load(g_strPathStartEvent));
     ASSERT_EQ(1u, start.m_vecPage.size());
-    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 17, 19, 20, 22}));
+    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 17, 19, 20, 22, 19}));
     EXPECT_EQ(start.m_vecPage[0].m_vecAct[1].m_vecInt[0], kSampleStartMoney);
     EXPECT_EQ(start.m_vecPage[0].m_vecAct[2].m_vecInt[2], kSampleStartStock);
 
@@ -289,4 +341,39 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     EXPECT_EQ(copy.m_nTurnABase, kSampleReinforcementTurn);
     ASSERT_EQ(Kinds(copy), (std::vector<int>{7}));
     EXPECT_EQ(copy.m_vecAct[0].m_vecInt[0], kSampleReinforcementGroup);
+}
+
+TEST_F(DefaultProjectTest, Ally1KnowsTheMapRecoverySkillAndThePartyStartsWithItsStock)
+{
+    ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_EQ(1, LoadVectorFile(g_vecFriend, g_strPathFriend));
+    const cSkillList &list = g_vecSkillList[kSampleHealList];
+    ASSERT_EQ(3u, list.m_vSkill.size());
+    const cSkill &heal = list.m_vSkill[kSampleHealSkill];
+    EXPECT_EQ(heal.m_nIndex, kSampleHealSkill);
+    EXPECT_EQ(heal.m_strName, "ヒール");
+    EXPECT_EQ(heal.m_nKind, 2);  // "回復"
+    EXPECT_EQ(heal.m_nTarget, 0);
+    EXPECT_EQ(heal.m_bMapSkill, 1);
+    EXPECT_EQ(heal.m_bMapStock, 1);
+    EXPECT_EQ(heal.m_bBattleSkill, 0);
+    EXPECT_EQ(heal.m_nUseLimit, kSampleHealUses);
+    EXPECT_EQ(heal.m_nEffectValue, kSampleHealValue);
+    EXPECT_EQ(heal.m_nNeedSense, 0);
+    // The menus of the map offer the list.
+    EXPECT_NE(list.m_vSceneFlag[6], 0);
+    EXPECT_NE(list.m_vSceneFlag[7], 0);
+
+    ASSERT_GT(g_vecFriend.size(), 1u);
+    const VECTOR_CLASS<cLearnSkill> &learn = g_vecFriend[1].m_vLearn;
+    ASSERT_EQ(1u, learn.size());
+    EXPECT_EQ(learn[0].m_nList, kSampleHealList);
+    EXPECT_EQ(learn[0].m_nSkill, kSampleHealSkill);
+    EXPECT_EQ(learn[0].m_nLevel, 1);
+
+    cEvent start;
+    ASSERT_EQ(1, start.Load(g_strPathStartEvent));
+    const cEventAct &stock = start.m_vecPage[0].m_vecAct.back();
+    EXPECT_EQ(stock.m_nKind, 19);
+    EXPECT_EQ(stock.m_vecInt, (VECTOR_CLASS<int>{kSampleHealList, kSampleHealSkill, kSampleHealStock}));
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The sample stage's computer units: enemy 1's battle AI and the map
+// recovery skill it knows, and the movement AI of each placed enemy, so that
+// every road of the computer side shows in play: the first group attacks the
+// nearest ally and its healer mends the group; the second group heads for
+// the enemy camp until an ally comes within its reach.
+#include "data/Stage.h"
+
+// Enemy 1, the record of every placed enemy, learns the project's map
+// recovery skill (SampleRecovery.h) at level 1; the placement on the
+// healer's cell is the one whose movement AI uses it.
+constexpr int kSampleHealerX = 14;
+constexpr int kSampleHealerY = 2;
+
+// Enemy 1: the recovery skill and an explicit battle AI (the normal attack).
+// Run after the skill is in its list.
+void AddSampleEnemyRecords();
+// The movement AI of the stage's placements (built by BuildSampleStage).
+void SetSampleEnemyAi(cStage &stage);
