@@ -287,8 +287,6 @@ public:
     void PhaseSpecial();      // 11
     void PhaseWaitEnd();      // 13
     void PhaseTurnEnd();      // 21
-    // 29: until the computer units act, their side ends at once.
-    void PhaseComputerTurn();
     // 12, 14-16: the unit menus still to come show the map; button 2 goes
     // back to the command menu.
     void PhaseUnitMenuPending();

@@ -470,11 +470,3 @@ void cMapScene::PhaseTurnEnd()
     m_nStep = 0;
 }
 
-void cMapScene::PhaseComputerTurn()
-{
-    if (EndSide(1)) return;
-    if (StartSide(0)) return;
-    g_MapCursor.KeepTop();
-    m_nPhase = kMapPhaseFriendTurn;
-    m_nStep = 0;
-}
