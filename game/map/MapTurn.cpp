@@ -469,4 +469,3 @@ void cMapScene::PhaseTurnEnd()
     m_nPhase = kMapPhaseTurnMenu;
     m_nStep = 0;
 }
-
