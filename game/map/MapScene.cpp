@@ -128,9 +128,9 @@ const ScenePhase<cMapScene> cMapScene::kPhases[kMapPhaseCount] = {
     &cMapScene::PhaseSpecial,           // 11
     &cMapScene::PhaseUnitMenuPending,   // 12 battle target
     &cMapScene::PhaseWaitEnd,           // 13
-    &cMapScene::PhaseUnitMenuPending,   // 14 equip
-    &cMapScene::PhaseUnitMenuPending,   // 15 skill
-    &cMapScene::PhaseUnitMenuPending,   // 16 stock
+    &cMapScene::PhaseEquip,             // 14 equip
+    &cMapScene::PhaseSkill,             // 15 skill
+    &cMapScene::PhaseStock,             // 16 stock
     &cMapScene::PhaseTurnMenu,          // 17
     &cMapScene::PhaseSearch,            // 18
     &cMapScene::PhaseTurnRules,         // 19

@@ -406,6 +406,8 @@ public:
     void PhaseEquip();  // 14
     void PhaseSkill();  // 15
     void PhaseStock();  // 16
+    // The stock entries that phase 16 shows (the party's stock of the list).
+    const VECTOR_CLASS<cHasSkill> *m_lpShownStock = nullptr;
     static int IsBattleSkillUsable(const cChara *unit, const cAcqSkill &entry, int checkSp);
     static int IsMapStockUsable(const cChara *user, const cHasSkill &entry);
     static int IsUsefulSkillTarget(const cChara *target, const cChara *user, const cSkill &skill);

@@ -391,10 +391,14 @@ void cMapScene::PhaseWaitEnd()
         g_MapCursor.MoveList(input.m_wDirection, 1, m_nListTop, y + 16, 16, kSkillX, m_nListRows, total, 0, nullptr);
         PlayCursorSE(input.m_wDirection, 2, 0);
         if (input.m_wButton & kButton1) {
-            // The set skill of automatic battle: an action skill in the slot.
-            if (c->nRow < total && unit->SetEquipSkill(m_nSkillList, c->nRow)) {
+            // The set skill of automatic battle: a battle skill in the slot
+            // (its SP is not asked here).
+            const cAcqSkill *entry =
+                c->nRow >= 0 && c->nRow < total ? &unit->m_vSlotSkill[size_t(m_nSkillList)][size_t(c->nRow)] : nullptr;
+            if (entry && IsBattleSkillUsable(unit, *entry, 0)) {
                 PlaySystemSE(7);
                 m_nSkillSel = c->nRow;
+                if (g_System.m_nBattleMode == kBattleModeAuto) unit->SetEquipSkill(m_nSkillList, c->nRow);
                 m_nStep = 3;
             } else {
                 PlaySystemSE(3);
