@@ -143,8 +143,8 @@ const ScenePhase<cMapScene> cMapScene::kPhases[kMapPhaseCount] = {
     &cMapScene::PhaseCommonVariables,   // 26
     &cMapScene::PhaseQuit,              // 27
     &cMapScene::PhaseBattleStart,       // 28 battle start
-    &cMapScene::PhaseComputerTurn,      // 29 next computer unit
-    &cMapScene::PhaseMapView,           // 30 computer unit's action
+    &cMapScene::SelectNextComputerUnit, // 29 next computer unit
+    &cMapScene::DoComputerUnitAction,   // 30 computer unit's action
     &cMapScene::PhaseNothing,           // 31 event runner
     &cMapScene::PhaseNothing,           // 32
     &cMapScene::PhaseNothing,           // 33

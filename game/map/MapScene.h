@@ -410,6 +410,17 @@ public:
     // The end of a computer unit's action: 1 when a battle was set up in
     // BATTLE_REQUEST (phase 28 follows), 0 otherwise (a recovery is used here).
     int SetupBattle(cChara *unit, cChara *target);
+    // The choosers' shared pieces: whether a candidate passes the entry's
+    // search area and stands in the unit's path region; whether a target
+    // stands where the entry's action reaches it; the effectiveness score of
+    // a candidate (0 when it cannot be rated); the cell to head for (the
+    // target's cell with the AI switch on or without an entry cell); whether
+    // the entry's enabled conditions accept it.
+    int ComputerCandidate(const cChara *unit, const cMoveAI &entry, const cChara *cand) const;
+    int IsInComputerReach(const cMoveAI &entry, const cChara *target) const;
+    int ComputerEffectScore(cChara *unit, const cMoveAI &entry, cChara *cand, int *score);
+    static void ComputerDestination(int bx, int by, int ex, int ey, int *dx, int *dy);
+    int CheckComputerConditions(cChara *unit, const cMoveAI &entry) const;
     // ===== end of the computer-unit block =====
 
     // ===== map unit menus and map skill use (MapUnitMenus.cpp, MapSkillUse.cpp) =====

@@ -22,6 +22,7 @@
 #include "data/SystemRecords.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
+#include "tools/make_default_project/SampleEnemyAi.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -103,6 +104,7 @@ void SetDefaultProjectData(cEvent &startEvent)
         g_vecFriend[i].m_nIndex = static_cast<int>(i);
         g_vecEnemy[i].m_nIndex = static_cast<int>(i);
     }
+    AddSampleEnemyRecords();
     g_Stage.SetDefault();
     g_vecMoveAITemplate.assign(1, cMoveAITemplate());
     // The palette a project without its own starts with.

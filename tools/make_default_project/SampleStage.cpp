@@ -6,6 +6,7 @@
 #include "data/Event.h"
 #include "data/Friend.h"
 #include "data/Project.h"
+#include "tools/make_default_project/SampleEnemyAi.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
 const char kSampleStagePath[] = "data\\stg\\Sample.stg2";
@@ -85,6 +86,7 @@ void BuildSampleStage(cStage &stage)
         e.m_nEnemyGroup = p.group;
         stage.m_vecEnemy.push_back(e);
     }
+    SetSampleEnemyAi(stage);
     struct EventAt {
         int x, y, graphic;
         const char *name;

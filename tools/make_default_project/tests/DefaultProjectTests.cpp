@@ -10,6 +10,8 @@
 //    size, the tool-bar bitmaps are 24-bit BMPs of 16 x 15 cells, the five
 //    preview waves are PCM files
 //  - the initial event's and the sample stage's unit and party actions
+//  - the sample stage's computer units: movement AI of every placement, the
+//    healer record with its map recovery skill, the battle AI
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,6 +39,7 @@
 #include "data/WorldMap.h"
 #include "data/tests/TestSupport.h"
 #include "tools/make_default_project/DefaultProject.h"
+#include "tools/make_default_project/SampleEnemyAi.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -165,6 +168,58 @@ TEST_F(DefaultProjectTest, SampleStageEndsAndTheInitialEventFillsTheParty)
     EXPECT_EQ(23, acts[0].m_nKind);
     EXPECT_EQ(1, acts[0].m_vecInt.At(0));
     EXPECT_EQ(1, acts[0].m_vecInt.At(1));
+}
+
+// Read back as the game reads them: the first group attacks the nearest ally
+// (its unit on the healer's cell mends the most hurt of its side first); the
+// second group attacks once an ally is within the group's reach and heads
+// for the camp (position group 1) otherwise.
+TEST_F(DefaultProjectTest, SampleStageComputerUnits)
+{
+    ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_EQ(1, LoadVectorFile(g_vecEnemy, g_strPathEnemy));
+    const int heal = SampleHealSkill();
+    ASSERT_NE(0, heal);
+    const cSkill &skill = g_vecSkillList.At(0).m_vSkill.At(heal);
+    EXPECT_EQ(2, skill.m_nKind);
+    EXPECT_EQ(1, skill.m_bMapSkill);
+    EXPECT_EQ(0, skill.m_nTarget);
+    const cEnemy &enemy = g_vecEnemy.At(1);
+    ASSERT_EQ(1, enemy.m_vLearn.Count());
+    EXPECT_EQ(heal, enemy.m_vLearn[0].m_nSkill);
+    EXPECT_EQ(1, enemy.m_vLearn[0].m_nLevel);
+    ASSERT_EQ(1, enemy.m_vBattleAI.Count());
+    EXPECT_EQ(cBattleAI::kActAttack, enemy.m_vBattleAI[0].m_nAction);
+    cStage stage;
+    ASSERT_EQ(1, stage.Load(kSampleStagePath));
+    ASSERT_EQ(5u, stage.m_vecEnemy.size());
+    int healers = 0;
+    for (const cPutEnemy &e : stage.m_vecEnemy) {
+        const VECTOR_CLASS<cMoveAI> &ai = e.m_vecMoveAI;
+        ASSERT_FALSE(ai.empty());
+        if (e.m_nEnemyGroup == 2) {
+            ASSERT_EQ(2, ai.Count());
+            EXPECT_EQ(1, ai[0].m_bHasCond);
+            EXPECT_EQ(1, ai[0].m_bCondNearAlly);
+            EXPECT_EQ(0, ai[0].m_nTarget);
+            EXPECT_EQ(1, ai[0].m_nAction);
+            EXPECT_EQ(10, ai[1].m_nTarget);
+            EXPECT_EQ(0, ai[1].m_nAction);
+            EXPECT_EQ(1, ai[1].m_nDestination);
+        } else if (e.m_nX == kSampleHealerX && e.m_nY == kSampleHealerY) {
+            ++healers;
+            ASSERT_EQ(2, ai.Count());
+            EXPECT_EQ(8, ai[0].m_nTarget);
+            EXPECT_EQ(2, ai[0].m_nAction);
+            EXPECT_EQ(0, ai[0].m_nSkillList);
+            EXPECT_EQ(heal, ai[0].m_nSkill);
+        } else {
+            ASSERT_EQ(1, ai.Count());
+            EXPECT_EQ(0, ai[0].m_nTarget);
+            EXPECT_EQ(1, ai[0].m_nAction);
+        }
+    }
+    EXPECT_EQ(1, healers);
 }
 
 TEST_F(DefaultProjectTest, SystemIniListsTheKeyTableThenExit)

@@ -2,7 +2,8 @@
 // menus, driven phase by phase with scripted input on the device-less map
 // scene (pages run on the real event thread; sounds reach the recording
 // window):
-// - the trigger sequence of one whole turn through the turn menu, and an end
+// - the trigger sequence of one whole turn through the turn menu (the
+//   computer unit's action end among them), and an end
 //   code met in a trigger of the side's end;
 // - the unit command list: special pages first in stage order, battle only
 //   beside an orthogonal enemy, a list whose special command is disabled;
@@ -78,12 +79,20 @@ TEST_F(MapTurnTest, OneWholeTurnFiresTheTriggersInTurnOrder)
     EXPECT_EQ(map->m_nPhase, kMapPhaseComputerNext);
     EXPECT_EQ(map->m_bFriendTurn, 0);
     EXPECT_EQ(UnitActed(*ally), 0);  // cleared when the allies' turn ended
-    // The computer side ends at once until its units act.
+    // The computer unit takes its action (without movement AI it stays) in
+    // steps of 120 ms; then its side ends.
+    Step();
+    ASSERT_EQ(map->m_nPhase, 30);
+    for (int i = 0; i < 400 && map->m_nPhase == 30; ++i) {
+        Step();
+        Sleep(5);
+    }
+    ASSERT_EQ(map->m_nPhase, kMapPhaseComputerNext);
     Step();
     EXPECT_EQ(map->m_nPhase, kMapPhaseFriendTurn);
     EXPECT_EQ(map->m_nTurn, 2);
     EXPECT_EQ(g_Party.m_vTerm.At(11), "2");
-    EXPECT_EQ(Fired(), (std::vector<int>{0, 7, 2, 9, 15, 1, 8, 4, 7, 5, 8, 0, 7}));
+    EXPECT_EQ(Fired(), (std::vector<int>{0, 7, 2, 9, 15, 1, 8, 4, 7, 6, 9, 5, 8, 0, 7}));
 }
 
 TEST_F(MapTurnTest, AnEndCodeInATriggerLeavesThePhaseFireTriggerSet)

@@ -1279,10 +1279,15 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     ASSERT_TRUE(pointerAt(264, 240)) << "no turn-end question on its cancel line";
     ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
     PressKey(wnd, 'Z');
-    Sleep(800);
+    // The computer side acts first (its unit shows its range and waits its
+    // steps of 120 ms); then the leader is bright again.
+    int again = 0;
+    for (int i = 0; i < 100 && again * 10 <= acted * 11; ++i) {
+        Sleep(100);
+        again = maplay::CellBrightness(wnd, 8, 7);
+    }
+    Sleep(300);
     SaveScreen("MapTurn_6_NextTurn");
-    // The leader is bright again.
-    const int again = maplay::CellBrightness(wnd, 8, 7);
     EXPECT_GT(again * 10, acted * 11) << "the turn did not end";
 
     PressKey(wnd, 'F');  // button 8: the system menu
@@ -1300,6 +1305,135 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     SaveScreen("MapTurn_8_Title");
 
     PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+// The computer side's turn in the real window: an enemy whose movement AI
+// approaches the nearest ally ("最も近い味方", "待機") stands eight cells
+// right of the leader; once the turn menu ends the allies' turn, phase 30
+// shows its movement range, moves it four cells toward the leader (its
+// class moves 4) and the allies' turn begins with the view on the leader.
+// Screenshots ComputerTurn_1 .. ComputerTurn_3.
+TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
+{
+    g_nDataVersion = 261;
+    ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
+    const int startX = g_WorldMap.m_nStartX, startY = g_WorldMap.m_nStartY;
+    g_System.m_bAutoTurnEnd = 0;
+    g_System.m_nBattleMode = 0;
+    ASSERT_TRUE(g_System.Save("data\\database\\System.dat"));
+    cStage stage;
+    stage.Resize(20, 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) *stage.Cell(x, y) = 1;
+    stage.m_vecGroupPos.assign(1, cGroupPos());
+    stage.m_vecGroupPos[0].m_nX = 3;
+    stage.m_vecGroupPos[0].m_nY = 7;
+    stage.m_vecGroupPos[0].m_vecPos.push_back(POINT{3, 7});
+    stage.m_nAllyStartGroup = 0;
+    cPutEnemy enemy;
+    enemy.m_nEnemy = 1;
+    enemy.m_nX = 11;
+    enemy.m_nY = 7;
+    cMoveAI approach;
+    approach.m_nArea = 0;
+    approach.m_nTarget = 0;  // "最も近い味方"
+    approach.m_nAction = 0;  // "待機": move only
+    enemy.m_vecMoveAI.push_back(approach);
+    stage.m_vecEnemy.push_back(enemy);
+    CreateDirectoryA("data\\stage", nullptr);
+    ASSERT_TRUE(stage.Save("data\\stage\\Ai.stg2"));
+    ASSERT_TRUE(PutStageEntrance("Ai", "data\\stage\\Ai.stg2"));
+    ASSERT_TRUE(SaveLeadAt(startX, startY));
+
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
+    Sleep(500);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    Sleep(1000);
+    PressKey(wnd, 'Z');  // the newest slot
+    Sleep(2500);
+    PressKey(wnd, 'X');  // the world map
+    Sleep(2500);
+    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
+    Sleep(800);
+    PressKey(wnd, VK_UP);
+    PressKey(wnd, 'Z');  // "ステージに挑む"
+    bool onMap = false;
+    for (int i = 0; i < 200 && !onMap; ++i) {
+        Sleep(100);
+        game.AnswerErrorBoxes();
+        onMap = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
+    }
+    ASSERT_TRUE(onMap) << testsupport::ReadAll("Report_Game.txt");
+    Sleep(1500);
+    const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
+    auto pointerAt = [&](int x, int y) {
+        for (int i = 0; i < 20; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            Sleep(100);
+        }
+        return false;
+    };
+    auto pressUntil = [&](WORD vk, int x, int y) {
+        for (int i = 0; i < 10; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            PressKey(wnd, vk);
+        }
+        return pointerAt(x, y);
+    };
+    PressKey(wnd, 'Z');  // "配置"
+    PressKey(wnd, 'Z');  // roster slot 0
+    PressKey(wnd, 'Z');  // on the start group's centre (3, 7)
+    Sleep(300);
+    PressKey(wnd, 'X');
+    PressKey(wnd, 'X');
+    ASSERT_TRUE(pointerAt(32, 192)) << "not back in the stage-start menu";
+    ASSERT_TRUE(pressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(264, 240)) << "no start question";
+    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    PressKey(wnd, 'Z');  // "開始する"
+    Sleep(500);
+    // The cursor one cell right of the leader, on (4, 7) at screen cell
+    // (9, 7): map cell (x, y) at screen cell (x + 5, y); the enemy on 16.
+    PressKey(wnd, VK_RIGHT);
+    Sleep(300);
+    SaveScreen("ComputerTurn_1_Before");
+    const int grassBefore = maplay::CellBrightness(wnd, 16, 3);
+    EXPECT_NE(maplay::CellBrightness(wnd, 16, 7), grassBefore) << "no enemy on (11, 7)";
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(264, 192)) << "no turn menu";
+    ASSERT_TRUE(pressUntil(VK_DOWN, 264, 192 + 16 * 3));  // "ターン終了"
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(264, 240)) << "no turn-end question";
+    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    PressKey(wnd, 'Z', 60);
+    // Phase 30 centres the view on the enemy (screen cell (9, 7)) and shows
+    // its movement range for 120 ms, then the move and the other steps.
+    Sleep(80);
+    SaveScreen("ComputerTurn_2_Acting");
+    // The allies' turn: the view on the leader (3, 7) at screen cell (9, 7),
+    // map cell (x, y) at screen cell (x + 6, y): the enemy left (11, 7)
+    // (screen 17) for (7, 7) (screen 13), four cells toward the leader.
+    const int grassAfter = maplay::CellBrightness(wnd, 17, 3);
+    bool moved = false;
+    for (int i = 0; i < 100 && !moved; ++i) {
+        Sleep(100);
+        moved = maplay::CellBrightness(wnd, 17, 7) == grassAfter &&
+                maplay::CellBrightness(wnd, 13, 7) != maplay::CellBrightness(wnd, 13, 3);
+    }
+    Sleep(300);
+    SaveScreen("ComputerTurn_3_Approached");
+    EXPECT_TRUE(moved) << "the enemy did not come four cells closer";
+
+    PostMessageA(wnd, WM_CLOSE, 0, 0);
     DWORD code = 99;
     ASSERT_TRUE(game.WaitExit(30000, &code));
     EXPECT_EQ(code, 0u);
