@@ -58,11 +58,9 @@ VECTOR_CLASS<cHasSkill> *StockOf(int list)
     return list >= 0 && list < g_Party.m_vStock.Count() ? &g_Party.m_vStock[size_t(list)] : nullptr;
 }
 
-}  // namespace
-
 // Back to the command menu (phase 10 step 2): the list's cursor level is
 // dropped and the view returns to the acting unit's cell.
-static void ReturnToCommandMenu(cMapScene &scene, int sound)
+void ReturnToCommandMenu(cMapScene &scene, int sound)
 {
     PlaySystemSE(sound);
     g_MapCursor.Pop(1);
@@ -74,7 +72,7 @@ static void ReturnToCommandMenu(cMapScene &scene, int sound)
 // One frame of a menu's list step: the list switch, the vertical movement
 // and, unless a button decided, the drawing. Returns 1 for button 1 on a row
 // of the list, 2 for button 2, 0 otherwise.
-static int RunUnitMenuList(cMapScene &scene, const UnitMenu &menu)
+int RunUnitMenuList(cMapScene &scene, const UnitMenu &menu)
 {
     const INPUT_STATE &input = Input();
     cChara *unit = scene.m_lpSelUnit;
@@ -133,7 +131,7 @@ static int RunUnitMenuList(cMapScene &scene, const UnitMenu &menu)
 // Accepts the chosen row of a using menu: the acting range of the unit's
 // cell and its four neighbours, a cursor level at the unit's cell, the
 // target step.
-static void OpenTargetStep(cMapScene &scene, const UnitMenu &menu)
+void OpenTargetStep(cMapScene &scene, const UnitMenu &menu)
 {
     cChara *unit = scene.m_lpSelUnit;
     PlaySystemSE(menu.useSe);
@@ -146,7 +144,7 @@ static void OpenTargetStep(cMapScene &scene, const UnitMenu &menu)
 
 // One frame of the target step of phases 15 and 16: button 1 on a unit of
 // the acting range uses the chosen skill or stock entry.
-static void RunTargetStep(cMapScene &scene, const UnitMenu &menu)
+void RunTargetStep(cMapScene &scene, const UnitMenu &menu)
 {
     const INPUT_STATE &input = Input();
     cChara *unit = scene.m_lpSelUnit;
@@ -199,6 +197,8 @@ static void RunTargetStep(cMapScene &scene, const UnitMenu &menu)
     if (target) scene.DrawUnitStatus(target);
     scene.DrawTerrainInfo(input);
 }
+
+}  // namespace
 
 void cMapScene::PhaseEquip()
 {

@@ -23,6 +23,7 @@
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
 #include "tools/make_default_project/SampleEnemyAi.h"
+#include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -104,7 +105,6 @@ void SetDefaultProjectData(cEvent &startEvent)
         g_vecFriend[i].m_nIndex = static_cast<int>(i);
         g_vecEnemy[i].m_nIndex = static_cast<int>(i);
     }
-    AddSampleEnemyRecords();
     g_Stage.SetDefault();
     g_vecMoveAITemplate.assign(1, cMoveAITemplate());
     // The palette a project without its own starts with.
@@ -115,7 +115,13 @@ void SetDefaultProjectData(cEvent &startEvent)
     SetSampleLands(g_vecLand);
     AddSampleWorldEntry(g_WorldMap);
     g_EditConfig.SetDefault();
+    // The map's recovery skill: ally 1 knows it, the party starts with some.
+    AddSampleHealSkill(g_vecSkillList[kSampleHealList]);
+    GiveSampleHeal(g_vecFriend[1]);
+    // The computer units' records: enemy 1 knows it too.
+    AddSampleEnemyRecords();
     BuildSampleStartEvent(startEvent);
+    AddSampleHealStock(startEvent);
 }
 
 int WriteDefaultData(const cEvent &startEvent, std::string *error)

@@ -3,8 +3,7 @@
 #include "data/Enemy.h"
 #include "data/Project.h"
 #include "data/SkillList.h"
-
-const char kSampleHealSkillName[] = "ヒール";
+#include "tools/make_default_project/SampleRecovery.h"
 
 namespace {
 
@@ -40,38 +39,13 @@ cBattleAI Attack()
 
 void AddSampleEnemyRecords()
 {
-    // A recovery of 20 HP on a unit of the user's side, usable from the
-    // map's skill command, costing nothing.
-    VECTOR_CLASS<cSkill> &skills = g_vecSkillList[0].m_vSkill;
-    cSkill heal;
-    heal.m_nIndex = skills.Count();
-    heal.m_strName = kSampleHealSkillName;
-    heal.m_nKind = 2;     // "回復"
-    heal.m_nTarget = 0;   // "自分" (the user's side)
-    heal.m_bMapSkill = 1;
-    heal.m_nSpCost = 0;
-    heal.m_nHitRate = 100;
-    heal.m_nEffectValue = kSampleHealValue;
-    heal.m_nDamageRate = 100;
-    heal.m_bIgnoreStats = 1;
-    skills.push_back(heal);
-
     cEnemy &enemy = g_vecEnemy[1];
     enemy.m_vBattleAI.assign(1, Attack());
     cLearnSkill learn;
-    learn.m_nList = 0;
-    learn.m_nSkill = heal.m_nIndex;
+    learn.m_nList = kSampleHealList;
+    learn.m_nSkill = kSampleHealSkill;
     learn.m_nLevel = 1;
     enemy.m_vLearn.assign(1, learn);
-}
-
-int SampleHealSkill()
-{
-    if (g_vecSkillList.empty()) return 0;
-    const VECTOR_CLASS<cSkill> &skills = g_vecSkillList[0].m_vSkill;
-    for (int i = 1; i < skills.Count(); ++i)
-        if (skills[size_t(i)].m_strName == kSampleHealSkillName) return i;
-    return 0;
 }
 
 void SetSampleEnemyAi(cStage &stage)
@@ -91,8 +65,8 @@ void SetSampleEnemyAi(cStage &stage)
         } else if (e.m_nX == kSampleHealerX && e.m_nY == kSampleHealerY) {
             // Mend the most hurt unit of the side, else follow toward the allies.
             cMoveAI mend = Entry(kAiWeakestOwn, kAiRecover);
-            mend.m_nSkillList = 0;
-            mend.m_nSkill = SampleHealSkill();
+            mend.m_nSkillList = kSampleHealList;
+            mend.m_nSkill = kSampleHealSkill;
             e.m_vecMoveAI.push_back(mend);
             e.m_vecMoveAI.push_back(Entry(kAiNearestAlly, kAiMove));
         } else {

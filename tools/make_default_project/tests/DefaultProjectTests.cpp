@@ -40,6 +40,7 @@
 #include "data/tests/TestSupport.h"
 #include "tools/make_default_project/DefaultProject.h"
 #include "tools/make_default_project/SampleEnemyAi.h"
+#include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -178,14 +179,10 @@ TEST_F(DefaultProjectTest, SampleStageComputerUnits)
 {
     ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
     ASSERT_EQ(1, LoadVectorFile(g_vecEnemy, g_strPathEnemy));
-    const int heal = SampleHealSkill();
-    ASSERT_NE(0, heal);
-    const cSkill &skill = g_vecSkillList.At(0).m_vSkill.At(heal);
-    EXPECT_EQ(2, skill.m_nKind);
-    EXPECT_EQ(1, skill.m_bMapSkill);
-    EXPECT_EQ(0, skill.m_nTarget);
+    const int heal = kSampleHealSkill;
     const cEnemy &enemy = g_vecEnemy.At(1);
     ASSERT_EQ(1, enemy.m_vLearn.Count());
+    EXPECT_EQ(kSampleHealList, enemy.m_vLearn[0].m_nList);
     EXPECT_EQ(heal, enemy.m_vLearn[0].m_nSkill);
     EXPECT_EQ(1, enemy.m_vLearn[0].m_nLevel);
     ASSERT_EQ(1, enemy.m_vBattleAI.Count());
@@ -323,7 +320,7 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     cEvent start;
     ASSERT_EQ(1, start.Load(g_strPathStartEvent));
     ASSERT_EQ(1u, start.m_vecPage.size());
-    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 17, 19, 20, 22}));
+    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 17, 19, 20, 22, 19}));
     EXPECT_EQ(start.m_vecPage[0].m_vecAct[1].m_vecInt[0], kSampleStartMoney);
     EXPECT_EQ(start.m_vecPage[0].m_vecAct[2].m_vecInt[2], kSampleStartStock);
 
@@ -344,4 +341,39 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     EXPECT_EQ(copy.m_nTurnABase, kSampleReinforcementTurn);
     ASSERT_EQ(Kinds(copy), (std::vector<int>{7}));
     EXPECT_EQ(copy.m_vecAct[0].m_vecInt[0], kSampleReinforcementGroup);
+}
+
+TEST_F(DefaultProjectTest, Ally1KnowsTheMapRecoverySkillAndThePartyStartsWithItsStock)
+{
+    ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_EQ(1, LoadVectorFile(g_vecFriend, g_strPathFriend));
+    const cSkillList &list = g_vecSkillList[kSampleHealList];
+    ASSERT_EQ(3u, list.m_vSkill.size());
+    const cSkill &heal = list.m_vSkill[kSampleHealSkill];
+    EXPECT_EQ(heal.m_nIndex, kSampleHealSkill);
+    EXPECT_EQ(heal.m_strName, "ヒール");
+    EXPECT_EQ(heal.m_nKind, 2);  // "回復"
+    EXPECT_EQ(heal.m_nTarget, 0);
+    EXPECT_EQ(heal.m_bMapSkill, 1);
+    EXPECT_EQ(heal.m_bMapStock, 1);
+    EXPECT_EQ(heal.m_bBattleSkill, 0);
+    EXPECT_EQ(heal.m_nUseLimit, kSampleHealUses);
+    EXPECT_EQ(heal.m_nEffectValue, kSampleHealValue);
+    EXPECT_EQ(heal.m_nNeedSense, 0);
+    // The menus of the map offer the list.
+    EXPECT_NE(list.m_vSceneFlag[6], 0);
+    EXPECT_NE(list.m_vSceneFlag[7], 0);
+
+    ASSERT_GT(g_vecFriend.size(), 1u);
+    const VECTOR_CLASS<cLearnSkill> &learn = g_vecFriend[1].m_vLearn;
+    ASSERT_EQ(1u, learn.size());
+    EXPECT_EQ(learn[0].m_nList, kSampleHealList);
+    EXPECT_EQ(learn[0].m_nSkill, kSampleHealSkill);
+    EXPECT_EQ(learn[0].m_nLevel, 1);
+
+    cEvent start;
+    ASSERT_EQ(1, start.Load(g_strPathStartEvent));
+    const cEventAct &stock = start.m_vecPage[0].m_vecAct.back();
+    EXPECT_EQ(stock.m_nKind, 19);
+    EXPECT_EQ(stock.m_vecInt, (VECTOR_CLASS<int>{kSampleHealList, kSampleHealSkill, kSampleHealStock}));
 }

@@ -1316,6 +1316,234 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     EXPECT_EQ(code, 0u);
 }
 
+// The map's unit menus in the real window: a leader made from ally record 1
+// (given HP 20 and 魔力 10 here) and holding the default project's "ヒール"
+// falls to HP 5 at each ally turn's start (a stage event); it heals itself
+// from "スキル" (its chip turns dark: the action ended, which a refused
+// target would not do), the turn ends, and in the next turn it heals itself
+// from the party's stock through "ストック". Screenshots MapSkill_1 .. 6.
+TEST_F(GameProgram, MapSkillAndStockHealTheLeader)
+{
+    g_nDataVersion = 261;
+    // The project's tables for the saved slot, put back afterwards.
+    struct Tables {
+        VECTOR_CLASS<cSkillList> lists = g_vecSkillList;
+        VECTOR_CLASS<cClass> classes = g_vecClass;
+        VECTOR_CLASS<cFriend> friends = g_vecFriend;
+        ~Tables()
+        {
+            g_vecSkillList = lists;
+            g_vecClass = classes;
+            g_vecFriend = friends;
+        }
+    } kept;
+    ASSERT_TRUE(LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_TRUE(LoadVectorFile(g_vecClass, g_strPathClass));
+    ASSERT_TRUE(LoadVectorFile(g_vecFriend, g_strPathFriend));
+    // Ally record 1 (who knows the skill) with HP 20 and 魔力 10 of its own:
+    // the shipped values are all 1, and a unit of HP 1 is never wounded.
+    ASSERT_GT(g_vecFriend.size(), 1u);
+    g_vecFriend[1].m_nParamInit[kParamHP] = 20;
+    g_vecFriend[1].m_nParamInit[kParamMagic] = 10;
+    ASSERT_TRUE(SaveVectorFile(g_vecFriend, g_strPathFriend));
+    ASSERT_GE(g_vecSkillList.size(), 1u);
+    ASSERT_GE(g_vecSkillList[0].m_vSkill.size(), 3u);
+    const int heal = 2;  // the default project's "ヒール" in list 0
+    ASSERT_EQ(g_vecSkillList[0].m_vSkill[heal].m_nKind, 2);
+    ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
+    const int startX = g_WorldMap.m_nStartX, startY = g_WorldMap.m_nStartY;
+    g_WorldMap.SetDefault();
+    g_System.m_bAutoTurnEnd = 0;
+    g_System.m_nBattleMode = 0;
+    ASSERT_TRUE(g_System.Save("data\\database\\System.dat"));
+    // The rows of "スキル" (4) and "ストック" (5) in the command menu of a
+    // unit with no enemy beside it: the special command and "戦闘" are gone.
+    int skillRow = -1, stockRow = -1, row = 0;
+    const VECTOR_CLASS<cCmd> &commands = g_System.m_vecActionCmd;
+    for (int i = 0; i < cCmd::GetCmdCount(commands); ++i) {
+        const int num = cCmd::GetCmdNum(i, commands);
+        if (num == 0 || num == 1) continue;
+        if (num == 4) skillRow = row;
+        if (num == 5) stockRow = row;
+        ++row;
+    }
+    ASSERT_GE(skillRow, 0);
+    ASSERT_GE(stockRow, 0);
+
+    cStage stage;
+    stage.Resize(20, 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) *stage.Cell(x, y) = 1;
+    stage.m_vecGroupPos.assign(1, cGroupPos());
+    stage.m_vecGroupPos[0].m_nX = 3;
+    stage.m_vecGroupPos[0].m_nY = 7;
+    stage.m_vecGroupPos[0].m_vecPos.push_back(POINT{3, 7});
+    stage.m_nAllyStartGroup = 0;
+    cPutEnemy enemy;
+    enemy.m_nEnemy = 1;
+    enemy.m_nX = 17;
+    enemy.m_nY = 12;
+    stage.m_vecEnemy.push_back(enemy);
+    // At the start of every ally turn the allies on the map fall to HP 5
+    // (kind 16: HP "＝" the constant 5).
+    cEvent wound;
+    wound.m_vecPage.assign(1, cEventPage());
+    cEventPage &page = wound.m_vecPage[0];
+    page.SetDefault();
+    page.m_nGraphic = 0;
+    page.m_nTrigger = 0;  // "味方のターン開始後(B-1)"
+    page.m_nArea = 1;     // "マップ全範囲内"
+    page.m_nSubject = 1;  // "味方"
+    page.m_nExists = 0;   // "いるなら"
+    cEventAct status;
+    status.m_nKind = 16;
+    status.m_vecInt.assign(size_t(g_EventActionType[16].nIntCount), 0);
+    status.m_vecInt[2] = status.m_vecInt[11] = 1;
+    status.m_vecInt[7] = 5;
+    page.m_vecAct.push_back(status);
+    stage.PutEvent(wound, 0, 0);
+    CreateDirectoryA("data\\stage", nullptr);
+    ASSERT_TRUE(stage.Save("data\\stage\\Heal.stg2"));
+    ASSERT_TRUE(PutStageEntrance("Heal", "data\\stage\\Heal.stg2"));
+
+    // Slot 0: "Lead" with the skill in its first slot; one piece of the
+    // skill in the party's stock.
+    for (cFriend &f : g_vecRoster) {
+        f.SetDefault();
+        f.m_nClass = 0;
+    }
+    g_Party.ResetForNewGame();
+    g_Party.Validate();  // the stock sized to the skill lists
+    g_Party.m_nWorldX = startX;
+    g_Party.m_nWorldY = startY;
+    cFriend &lead = g_vecRoster[0];
+    lead.m_nClass = 1;
+    lead.m_nIndex = 1;  // made again from ally record 1 when the slot is read
+    lead.m_strName = "Lead";
+    lead.m_vSlotSkill.assign(1, VECTOR_CLASS<cAcqSkill>(4));
+    for (cAcqSkill &e : lead.m_vSlotSkill[0]) e.m_nList = 0;
+    lead.m_vSlotSkill[0][0].m_nSkill = heal;
+    lead.m_vSlotSkill[0][0].m_nUsesLeft = g_vecSkillList[0].m_vSkill[heal].m_nUseLimit;
+    g_Party.SetLeader(0);
+    ASSERT_EQ(1, g_Party.ChangeStock(0, heal, 1));
+    ASSERT_TRUE(SaveGame(0));
+    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
+    g_Party.Init();
+
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
+    Sleep(500);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    Sleep(1000);
+    PressKey(wnd, 'Z');  // the newest slot
+    Sleep(2500);
+    PressKey(wnd, 'X');  // the world map
+    Sleep(2500);
+    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
+    Sleep(800);
+    PressKey(wnd, VK_UP);
+    PressKey(wnd, 'Z');  // "ステージに挑む"
+    bool map = false;
+    for (int i = 0; i < 200 && !map; ++i) {
+        Sleep(100);
+        game.AnswerErrorBoxes();
+        map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
+    }
+    ASSERT_TRUE(map) << testsupport::ReadAll("Report_Game.txt");
+    Sleep(1500);
+    const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
+    auto pointerAt = [&](int x, int y) {
+        for (int i = 0; i < 20; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            Sleep(100);
+        }
+        return false;
+    };
+    auto pressUntil = [&](WORD vk, int x, int y) {
+        for (int i = 0; i < 10; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            PressKey(wnd, vk);
+        }
+        return pointerAt(x, y);
+    };
+    PressKey(wnd, 'Z');  // "配置"
+    PressKey(wnd, 'Z');  // roster slot 0
+    PressKey(wnd, 'Z');  // on the start group's centre (3, 7)
+    Sleep(300);
+    SaveScreen("MapSkill_0_Placed");
+    PressKey(wnd, 'X');
+    PressKey(wnd, 'X');
+    ASSERT_TRUE(pointerAt(32, 192)) << "not back in the stage-start menu";
+    ASSERT_TRUE(pressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(264, 240)) << "no start question";
+    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    PressKey(wnd, 'Z');  // "開始する"
+    Sleep(500);
+
+    // Opens a command of the leader's menu (the cursor on the leader) and
+    // uses the first entry of its list on the leader itself.
+    auto useOnItself = [&](int commandRow, const char *listShot, const char *targetShot) {
+        PressKey(wnd, 'Z');  // the leader
+        PressKey(wnd, 'Z');  // stays on its cell
+        if (!pointerAt(208, 224)) return false;
+        if (!pressUntil(VK_DOWN, 208, 224 + 16 * commandRow)) return false;
+        PressKey(wnd, 'Z');
+        if (!pointerAt(16, 232)) return false;  // the list's first row
+        Sleep(300);
+        SaveScreen(listShot);
+        PressKey(wnd, 'Z');  // the entry; the target cursor on the leader
+        Sleep(300);
+        SaveScreen(targetShot);
+        PressKey(wnd, 'Z');  // used: the action ends
+        Sleep(500);
+        return true;
+    };
+    // The leader's brightness with the cursor one cell right of it: it is on
+    // screen cell (8, 7) then.
+    auto leaderBrightness = [&]() {
+        PressKey(wnd, VK_RIGHT);
+        Sleep(300);
+        return maplay::CellBrightness(wnd, 8, 7);
+    };
+    auto endTurn = [&]() {
+        PressKey(wnd, 'Z');  // the turn menu on the empty cell
+        if (!pointerAt(264, 192)) return false;
+        if (!pressUntil(VK_DOWN, 264, 192 + 16 * 3)) return false;  // "ターン終了"
+        PressKey(wnd, 'Z');
+        if (!pointerAt(264, 240)) return false;
+        if (!pressUntil(VK_UP, 264, 224)) return false;
+        PressKey(wnd, 'Z');
+        Sleep(800);
+        return true;
+    };
+
+    ASSERT_TRUE(useOnItself(skillRow, "MapSkill_1_SkillList", "MapSkill_2_SkillTarget")) << "no skill menu";
+    const int afterSkill = leaderBrightness();
+    SaveScreen("MapSkill_3_Healed");
+    ASSERT_TRUE(endTurn()) << "no turn end";
+    // The allies' turn begins with the cursor on the leader: one cell right
+    // of it again for the measure.
+    const int nextTurn = leaderBrightness();
+    EXPECT_GT(nextTurn * 10, afterSkill * 11) << "the skill did not end the action";
+
+    PressKey(wnd, VK_LEFT);  // back on the leader
+    ASSERT_TRUE(useOnItself(stockRow, "MapSkill_4_StockList", "MapSkill_5_StockTarget")) << "no stock menu";
+    const int afterStock = leaderBrightness();
+    SaveScreen("MapSkill_6_StockUsed");
+    EXPECT_GT(nextTurn * 10, afterStock * 11) << "the stock did not end the action";
+
+    // Closed as "ゲーム終了" closes it.
+    PostMessageA(wnd, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
 // The computer side's turn in the real window: an enemy whose movement AI
 // approaches the nearest ally ("最も近い味方", "待機") stands eight cells
 // right of the leader; once the turn menu ends the allies' turn, phase 30
@@ -1349,6 +1577,8 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     approach.m_nAction = 0;  // "待機": move only
     enemy.m_vecMoveAI.push_back(approach);
     stage.m_vecEnemy.push_back(enemy);
+    // The placement keeps its enemy only against the project's enemy table.
+    ASSERT_TRUE(LoadVectorFile(g_vecEnemy, g_strPathEnemy));
     CreateDirectoryA("data\\stage", nullptr);
     ASSERT_TRUE(stage.Save("data\\stage\\Ai.stg2"));
     ASSERT_TRUE(PutStageEntrance("Ai", "data\\stage\\Ai.stg2"));
@@ -1420,10 +1650,17 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     PressKey(wnd, 'Z');
     ASSERT_TRUE(pointerAt(264, 240)) << "no turn-end question";
     ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
-    PressKey(wnd, 'Z', 60);
     // Phase 30 centres the view on the enemy (screen cell (9, 7)) and shows
-    // its movement range for 120 ms, then the move and the other steps.
-    Sleep(80);
+    // its movement range for 120 ms, then the move and the other steps of
+    // 120 ms each: the key is released at once to catch them.
+    INPUT key[1] = {};
+    key[0].type = INPUT_KEYBOARD;
+    key[0].ki.wVk = 'Z';
+    SendInput(1, key, sizeof(INPUT));
+    Sleep(60);
+    key[0].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, key, sizeof(INPUT));
+    Sleep(60);
     SaveScreen("ComputerTurn_2_Acting");
     // The allies' turn: the view on the leader (3, 7) at screen cell (9, 7),
     // map cell (x, y) at screen cell (x + 6, y): the enemy left (11, 7)
