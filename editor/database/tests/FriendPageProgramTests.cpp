@@ -111,10 +111,14 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     ASSERT_TRUE(applied) << "Friend.dat does not hold the typed HP";
     EXPECT_EQ(1, allies[1].m_nClass);
     EXPECT_EQ(12, allies[1].m_nLevel);
-    ASSERT_EQ(1, allies[1].m_vLearn.Count());
-    EXPECT_EQ(0, allies[1].m_vLearn[0].m_nList);
-    EXPECT_EQ(1, allies[1].m_vLearn[0].m_nSkill);
-    EXPECT_EQ(1, allies[1].m_vLearn[0].m_nLevel);
+    // The shipped entry (the recovery skill, skill 2) and the inserted one.
+    ASSERT_EQ(2, allies[1].m_vLearn.Count());
+    const cLearnSkill *inserted = nullptr;
+    for (const cLearnSkill &l : allies[1].m_vLearn)
+        if (l.m_nSkill == 1) inserted = &l;
+    ASSERT_NE(nullptr, inserted);
+    EXPECT_EQ(0, inserted->m_nList);
+    EXPECT_EQ(1, inserted->m_nLevel);
 
     // The compatibility-type tab: an influence through "挿入" and OK.
     PostMessageA(sheet, PSM_SETCURSEL, kTypeSheetIndex, 0);

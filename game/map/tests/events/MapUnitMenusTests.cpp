@@ -8,7 +8,9 @@
 //   the acting range and an empty cell are refused; cancel goes back to the
 //   list, then to the command menu;
 // - after a use the menu reopens on the same list and row, for the unit's
-//   skills and for the party's stock.
+//   skills and for the party's stock;
+// - the wait command's skill choice in equipment mode takes what the battle
+//   skill test accepts (no weapon, no SP asked) and ends the action.
 #include <vector>
 
 #include "game/battle/SkillLists.h"
@@ -187,6 +189,30 @@ TEST_F(MapUnitMenusTest, TheStockHealsANeighbourAndReopensOnThePartysRememberedR
     Step();
     EXPECT_EQ(Sounds(), Se{3});
     ExpectBackInCommandMenu("no stock list");
+}
+
+TEST_F(MapUnitMenusTest, WaitInEquipmentModeSetsABattleSkillWithoutAskingItsSp)
+{
+    g_System.m_nBattleMode = kBattleModeAuto;
+    cChara *u = Holder(0, 4, 4, {kSword, kAttack});
+    u->m_Param[kParamSP].m_nCurrent = 0;  // the attack costs 5
+    OpenFromCommandMenu(u, kMapPhaseWaitEnd);
+    Step();
+    ASSERT_EQ(1, map->m_nStep);
+    EXPECT_EQ(0, Row());
+    Step(kB1);  // a weapon
+    EXPECT_EQ(Sounds(), Se{3});
+    EXPECT_EQ(1, map->m_nStep);
+    Step(0, kDown);
+    Sounds();
+    Step(kB1);
+    const Se accepted = Sounds();
+    ASSERT_FALSE(accepted.empty());
+    EXPECT_EQ(accepted.front(), 7);
+    EXPECT_EQ(1, Slot(u, 1).m_bEquipped);
+    EXPECT_EQ(1, map->m_nSkillSel);
+    EXPECT_EQ(1, UnitActed(*u));
+    EXPECT_EQ(kMapPhaseFriendTurn, map->m_nPhase);
 }
 
 }  // namespace
