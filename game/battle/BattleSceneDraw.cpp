@@ -13,6 +13,7 @@
 #include "data/System.h"
 #include "game/battle/BattleRequest.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/ForecastWindows.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitWindows.h"
 #include "game/shell/Blit.h"
@@ -124,9 +125,11 @@ void cBattleScene::DrawBattle()
             const int x = xs[s] + std::max(0, (20 * 16 - 8 * width) / 2);
             g_Font[kFont].DrawText(dest, x, battlelayout::kStatusY + 8, text.c_str());
         }
+    } else {
+        // "オート": the forecast windows of the set skills over the battle's
+        // own time lines.
+        DrawBattleForecast(battlelayout::kStatusY, &m_Left, &m_Right, m_nLand, 0);
     }
-    // In "オート" the map's forecast window stands at y 318; the battle
-    // leaves that area to it.
 
     cBattleChara *first = m_lpActor == &m_Left ? &m_Right : &m_Left;
     DrawChara(*first);

@@ -126,7 +126,7 @@ const ScenePhase<cMapScene> cMapScene::kPhases[kMapPhaseCount] = {
     &cMapScene::PhaseFriendTurn,        // 9 allies' turn
     &cMapScene::PhaseUnitCommand,       // 10
     &cMapScene::PhaseSpecial,           // 11
-    &cMapScene::PhaseUnitMenuPending,   // 12 battle target
+    &cMapScene::PhaseBattleTarget,      // 12 battle target
     &cMapScene::PhaseWaitEnd,           // 13
     &cMapScene::PhaseEquip,             // 14 equip
     &cMapScene::PhaseSkill,             // 15 skill
@@ -142,7 +142,7 @@ const ScenePhase<cMapScene> cMapScene::kPhases[kMapPhaseCount] = {
     &cMapScene::PhaseTurnSkip,          // 25
     &cMapScene::PhaseCommonVariables,   // 26
     &cMapScene::PhaseQuit,              // 27
-    &cMapScene::PhaseMapView,           // 28 battle start
+    &cMapScene::PhaseBattleStart,       // 28 battle start
     &cMapScene::SelectNextComputerUnit, // 29 next computer unit
     &cMapScene::DoComputerUnitAction,   // 30 computer unit's action
     &cMapScene::PhaseNothing,           // 31 event runner

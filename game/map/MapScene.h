@@ -384,6 +384,16 @@ public:
     // ===== battle target, forecast and hand-off (MapBattle.cpp) =====
     void PhaseBattleTarget();  // 12
     void PhaseBattleStart();   // 28
+    // Fills BATTLE_REQUEST for a battle of the map: the ally on the left,
+    // the computer-side unit on the right, the terrain of the defender's
+    // cell; the side in turn (m_bFriendTurn) charges.
+    void FillBattleRequest(cChara *ally, cChara *foe);
+    // The top of a unit's skill list window over the map: below the status
+    // window and the lines of the unit's help text.
+    static int SkillListTop(const cChara &unit);
+    // Phase 12: the set skill of the ally when the phase began (-1, -1 for
+    // none), put back when the player cancels the skill choice.
+    int m_nHeldSkillList = -1, m_nHeldSkillEntry = -1;
     // ===== end of the battle-target block =====
 
     // ===== computer units (MapComputer.cpp) =====

@@ -29,7 +29,7 @@ constexpr int kTermTurn = 11;     // "TURN"
 constexpr int kCmdBattle = 1;
 // The command menu of an ally and the skill window.
 constexpr int kUnitCmdX = 208, kUnitCmdY = 224;
-constexpr int kSkillX = 16, kSkillY = 216;
+constexpr int kSkillX = 16;
 constexpr int kSkillRowsMax = 10;
 // The pause after the automatic end of the allies' turn.
 constexpr DWORD kAutoTurnEndPauseMs = 1000;
@@ -39,11 +39,6 @@ const INPUT_STATE &Input() { return g_vecInput.At(0); }
 void Present()
 {
     if (g_DD.lpDevice) DDFlip();
-}
-
-int HelpLines(const cChara &unit)
-{
-    return unit.m_strHelp.empty() ? 0 : 1 + int(std::count(unit.m_strHelp.begin(), unit.m_strHelp.end(), '\n'));
 }
 
 int SlotCount(const cChara &unit, int list)
@@ -173,7 +168,7 @@ int cMapScene::ShowUnitSkillLists(cChara *unit)
     }
     const int total = SlotCount(*unit, m_nSkillList);
     m_nListRows = std::min(total, kSkillRowsMax);
-    const int y = kSkillY + 16 * HelpLines(*unit);
+    const int y = SkillListTop(*unit);
     g_MapCursor.MoveList(input.m_wDirection, 1, m_nListTop, y + 16, 16, kSkillX, m_nListRows, total, 0, nullptr);
     PlayCursorSE(input.m_wDirection, 2, 0);
     m_lpShownSkills = m_nSkillList >= 0 && m_nSkillList < unit->m_vSlotSkill.Count()
@@ -387,7 +382,7 @@ void cMapScene::PhaseWaitEnd()
         }
         const int total = SlotCount(*unit, m_nSkillList);
         m_nListRows = std::min(total, kSkillRowsMax);
-        const int y = kSkillY + 16 * HelpLines(*unit);
+        const int y = SkillListTop(*unit);
         g_MapCursor.MoveList(input.m_wDirection, 1, m_nListTop, y + 16, 16, kSkillX, m_nListRows, total, 0, nullptr);
         PlayCursorSE(input.m_wDirection, 2, 0);
         if (input.m_wButton & kButton1) {

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr uint16_t kButton1 = 1, kButton2 = 2, kButton3 = 4;
-constexpr int kListX = 16, kListY = 216;
+constexpr int kListX = 16;
 constexpr int kListRowsMax = 10;
 constexpr int kHelpAbove = 24;
 constexpr int kMapPhaseEquip = 14, kMapPhaseSkill = 15, kMapPhaseStock = 16;
@@ -47,14 +47,6 @@ const UnitMenu kStockMenu = {kMenuMapStock, 3, 296, 1, 1};
 const INPUT_STATE &Input() { return g_vecInput.At(0); }
 
 SURFACE_DATA *Back() { return g_DD.lpDevice ? &g_DD.sdBackBuffer : nullptr; }
-
-int HelpLines(const cChara &unit)
-{
-    return unit.m_strHelp.empty() ? 0 : 1 + int(std::count(unit.m_strHelp.begin(), unit.m_strHelp.end(), '\n'));
-}
-
-// The list window's top: under the status window and the unit's help text.
-int ListY(const cChara &unit) { return kListY + 16 * HelpLines(unit); }
 
 const VECTOR_CLASS<cAcqSkill> *SlotsOf(const cChara &unit, int list)
 {
@@ -97,7 +89,7 @@ int RunUnitMenuList(cMapScene &scene, const UnitMenu &menu)
     const int total = menu.stock ? (stock ? stock->Count() : 0)
                                  : (scene.m_lpShownSkills ? scene.m_lpShownSkills->Count() : 0);
     scene.m_nListRows = std::min(total, kListRowsMax);
-    const int y = ListY(*unit);
+    const int y = cMapScene::SkillListTop(*unit);
     g_MapCursor.MoveList(input.m_wDirection, 1, scene.m_nListTop, y + 16, 16, kListX, scene.m_nListRows, total, 0,
                          nullptr);
     PlayCursorSE(input.m_wDirection, 2, 0);

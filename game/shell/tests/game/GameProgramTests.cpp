@@ -20,6 +20,8 @@
 //    replaces the first message's text (screenshots before and after Z)
 //  - a stage start event gives money, stock and a recruit, switches an
 //    enemy group on and places a guest; the slot saved afterwards holds them
+//  - a stage played to its clear through the map's forecast and the battle,
+//    and to game over when a computer unit's attack fells the leader
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -46,6 +48,7 @@
 #include "game/battle/Party.h"
 #include "game/menus/SaveSlots.h"
 #include "data/tests/TestSupport.h"
+#include "tools/make_default_project/SampleStage.h"
 #include "game/shell/tests/EngineFixture.h"
 #include "game/shell/tests/game/GameFixture.h"
 
@@ -532,6 +535,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     strike.m_nEffectValue = 400;
     strike.m_nDamageRate = 100;
     strike.m_nEffectNo = 1;
+    strike.m_nNeedSense = 0;
     cSkill miss = strike;
     miss.m_strName = "Miss";
     miss.m_nHitRate = 0;
@@ -569,6 +573,8 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     enemies[1].m_strName = "Foe";
     enemies[1].m_nClass = foeClass;
     ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    // A placement is checked against the enemy table in memory when written.
+    g_vecEnemy = enemies;
     {
         VECTOR_CLASS<cEnemy> written;
         ASSERT_TRUE(LoadVectorFile(written, g_strPathEnemy));
@@ -1671,6 +1677,333 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     EXPECT_TRUE(moved) << "the enemy did not come four cells closer";
 
     PostMessageA(wnd, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+// A stage played from placement to its end in the real window, in automatic
+// battle with the forecast window on, on the generated project's tables
+// (its enemy record with its battle AI, the victory and defeat pages of its
+// sample stage) with two skills of the test's: "Strike" (hit 100, 400
+// damage) and "Miss" (hit 0) as the normal attacks of the two sides' classes.
+//  - clear: the leader moves beside the foe, "闘う" opens the skill list,
+//    the set skill is taken and the foe targeted with the forecast windows
+//    showing; the battle plays itself with the forecast windows in place of
+//    the status, the report advances on Z, the foe falls, the victory page
+//    clears the stage and Z leads to the world map. Screenshots
+//    StagePlay_1 .. StagePlay_5.
+//  - game over: the leader waits (the set skill asked first); the foe, four
+//    cells away with the movement AI "最も近い味方" / "闘う", approaches on
+//    its turn and attacks; the leader falls, the defeat page ends the game
+//    and Z leads to the title. Screenshots StagePlay_6 .. StagePlay_7.
+namespace stageplay {
+
+// The class and skill tables in memory, put back after the test.
+struct KeepTables {
+    VECTOR_CLASS<cClass> classes = g_vecClass;
+    VECTOR_CLASS<cSkillList> lists = g_vecSkillList;
+    VECTOR_CLASS<cEnemy> enemies = g_vecEnemy;
+    ~KeepTables()
+    {
+        g_vecClass = classes;
+        g_vecSkillList = lists;
+        g_vecEnemy = enemies;
+    }
+};
+
+// Writes the project's changes: the skills, the foe's class, the stage with
+// the foe at (foeX, 7) and its entrance beside the world map's start, the
+// settings, and a saved game whose leader "Lead" holds the set skill
+// (Strike when allyStrikes, else Miss) with every parameter at 100 (HP 1
+// when it is the weak side).
+void Prepare(bool allyStrikes, int foeX)
+{
+    g_nDataVersion = 261;
+    VECTOR_CLASS<cSkillList> lists;
+    ASSERT_TRUE(LoadVectorFile(lists, g_strPathSkill));
+    cSkill strike;
+    strike.m_strName = "Strike";
+    strike.m_nKind = 0;
+    strike.m_nTarget = 1;
+    strike.m_bIgnoreStats = 1;
+    strike.m_nHitRate = 100;
+    strike.m_nEffectValue = 400;
+    strike.m_nDamageRate = 100;
+    strike.m_nEffectNo = 1;
+    strike.m_nNeedSense = 0;
+    cSkill miss = strike;
+    miss.m_strName = "Miss";
+    miss.m_nHitRate = 0;
+    lists[0].m_vSkill.push_back(strike);
+    lists[0].m_vSkill.push_back(miss);
+    lists[0].RenumberSkills();
+    const int strikeNo = lists[0].m_vSkill.Count() - 2, missNo = strikeNo + 1;
+    ASSERT_TRUE(SaveVectorFile(lists, g_strPathSkill));
+    VECTOR_CLASS<cClass> classes;
+    ASSERT_TRUE(LoadVectorFile(classes, g_strPathClass));
+    const int foeClass = classes.Count();
+    classes.push_back(classes[1]);
+    classes.back().m_nIndex = foeClass;
+    classes[1].m_nAttackList = classes.back().m_nAttackList = 0;
+    classes[1].m_nAttackSkill = allyStrikes ? strikeNo : missNo;
+    classes.back().m_nAttackSkill = allyStrikes ? missNo : strikeNo;
+    ASSERT_TRUE(SaveVectorFile(classes, g_strPathClass));
+    g_vecClass = classes;
+    g_vecSkillList = lists;
+    VECTOR_CLASS<cEnemy> enemies;
+    ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
+    enemies[1].m_strName = "Foe";
+    enemies[1].m_nClass = foeClass;
+    ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    // A placement is checked against the enemy table in memory when written.
+    g_vecEnemy = enemies;
+
+    g_System.m_nBattleMode = 1;
+    g_System.m_bShowForecast = 1;
+    g_System.m_bAutoTurnEnd = 1;
+    ASSERT_TRUE(g_System.Save(g_strPathSystem));
+
+    ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
+    const int startX = g_WorldMap.m_nStartX, startY = g_WorldMap.m_nStartY;
+    cStage stage;
+    stage.Resize(20, 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) *stage.Cell(x, y) = 1;
+    stage.m_vecGroupPos.assign(1, cGroupPos());
+    stage.m_vecGroupPos[0].m_nX = 3;
+    stage.m_vecGroupPos[0].m_nY = 7;
+    stage.m_vecGroupPos[0].m_vecPos.push_back(POINT{3, 7});
+    stage.m_nAllyStartGroup = 0;
+    cPutEnemy foe;
+    foe.m_nEnemy = 1;
+    foe.m_nX = foeX;
+    foe.m_nY = 7;
+    cMoveAI attack;
+    attack.m_nArea = 0;    // "マップ全範囲内"
+    attack.m_nTarget = 0;  // "最も近い味方"
+    attack.m_nAction = 1;  // "闘う"
+    foe.m_vecMoveAI.push_back(attack);
+    stage.m_vecEnemy.push_back(foe);
+    AddSampleEndings(stage);
+    CreateDirectoryA("data\\stage", nullptr);
+    ASSERT_TRUE(stage.Save("data\\stage\\Play.stg2"));
+    cWorldEvent entrance;
+    entrance.m_vecPage.assign(1, cWorldEventPage());
+    entrance.m_vecPage[0].m_nKind = 0;
+    entrance.m_vecPage[0].m_nStageNo = 1;
+    entrance.m_vecPage[0].m_strStageName = "Play";
+    entrance.m_vecPage[0].m_strStagePath = "data\\stage\\Play.stg2";
+    g_WorldMap.PutEvent(entrance, startX + 1, startY);
+    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
+    g_WorldMap.SetDefault();
+
+    for (cFriend &f : g_vecRoster) {
+        f.SetDefault();
+        f.m_nClass = 0;
+    }
+    g_Party.ResetForNewGame();
+    g_Party.m_nWorldX = startX;
+    g_Party.m_nWorldY = startY;
+    cFriend &lead = g_vecRoster[0];
+    lead.m_nClass = 1;
+    lead.m_strName = "Lead";
+    for (int i = 0; i < kParamCount; ++i) lead.m_Param[i].m_nValue = lead.m_Param[i].m_nCurrent = 100;
+    if (!allyStrikes) lead.m_Param[kParamHP].m_nValue = lead.m_Param[kParamHP].m_nCurrent = 1;
+    // The set skill in the first slot, as a saved record holds it.
+    lead.BuildSkillSlots(true);
+    if (lead.m_vSlotSkill.empty()) lead.m_vSlotSkill.resize(1);
+    if (lead.m_vSlotSkill[0].empty()) lead.m_vSlotSkill[0].resize(1);
+    cAcqSkill &set = lead.m_vSlotSkill[0][0];
+    set.m_nList = 0;
+    set.m_nSkill = allyStrikes ? strikeNo : missNo;
+    set.m_bEquipped = 1;
+    g_Party.SetLeader(0);
+    ASSERT_TRUE(SaveGame(0));
+    for (cFriend &f : g_vecRoster) f.m_nClass = 0;
+    g_Party.Init();
+}
+
+// From the title to the stage-start menu of the stage beside the world
+// map's start, then the leader placed and the stage started.
+void EnterAndStart(Game &game, HWND wnd, uint32_t *grass)
+{
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
+    Sleep(500);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    Sleep(1000);
+    PressKey(wnd, 'Z');  // the newest slot
+    Sleep(2500);
+    PressKey(wnd, 'X');  // the world map
+    Sleep(2500);
+    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
+    Sleep(800);
+    PressKey(wnd, VK_UP);
+    PressKey(wnd, 'Z');  // "ステージに挑む"
+    bool map = false;
+    for (int i = 0; i < 200 && !map; ++i) {
+        Sleep(100);
+        game.AnswerErrorBoxes();
+        map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
+    }
+    ASSERT_TRUE(map) << testsupport::ReadAll("Report_Game.txt");
+    Sleep(1500);
+    *grass = gametest::ScreenPixel(wnd, 8, 8);
+    const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
+    auto pressUntil = [&](WORD vk, int x, int y) {
+        for (int i = 0; i < 10; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            PressKey(wnd, vk);
+        }
+        return gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer;
+    };
+    PressKey(wnd, 'Z');  // "配置"
+    PressKey(wnd, 'Z');  // roster slot 0
+    PressKey(wnd, 'Z');  // on the start group's centre
+    PressKey(wnd, 'X');
+    PressKey(wnd, 'X');
+    ASSERT_TRUE(pressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    PressKey(wnd, 'Z');  // "開始する"
+    Sleep(800);
+    SaveScreen("StagePlay_1_Started");
+}
+
+// The probes of the screen: the battle's time bar crosses (200, 46); the
+// battle's left forecast window covers (100, 400), grass on the map; the
+// stage-end pictures cover (320, 240).
+constexpr int kBarX = 200, kBarY = 46, kLowX = 100, kLowY = 400;
+
+// The colour at (x, y) once it has stayed the same for half a second and is
+// neither `other` nor black; 0 when that never happens within `tenths`.
+uint32_t SettledColour(Game &game, HWND wnd, int x, int y, uint32_t other, int tenths)
+{
+    uint32_t last = 0;
+    for (int i = 0; i < tenths; i += 5) {
+        const uint32_t p = gametest::ScreenPixel(wnd, x, y);
+        if (p == last && p != other && p != 0) return p;
+        last = p;
+        game.AnswerErrorBoxes();
+        Sleep(500);
+    }
+    return 0;
+}
+
+// A battle from its start to the map again: the report lines advance on Z,
+// pressed only while the battle shows. `low` is the map's colour at the
+// low probe. A screenshot is taken once the battle has run for 2 s.
+bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot)
+{
+    const uint32_t window = SettledColour(game, wnd, kLowX, kLowY, low, 300);
+    if (!window) return false;
+    Sleep(2000);
+    SaveScreen(shot);
+    const uint32_t bar = gametest::ScreenPixel(wnd, kBarX, kBarY);
+    for (int i = 0; i < 900; ++i) {
+        const uint32_t p = gametest::ScreenPixel(wnd, kLowX, kLowY);
+        if (p == low) return true;
+        if (p == window && gametest::ScreenPixel(wnd, kBarX, kBarY) == bar && i % 10 == 9) PressKey(wnd, 'Z');
+        game.AnswerErrorBoxes();
+        Sleep(100);
+    }
+    return false;
+}
+
+// The stage-end picture over the map's middle: its colour, 0 when none
+// came within 20 s.
+uint32_t WaitEndPicture(Game &game, HWND wnd, uint32_t grass)
+{
+    return SettledColour(game, wnd, 320, 240, grass, 200);
+}
+
+}  // namespace stageplay
+
+TEST_F(GameProgram, StagePlayedToClearThroughTheForecastAndTheBattle)
+{
+    stageplay::KeepTables keep;
+    stageplay::Prepare(true, 5);
+    if (HasFatalFailure()) return;
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    uint32_t grass = 0;
+    stageplay::EnterAndStart(game, wnd, &grass);
+    if (HasFatalFailure()) return;
+    const uint32_t low = gametest::ScreenPixel(wnd, stageplay::kLowX, stageplay::kLowY);
+
+    // The leader one cell right, beside the foe: "闘う" heads the commands.
+    PressKey(wnd, 'Z');
+    PressKey(wnd, VK_RIGHT);
+    PressKey(wnd, 'Z');
+    Sleep(500);
+    SaveScreen("StagePlay_2_Commands");
+    PressKey(wnd, 'Z');  // "闘う": the skill list, on the set skill
+    Sleep(800);
+    PressKey(wnd, 'Z');  // the set skill: the target step on the leader
+    Sleep(500);
+    // The forecast windows come at y 300 once the cursor is on the foe.
+    const uint32_t before = gametest::ScreenPixel(wnd, 100, 330);
+    PressKey(wnd, VK_RIGHT);
+    ASSERT_TRUE(stageplay::SettledColour(game, wnd, 100, 330, before, 50))
+        << "no forecast\n" << testsupport::ReadAll("Report_Game.txt");
+    SaveScreen("StagePlay_3_Forecast");
+    PressKey(wnd, 'Z');  // the fight
+    ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_4_Battle")) << "no battle, or it never ended";
+    // The foe fell: the victory page clears the stage; Z ends the strips,
+    // then leaves the picture for the world map (black round the party).
+    ASSERT_TRUE(stageplay::WaitEndPicture(game, wnd, grass)) << "no stage clear";
+    Sleep(3000);
+    SaveScreen("StagePlay_5_Clear");
+    bool worldMap = false;
+    for (int i = 0; i < 6 && !worldMap; ++i) {
+        PressKey(wnd, 'Z');
+        worldMap = WaitPixel(game, wnd, 320, 240, 0x000000, 30) && WaitPixel(game, wnd, 8, 8, 0x000000, 10);
+    }
+    Sleep(1500);
+    SaveScreen("StagePlay_5_WorldMap");
+    EXPECT_TRUE(worldMap) << "not on the world map after the clear";
+    EXPECT_NE(gametest::ScreenPixel(wnd, 320, 240), 0x3C5496u) << "the title, as after a game over";
+}
+
+TEST_F(GameProgram, StagePlayedToGameOverWhenTheLeaderFalls)
+{
+    stageplay::KeepTables keep;
+    stageplay::Prepare(false, 7);
+    if (HasFatalFailure()) return;
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    uint32_t grass = 0;
+    stageplay::EnterAndStart(game, wnd, &grass);
+    if (HasFatalFailure()) return;
+    const uint32_t low = gametest::ScreenPixel(wnd, stageplay::kLowX, stageplay::kLowY);
+
+    // The leader stays and waits; in automatic battle "待機" asks for the
+    // set skill first. The allies' turn then ends by itself.
+    PressKey(wnd, 'Z');
+    PressKey(wnd, 'Z');
+    Sleep(500);
+    PressKey(wnd, 'Z');  // "待機"
+    Sleep(800);
+    PressKey(wnd, 'Z');  // the set skill
+    // The foe approaches and attacks: the battle.
+    ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_6_FoeAttacks")) << "no battle, or it never ended";
+    ASSERT_TRUE(stageplay::WaitEndPicture(game, wnd, grass)) << "no game over";
+    Sleep(3000);
+    SaveScreen("StagePlay_7_GameOver");
+    // Z settles the wave, then the game goes back to the title.
+    bool title = false;
+    for (int i = 0; i < 6 && !title; ++i) {
+        PressKey(wnd, 'Z');
+        title = WaitPixel(game, wnd, 320, 240, 0x3C5496, 30);
+    }
+    EXPECT_TRUE(title) << "not back at the title after the game over";
+
+    PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
     DWORD code = 99;
     ASSERT_TRUE(game.WaitExit(30000, &code));
     EXPECT_EQ(code, 0u);
