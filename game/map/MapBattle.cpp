@@ -26,7 +26,6 @@ namespace {
 constexpr uint16_t kButton1 = 1, kButton2 = 2, kButton3 = 4;
 constexpr int kTriggerBeforeBattle = 10;                           // "戦闘開始前(F-1)"
 constexpr int kTriggerHolderBeforeBattle = kTriggerHolderBattleFirst;  // "所持者の戦闘開始前(F-2)"
-constexpr int kPhaseBattleStart = 28;
 constexpr int kTermBattleAlly = 9;        // "BTLFRIEND"
 constexpr int kTermBattleFoe = 10;        // "BTLENEMY"
 // Phase 12's steps.
@@ -202,7 +201,7 @@ void cMapScene::PhaseBattleTarget()
 
     if (m_nStep == kStepAccepted) {
         FillBattleRequest(ally, m_lpTargetUnit);
-        m_nPhase = kPhaseBattleStart;
+        m_nPhase = kMapPhaseBattleStart;
         m_nStep = 0;
     }
 }

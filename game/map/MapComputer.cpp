@@ -18,7 +18,6 @@ using charatables::InRange;
 
 namespace {
 
-constexpr int kPhaseBattleStart = 28;
 constexpr int kPhaseComputerAction = 30;
 constexpr DWORD kComputerStepMs = 120;
 constexpr int kActFight = 1;
@@ -110,7 +109,7 @@ void cMapScene::DoComputerUnitAction()
         if (waiting) break;
         m_nStep = 0;
         if (SetupBattle(m_lpAiUnit, m_lpTargetUnit)) {
-            m_nPhase = kPhaseBattleStart;
+            m_nPhase = kMapPhaseBattleStart;
             return;
         }
         if (EndUnitAction(unit)) return;
@@ -127,12 +126,7 @@ int cMapScene::SetupBattle(cChara *unit, cChara *target)
     if (m_nBattleCmd == kActFight) {
         cEnemy *enemy = dynamic_cast<cEnemy *>(unit);
         if (!enemy) return 0;
-        g_BattleRequest = BATTLE_REQUEST();
-        g_BattleRequest.m_bTraining = 0;
-        g_BattleRequest.m_lpLeftFriend = target;
-        g_BattleRequest.m_lpRightEnemy = enemy;
-        g_BattleRequest.m_nLand = GetMapChipAt(UnitX(*target), UnitY(*target));
-        g_BattleRequest.m_bLeftCharges = m_bFriendTurn;
+        FillBattleRequest(target, enemy);
         return 1;
     }
     if (m_nBattleCmd == kActRecover) {

@@ -660,19 +660,6 @@ void cMapScene::DrawMapCursor()
           DDBLT_TRANSPARENT);
 }
 
-void cMapScene::PhaseMapView()
-{
-    if (m_nStep == 0) {
-        CenterCursorOnView();
-        m_nStep = 1;
-    }
-    const INPUT_STATE &input = g_vecInput.At(0);
-    MoveMapCursor(input);
-    PlayCursorSE(input.m_wDirection, 3, 0);
-    DrawMap();
-    DrawMapCursor();
-}
-
 cScene *NewMapScene()
 {
     return new (std::nothrow) cMapScene();

@@ -1,9 +1,8 @@
 #pragma once
 // The tactical map scene (scene type 3): one stage from the placement of the
 // allies to its end. Everything happens inside the current phase, an index
-// into a table of 37 handlers; the phases of the turn flow, the menus, the
-// computer side and the events join the table as they are built and, until
-// then, show the map with its cursor.
+// into a table of 37 handlers: the stage start, the turn flow of both sides,
+// the unit and turn menus, the battle hand-off, the events and the stage end.
 //
 // The cell grids, the unit lists and the fills are those of cMapField
 // (MoveRange.h), which the scene derives from; the scene adds the phases,
@@ -49,6 +48,7 @@ constexpr int kMapPhaseTurnMenu = 17;
 constexpr int kMapPhaseTurnEnd = 21;
 constexpr int kMapPhaseSystemMenu = 22;
 constexpr int kMapPhaseCommonVariables = 26;
+constexpr int kMapPhaseBattleStart = 28;
 constexpr int kMapPhaseComputerNext = 29;
 // Rows of the rules view: a heading and four conditions for each of the
 // three lists, a blank line between the lists, a blank last row.
@@ -199,9 +199,6 @@ public:
     void DrawEvents();
     void DrawUnits(int flag);
     void DrawMapCursor();
-    // The map drawn with its cursor, the cursor moved by the player: what the
-    // phases of the turn flow not built yet show.
-    void PhaseMapView();
     void PhaseNothing() {}
 
     // Scene members (see the map scene's description for their use).
@@ -287,9 +284,6 @@ public:
     void PhaseSpecial();      // 11
     void PhaseWaitEnd();      // 13
     void PhaseTurnEnd();      // 21
-    // 12, 14-16: the unit menus still to come show the map; button 2 goes
-    // back to the command menu.
-    void PhaseUnitMenuPending();
     // The skill lists of a unit (menu kind 4) shown over the map; 1 when
     // button 2 closed them.
     int ShowUnitSkillLists(cChara *unit);

@@ -30,6 +30,9 @@ constexpr int kCmdBattle = 1;
 // The command menu of an ally and the skill window.
 constexpr int kUnitCmdX = 208, kUnitCmdY = 224;
 constexpr int kSkillX = 16;
+// The skill windows of the map show the unit's acquired slots with the rows
+// dimmed by the usage code of the map's skill views.
+constexpr int kSkillUsage = 4;
 constexpr int kSkillRowsMax = 10;
 // The pause after the automatic end of the allies' turn.
 constexpr DWORD kAutoTurnEndPauseMs = 1000;
@@ -176,7 +179,7 @@ int cMapScene::ShowUnitSkillLists(cChara *unit)
                           : nullptr;
     DrawMap();
     DrawUnitStatus(unit);
-    if (g_DD.lpDevice) unit->DrawSkillList_Titled(&g_DD.sdBackBuffer, kSkillX, y, m_nSkillList, m_nListTop, m_nListRows);
+    if (g_DD.lpDevice) unit->DrawSkillList(&g_DD.sdBackBuffer, kSkillX, y, m_nSkillList, m_nListTop, m_nListRows, kSkillUsage, nullptr, 0);
     DrawMenuPointer();
     return 0;
 }
@@ -328,20 +331,6 @@ void cMapScene::PhaseSpecial()
     m_nStep = 3;
 }
 
-void cMapScene::PhaseUnitMenuPending()
-{
-    const INPUT_STATE &input = Input();
-    if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
-        g_MapCursor.Pop(1);
-        m_nPhase = kMapPhaseUnitCommand;
-        m_nStep = 2;
-        return;
-    }
-    DrawMap();
-    DrawUnitStatus(m_lpSelUnit);
-}
-
 void cMapScene::PhaseWaitEnd()
 {
     const INPUT_STATE &input = Input();
@@ -409,7 +398,7 @@ void cMapScene::PhaseWaitEnd()
             DrawMap();
             DrawUnitStatus(unit);
             if (g_DD.lpDevice)
-                unit->DrawSkillList_Titled(&g_DD.sdBackBuffer, kSkillX, y, m_nSkillList, m_nListTop, m_nListRows);
+                unit->DrawSkillList(&g_DD.sdBackBuffer, kSkillX, y, m_nSkillList, m_nListTop, m_nListRows, kSkillUsage, nullptr, 0);
             DrawMenuPointer();
             return;
         }

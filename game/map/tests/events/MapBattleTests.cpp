@@ -30,7 +30,6 @@ using eventtest::kB2;
 using eventtest::kB3;
 
 constexpr int kPhaseBattleTarget = 12;
-constexpr int kPhaseBattleStart = 28;
 constexpr int kAutoBattle = 5;  // skill menu kind "オート戦闘：…「装備」"
 
 class MapBattleTest : public eventtest::MapPhaseTest {
@@ -132,7 +131,7 @@ TEST_F(MapBattleTest, ManualBattleTakesOnlyAFoeBesideTheAlly)
     CursorTo(6, 5);
     Step(kB1);
     EXPECT_EQ(Sounds(), std::vector<int>{1});
-    EXPECT_EQ(map->m_nPhase, kPhaseBattleStart);
+    EXPECT_EQ(map->m_nPhase, kMapPhaseBattleStart);
     EXPECT_EQ(map->m_nStep, 0);
     EXPECT_EQ(map->m_lpTargetUnit, foe);
     const BATTLE_REQUEST &r = g_BattleRequest;
@@ -263,7 +262,7 @@ TEST_F(MapBattleTest, BattleStartNamesBothSidesAndFiresTenThenSeventeen)
         map->FillBattleRequest(c.friendTurn ? c.actor : c.target, c.friendTurn ? c.target : c.actor);
         Fired().clear();
         g_Game.m_nNextType = kSceneMap;
-        Go(kPhaseBattleStart);
+        Go(kMapPhaseBattleStart);
         Step();
         EXPECT_EQ(g_Party.m_vTerm.At(9), c.ally);
         EXPECT_EQ(g_Party.m_vTerm.At(10), c.foe);
@@ -281,7 +280,7 @@ TEST_F(MapBattleTest, AnEndBeforeTheBattleStopsIt)
     map->m_lpTargetUnit = foe;
     map->FillBattleRequest(ally, foe);
     g_Game.m_nNextType = kSceneMap;
-    Go(kPhaseBattleStart);
+    Go(kMapPhaseBattleStart);
     Step();
     EXPECT_EQ(map->m_nPhase, kMapPhaseGameOver);
     EXPECT_EQ(g_Game.m_nNextType, kSceneMap);
