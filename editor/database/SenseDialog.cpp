@@ -1,13 +1,10 @@
 // The sense dialog.
 #include "editor/database/SenseDialog.h"
 
-#include <new>
-
 #include "data/Formatting.h"
 #include "data/SkillList.h"
 #include "data/Strings.h"
 #include "editor/database/ClassPage.h"
-#include "editor/database/DatabasePage.h"
 #include "editor/database/SkillCategories.h"
 #include "editor/framework/InputDialogs.h"
 
@@ -32,7 +29,7 @@ void SenseRowText(std::string &text, int index, const int &value)
 }  // namespace
 
 DLG_SENSE::DLG_SENSE(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)
-    : DLG_CLASS(IDD_SENSE, parent, 1, windowList, placeRef, 1)
+    : DLG_DBSUB(IDD_SENSE, parent, windowList, placeRef)
 {
     g_lpDlgSense = this;
     SetProc(&DlgProcOf<DLG_SENSE, &g_lpDlgSense>);
@@ -83,47 +80,18 @@ void DLG_SENSE::EditValue()
         list.RefillList();
 }
 
-void DLG_SENSE::OnCommand(WPARAM wParam, LPARAM lParam)
+void DLG_SENSE::OnDialogCommand(uint16_t id, WORD code, WPARAM)
 {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    const uint16_t id = LOWORD(wParam);
-    const WORD code = HIWORD(wParam);
     CTRL_LIST_CLASS<int> &list = Values();
     if (id == IDC_SENSE_EDIT || (id == IDC_SENSE_LIST && code == LBN_DBLCLK)) {
         EditValue();
     } else if (id == IDC_SENSE_LIST && code == LBN_SELCHANGE) {
         list.OnSelChange();
-    } else if (id == IDC_DBDLG_OK) {
-        UpdateData();
-        End(IDOK);
-        return;
-    } else if (id == IDC_DBDLG_CANCEL || id == IDCANCEL) {
-        End(0);
-        return;
     }
     list.RestoreSelection();
 }
 
-LRESULT DLG_SENSE::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = Dispatch(hWnd, msg, wParam, lParam);
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return result ? 1 : 0;
-}
-
 int RunSenseDialog(DLG_CLASS *page, WindowList *windowList, HWND placeAt)
 {
-    CTRL_ANCHOR anchor(placeAt);
-    SafeDelete(g_lpDlgSense);
-    g_lpDlgSense = new (std::nothrow) DLG_SENSE(page, windowList, &anchor);
-    if (!g_lpDlgSense) {
-        OutOfMemoryBox();
-        return 0;
-    }
-    const INT_PTR result = g_lpDlgSense->DoModal(0);
-    SafeDelete(g_lpDlgSense);
-    return result ? 1 : 0;
+    return RunPublishedDbSubDialog<DLG_SENSE, &g_lpDlgSense>(page, windowList, placeAt);
 }
