@@ -68,19 +68,9 @@ DLG_BATTLEAI::DLG_BATTLEAI(DLG_CLASS *parent, WindowList *windowList, WND_CLASS 
     if (DLG_DBENEMY *page = g_lpDbEnemy) m_pEntry = ElementAtCaret(page->AIList(), page->m_Edit.m_vBattleAI, m_pEntry);
     m_vecConds = m_pEntry->m_vCond;
 
-    m_vecCondList.push_back(CTRL_LIST_CLASS<cBattleAICond>());
-    CTRL_LIST_INIT<cBattleAICond> &conds = m_vecCondList.back().m_init;
-    conds.nID = IDC_BATTLEAI_CONDS;
-    conds.nListKind = 1;
-    conds.bMulti = 1;
+    CTRL_LIST_INIT<cBattleAICond> &conds =
+        InitElementList(m_vecCondList, IDC_BATTLEAI_CONDS, &m_vecConds, 0, kCondMax, 0, &BattleAICondRowText);
     conds.pSrcVector = &m_pEntry->m_vCond;
-    conds.pWorkVector = &m_vecConds;
-    conds.nMinCount = 0;
-    conds.nMaxCount = kCondMax;
-    conds.nFirstIndex = 0;
-    conds.bExtraRow = 1;
-    conds.bAllowNoSel = 0;
-    conds.pfnRowText = &BattleAICondRowText;
     Conds().SetEditDialogOpener(&OpenCond);
 
     const CTRL_EDITVAL_INIT<int> values[] = {

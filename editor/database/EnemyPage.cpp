@@ -50,18 +50,7 @@ DLG_DBENEMY::DLG_DBENEMY(DLG_CLASS *owner, WindowList *windowList)
     g_lpDbEnemy = this;
     SetProc(&DlgProcOf<DLG_DBENEMY, &g_lpDbEnemy>);
 
-    m_vecAIList.push_back(CTRL_LIST_CLASS<cBattleAI>());
-    CTRL_LIST_INIT<cBattleAI> &ai = m_vecAIList.back().m_init;
-    ai.nID = IDC_DBENEMY_AI_LIST;
-    ai.nListKind = 1;
-    ai.bMulti = 1;
-    ai.pWorkVector = &m_Edit.m_vBattleAI;
-    ai.nMinCount = 0;
-    ai.nMaxCount = kAIMax;
-    ai.nFirstIndex = 0;
-    ai.bExtraRow = 1;
-    ai.bAllowNoSel = 0;
-    ai.pfnRowText = &BattleAIRowText;
+    InitElementList(m_vecAIList, IDC_DBENEMY_AI_LIST, &m_Edit.m_vBattleAI, 0, kAIMax, 0, &BattleAIRowText);
     AIList().SetEditDialogOpener(&OpenBattleAI);
     DB_ELEMENT_LIST &entry = AddElementList(AIList(), IDC_DBENEMY_AI_EDIT, [this](int) {
         return RunBattleAIDialog(this, m_lpWindowList, AIList().m_hWnd) == IDOK ? 1 : 0;

@@ -69,18 +69,7 @@ DLG_DBFRIEND::DLG_DBFRIEND(DLG_CLASS *owner, WindowList *windowList)
     g_lpDbFriend = this;
     SetProc(&DlgProcOf<DLG_DBFRIEND, &g_lpDbFriend>);
 
-    m_vecLearnList.push_back(CTRL_LIST_CLASS<cLearnSkill>());
-    CTRL_LIST_INIT<cLearnSkill> &learn = m_vecLearnList.back().m_init;
-    learn.nID = IDC_DBFRIEND_LEARN_LIST;
-    learn.nListKind = 1;
-    learn.bMulti = 1;
-    learn.pWorkVector = &m_Edit.m_vLearn;
-    learn.nMinCount = 0;
-    learn.nMaxCount = kLearnMax;
-    learn.nFirstIndex = 0;
-    learn.bExtraRow = 1;
-    learn.bAllowNoSel = 0;
-    learn.pfnRowText = &LearnSkillRowText;
+    InitElementList(m_vecLearnList, IDC_DBFRIEND_LEARN_LIST, &m_Edit.m_vLearn, 0, kLearnMax, 0, &LearnSkillRowText);
     LearnList().SetEditDialogOpener(&OpenLearnSkill);
     DB_ELEMENT_LIST &entry = AddElementList(LearnList(), IDC_DBFRIEND_LEARN_EDIT, [this](int) {
         return RunLearnSkillDialog(this, m_lpWindowList, LearnList().m_hWnd) == IDOK ? 1 : 0;

@@ -33,18 +33,7 @@ DLG_DBLAND::DLG_DBLAND(DLG_CLASS *owner, WindowList *windowList)
     SetProc(&DlgProcOf<DLG_DBLAND, &g_lpDbLand>);
 
     // Element 0 is never shown; the corrections change only through "編集".
-    m_vecElemList.push_back(CTRL_LIST_CLASS<int>());
-    CTRL_LIST_INIT<int> &elems = m_vecElemList.back().m_init;
-    elems.nID = IDC_DBLAND_ELEM_LIST;
-    elems.nListKind = 1;
-    elems.bMulti = 1;
-    elems.pWorkVector = &m_Edit.m_vElementMod;
-    elems.nMinCount = 1;
-    elems.nMaxCount = 99;
-    elems.nFirstIndex = 1;
-    elems.bExtraRow = 1;
-    elems.bAllowNoSel = 0;
-    elems.pfnRowText = &ClassResistRowText;
+    InitElementList(m_vecElemList, IDC_DBLAND_ELEM_LIST, &m_Edit.m_vElementMod, 1, 99, 1, &ClassResistRowText);
     AddElementList(ElementList(), IDC_DBLAND_ELEM_EDIT, EditIntElement(ElementList(), 999, "属性修正(%)"));
 
     auto addValue = [this](uint16_t id, int *field, int minimum, int maximum, uint16_t spin) {

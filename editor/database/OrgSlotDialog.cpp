@@ -32,20 +32,10 @@ DLG_ORGSLOT::DLG_ORGSLOT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *p
         if (m_nList >= 0 && m_nList < page->m_Edit.m_vOrgSlot.Count()) m_pSource = &page->m_Edit.m_vOrgSlot[m_nList];
     }
     m_vecWork = m_pSource->m_vSlot;
-    m_vecList.push_back(CTRL_LIST_CLASS<cSlot>());
-    CTRL_LIST_INIT<cSlot> &init = m_vecList.back().m_init;
-    init.nID = IDC_ORGSLOT_LIST;
-    init.nListKind = 1;
-    init.bMulti = 1;
+    CTRL_LIST_INIT<cSlot> &init =
+        InitElementList(m_vecList, IDC_ORGSLOT_LIST, &m_vecWork, 1, kMaxSlots, 0, &OwnSlotRowText);
     init.pSrcVector = &m_pSource->m_vSlot;
-    init.pWorkVector = &m_vecWork;
     init.bRowNumbers = 1;
-    init.nMinCount = 1;
-    init.nMaxCount = kMaxSlots;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = &OwnSlotRowText;
     AddCtrl(m_vecCheck, CTRL_CHECK_INIT<int>{IDC_ORGSLOT_USE, &m_pSource->m_bOwnSlots});
     for (uint16_t id : kSlotButtons) AddButton(m_vecButton, id);
 }

@@ -39,20 +39,9 @@ DLG_SENSE::DLG_SENSE(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *place
         if (m_nList >= 0 && m_nList < page->m_Edit.m_vSense.Count()) source = &page->m_Edit.m_vSense[m_nList];
     }
     m_vecWork = *source;
-    m_vecList.push_back(CTRL_LIST_CLASS<int>());
-    CTRL_LIST_INIT<int> &init = m_vecList.back().m_init;
-    init.nID = IDC_SENSE_LIST;
-    init.nListKind = 1;
-    init.bMulti = 1;
+    CTRL_LIST_INIT<int> &init = InitElementList(m_vecList, IDC_SENSE_LIST, &m_vecWork, 0, kMaxRows, 0, &SenseRowText);
     init.pSrcVector = source;
-    init.pWorkVector = &m_vecWork;
     init.bRowNumbers = 1;
-    init.nMinCount = 0;
-    init.nMaxCount = kMaxRows;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = &SenseRowText;
 }
 
 DLG_SENSE::~DLG_SENSE()

@@ -59,18 +59,7 @@ DLG_DBSKILLTYPE::DLG_DBSKILLTYPE(DLG_CLASS *owner, WindowList *windowList)
     g_lpDbSkillType = this;
     SetProc(&DlgProcOf<DLG_DBSKILLTYPE, &g_lpDbSkillType>);
 
-    m_vecInflList.push_back(CTRL_LIST_CLASS<cInfl>());
-    CTRL_LIST_INIT<cInfl> &infl = m_vecInflList.back().m_init;
-    infl.nID = IDC_DBTYPE_INFL_LIST;
-    infl.nListKind = 1;
-    infl.bMulti = 1;
-    infl.pWorkVector = &m_Edit.m_vInfl;
-    infl.nMinCount = 0;
-    infl.nMaxCount = kInflMax;
-    infl.nFirstIndex = 0;
-    infl.bExtraRow = 1;
-    infl.bAllowNoSel = 0;
-    infl.pfnRowText = &InflRowText;
+    InitElementList(m_vecInflList, IDC_DBTYPE_INFL_LIST, &m_Edit.m_vInfl, 0, kInflMax, 0, &InflRowText);
     InflList().SetEditDialogOpener(&OpenInfl);
     DB_ELEMENT_LIST &entry = AddElementList(InflList(), IDC_DBTYPE_INFL_EDIT, [this](int) {
         return RunInflDialog(this, m_lpWindowList, InflList().m_hWnd) == IDOK ? 1 : 0;

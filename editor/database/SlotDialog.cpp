@@ -36,20 +36,10 @@ DLG_SLOT::DLG_SLOT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRe
         m_pCategories = &page->m_Edit.m_vCateg;
     }
 
-    m_vecList.push_back(CTRL_LIST_CLASS<cAcqCond>());
-    CTRL_LIST_INIT<cAcqCond> &init = m_vecList.back().m_init;
-    init.nID = IDC_SLOT_CONDS;
-    init.nListKind = 1;
-    init.bMulti = 1;
+    CTRL_LIST_INIT<cAcqCond> &init =
+        InitElementList(m_vecList, IDC_SLOT_CONDS, &m_vecWork, 0, kMaxConditions, 0, &ConditionRowText);
     init.pSrcVector = &m_pSlot->m_vCond;
-    init.pWorkVector = &m_vecWork;
     init.bRowNumbers = 1;
-    init.nMinCount = 0;
-    init.nMaxCount = kMaxConditions;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = &ConditionRowText;
 
     const CTRL_CHECK_INIT<int> checks[] = {
         {IDC_SLOT_ANY, &m_pSlot->m_bAnyCategory},
