@@ -19,6 +19,7 @@
 
 #include "data/Containers.h"
 #include "editor/framework/CtrlEditStr.h"
+#include "editor/framework/CtrlEditVal.h"
 #include "editor/framework/CtrlList.h"
 #include "editor/framework/Dialog.h"
 #include "editor/resources/resource.h"
@@ -178,6 +179,13 @@ CTRL_LIST_INIT<E> &InitElementList(VECTOR_CLASS<CTRL_LIST_CLASS<E>> &vec, uint16
     init.bAllowNoSel = 0;
     init.pfnRowText = rowText;
     return init;
+}
+
+// Appends an int edit with its spin, stepping by 1.
+inline CTRL_EDITVAL_CLASS<int> &AddIntEdit(VECTOR_CLASS<CTRL_EDITVAL_CLASS<int>> &vec, uint16_t id, int *value,
+                                           int minimum, int maximum, uint16_t spin)
+{
+    return AddCtrl(vec, CTRL_EDITVAL_INIT<int>{id, value, minimum, maximum, spin, 1});
 }
 
 // The key and popup-menu commands of every record list: no insert and no

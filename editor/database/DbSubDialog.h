@@ -18,6 +18,7 @@
 #include "data/Containers.h"
 #include "data/Report.h"
 #include "editor/database/DatabasePage.h"
+#include "editor/framework/CtrlList.h"
 #include "editor/framework/CtrlListBase.h"
 #include "editor/framework/Dialog.h"
 
@@ -71,6 +72,20 @@ void EditSelectedElement(CTRL_LIST_BASE &list, int count, Edit edit)
         list.RefillList();
         list.RestoreSelection();
     }
+}
+
+// The opener (SetEditDialogOpener) of an element list of the live page or
+// dialog *Owner whose "挿入" edits the inserted element in the sub-dialog
+// that Run runs at the list: 1 after OK, the rows then showing what it
+// wrote; 0 after Cancel or without an owner.
+template <class E, class O, O **Owner, INT_PTR (*Run)(DLG_CLASS *, WindowList *, HWND)>
+int OpenInsertedElement(CTRL_LIST_CLASS<E> &list, DLG_CLASS **, int, WindowList *windowList, int, int)
+{
+    if (!*Owner) return 0;
+    if (Run(*Owner, windowList, list.m_hWnd) != IDOK) return 0;
+    list.RefillList();
+    list.RestoreSelection();
+    return 1;
 }
 
 // Runs sub-dialog D, made as D(parent, windowList, placeRef), modally at
