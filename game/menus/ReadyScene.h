@@ -128,6 +128,8 @@ public:
     void DrawMenu();
     // Back to the main menu: the phase's cursor record is dropped.
     void ReturnToMenu();
+    // One cursor level back with the sound; the phase goes on in subState.
+    void BackTo(int sound, int subState);
 
     int m_nSubState = 0;
     VECTOR_CLASS<cCmd> m_vCmd;  // the preparation commands

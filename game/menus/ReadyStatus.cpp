@@ -315,9 +315,7 @@ void cReadyScene::PhaseStatus()
                 return;
             }
             if (buttons & kCancel) {
-                PlaySystemSE(kSeCancel);
-                g_Cursor.Pop(1);
-                m_nSubState = kStRoster;
+                BackTo(kSeCancel, kStRoster);
                 return;
             }
             if ((buttons & kButton4) && !(buttons & kButton3)) {
@@ -486,16 +484,12 @@ void cReadyScene::PhaseStatus()
                 if (Cur().nRow == 0) {
                     StatusLearn();
                 } else {
-                    PlaySystemSE(kSeDecide);
-                    g_Cursor.Pop(1);
-                    m_nSubState = kStStock;
+                    BackTo(kSeDecide, kStStock);
                 }
                 return;
             }
             if (buttons & kCancel) {
-                PlaySystemSE(kSeCancel);
-                g_Cursor.Pop(1);
-                m_nSubState = kStStock;
+                BackTo(kSeCancel, kStStock);
                 return;
             }
         }
@@ -611,9 +605,7 @@ void cReadyScene::PhaseStatus()
     }
     case kStMessage:
         if (buttons & kDecide) {
-            PlaySystemSE(kSeDecide);
-            g_Cursor.Pop(1);
-            m_nSubState = m_nReturnSubState;
+            BackTo(kSeDecide, m_nReturnSubState);
             return;
         }
         DrawBase(0, 0);
