@@ -114,6 +114,9 @@ public:
     void StatusMessage(int term);
     void BackToSkillList(int sound);
     void BackToSkillMenu(int sound);
+    // The status screen's base: the screen, the character's status and its
+    // main skill list with the row highlighted (-1: none).
+    void DrawStatusSkills(int highlight);
     // Training set-up steps: candidates and terrain list by the rules,
     // entry resolution (entry 2 moves on from entry 1's unit).
     void BuildTrainingLists();
