@@ -105,19 +105,8 @@ DB_ANIM_PAGE<Pat, Frame>::DB_ANIM_PAGE(const ANIM_PAGE_KIND &kind, VECTOR_CLASS<
     : Base(kind.nTab, kind.nResourceId, owner, windowList, table, DB_LIST_SHAPE{kind.nListId, 1, 999, 1, 2}),
       m_kind(kind)
 {
-    m_vecFrameList.push_back(CTRL_LIST_CLASS<Frame>());
-    CTRL_LIST_INIT<Frame> &init = m_vecFrameList.back().m_init;
-    init.nID = IDC_DBANIM_FRAMES;
-    init.nListKind = 1;
-    init.bMulti = 1;
-    init.pWorkVector = &this->m_Edit.m_vFrame;
-    init.bRowNumbers = 0;
-    init.nMinCount = 1;
-    init.nMaxCount = kMaxFrames;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = &FrameRowText<Frame>;
+    InitElementList(m_vecFrameList, IDC_DBANIM_FRAMES, &this->m_Edit.m_vFrame, 1, kMaxFrames, 0,
+                    &FrameRowText<Frame>);
     DB_ELEMENT_LIST &entry =
         this->AddElementList(m_vecFrameList[0], IDC_DBANIM_EDIT, [this](int element) { return RunFrameDialog(element); });
     entry.nAccelTable = IDR_ACCEL_ELEMENT_LIST;

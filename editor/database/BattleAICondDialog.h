@@ -5,14 +5,14 @@
 // at the battle-AI dialog's condition caret, inside that dialog's copy of
 // the conditions, and write into it only on OK.
 #include "data/BattleAI.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_BATTLEAI_COND;
 extern DLG_BATTLEAI_COND *g_lpDlgBattleAICond;  // the live instance; null while none exists
 
-class DLG_BATTLEAI_COND : public DLG_CLASS {
+class DLG_BATTLEAI_COND : public DLG_DBSUB {
 public:
     cBattleAICond *m_pCond;
     cBattleAICond m_Spare;  // edited when there is no condition at the caret (nothing is kept)
@@ -24,8 +24,6 @@ public:
     ~DLG_BATTLEAI_COND() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 };
 
 // Runs the dialog on the battle-AI dialog's condition caret, placed at the

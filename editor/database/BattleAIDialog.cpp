@@ -1,14 +1,10 @@
 // The battle-AI dialog.
 #include "editor/database/BattleAIDialog.h"
 
-#include <new>
-
 #include "data/OptionLists.h"
-#include "data/Report.h"
 #include "data/Strings.h"
 #include "data/Vocabulary.h"
 #include "editor/database/BattleAICondDialog.h"
-#include "editor/database/DatabasePage.h"
 #include "editor/database/EnemyPage.h"
 #include "editor/database/SkillRefNames.h"
 #include "editor/framework/SkillNameLists.h"
@@ -65,39 +61,23 @@ void BattleAICondRowText(std::string &text, int, const cBattleAICond &cond)
 }
 
 DLG_BATTLEAI::DLG_BATTLEAI(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)
-    : DLG_CLASS(IDD_BATTLEAI, parent, 1, windowList, placeRef, 1), m_pEntry(&m_Spare)
+    : DLG_DBSUB(IDD_BATTLEAI, parent, windowList, placeRef), m_pEntry(&m_Spare)
 {
     g_lpDlgBattleAI = this;
     SetProc(&DlgProcOf<DLG_BATTLEAI, &g_lpDlgBattleAI>);
-    if (DLG_DBENEMY *page = g_lpDbEnemy) {
-        const int element = page->AIList().GetDataPos();
-        if (element >= 0 && element < page->m_Edit.m_vBattleAI.Count()) m_pEntry = &page->m_Edit.m_vBattleAI[element];
-    }
+    if (DLG_DBENEMY *page = g_lpDbEnemy) m_pEntry = ElementAtCaret(page->AIList(), page->m_Edit.m_vBattleAI, m_pEntry);
     m_vecConds = m_pEntry->m_vCond;
 
-    m_vecCondList.push_back(CTRL_LIST_CLASS<cBattleAICond>());
-    CTRL_LIST_INIT<cBattleAICond> &conds = m_vecCondList.back().m_init;
-    conds.nID = IDC_BATTLEAI_CONDS;
-    conds.nListKind = 1;
-    conds.bMulti = 1;
+    CTRL_LIST_INIT<cBattleAICond> &conds =
+        InitElementList(m_vecCondList, IDC_BATTLEAI_CONDS, &m_vecConds, 0, kCondMax, 0, &BattleAICondRowText);
     conds.pSrcVector = &m_pEntry->m_vCond;
-    conds.pWorkVector = &m_vecConds;
-    conds.nMinCount = 0;
-    conds.nMaxCount = kCondMax;
-    conds.nFirstIndex = 0;
-    conds.bExtraRow = 1;
-    conds.bAllowNoSel = 0;
-    conds.pfnRowText = &BattleAICondRowText;
     Conds().SetEditDialogOpener(&OpenCond);
 
     const CTRL_EDITVAL_INIT<int> values[] = {
         {IDC_BATTLEAI_LEVEL, &m_pEntry->m_nPriorityLevel, 1, 9, IDC_BATTLEAI_LEVEL_SPIN, 1},
         {IDC_BATTLEAI_VALUE, &m_pEntry->m_nPriorityValue, 0, 100, IDC_BATTLEAI_VALUE_SPIN, 1},
     };
-    for (const auto &init : values) {
-        m_vecEditVal.push_back(CTRL_EDITVAL_CLASS<int>());
-        m_vecEditVal.back().m_init = init;
-    }
+    AddCtrls(m_vecEditVal, values);
     // A list past the skill-list table gives no skill rows; the entry then
     // keeps its numbers unless another list is chosen.
     FillSkillListAndSkills(m_vecListRows, m_vecSkillRows, m_pEntry->m_nSkillList, this, m_vecCombo,
@@ -107,12 +87,8 @@ DLG_BATTLEAI::DLG_BATTLEAI(DLG_CLASS *parent, WindowList *windowList, WND_CLASS 
         {IDC_BATTLEAI_LIST, &m_pEntry->m_nSkillList, nullptr, &m_vecListRows, 0, nullptr},
         {IDC_BATTLEAI_SKILL, &m_pEntry->m_nSkill, nullptr, &m_vecSkillRows, 1, nullptr},
     };
-    for (const auto &init : combos) {
-        m_vecCombo.push_back(CTRL_COMBO_CLASS<int>());
-        m_vecCombo.back().m_init = init;
-    }
-    m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
-    m_vecCheck.back().m_init = CTRL_CHECK_INIT<int>{IDC_BATTLEAI_IGNORE, &m_pEntry->m_bIgnoreForTarget};
+    AddCtrls(m_vecCombo, combos);
+    AddCtrl(m_vecCheck, CTRL_CHECK_INIT<int>{IDC_BATTLEAI_IGNORE, &m_pEntry->m_bIgnoreForTarget});
 }
 
 DLG_BATTLEAI::~DLG_BATTLEAI()
@@ -151,35 +127,15 @@ void DLG_BATTLEAI::EditCond()
 {
     CTRL_LIST_CLASS<cBattleAICond> &conds = Conds();
     conds.m_nLastOp = kLastOpEdited;
-    const int row = conds.GetListSelIndex();
-    const int element = conds.GetDataPos();
-    if (row == -1 || conds.IsExtraRow(row) || element < 0 || element >= m_vecConds.Count()) return;
-    if (RunBattleAICondDialog(this, m_lpWindowList, conds.m_hWnd) == IDOK) {
-        conds.RefillList();
-        conds.RestoreSelection();
-    }
+    EditSelectedElement(conds, m_vecConds.Count(), [this, &conds]() {
+        return RunBattleAICondDialog(this, m_lpWindowList, conds.m_hWnd) == IDOK ? 1 : 0;
+    });
 }
 
-void DLG_BATTLEAI::OnCommand(WPARAM wParam, LPARAM lParam)
+void DLG_BATTLEAI::OnDialogCommand(uint16_t id, WORD code, WPARAM wParam)
 {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    const uint16_t id = LOWORD(wParam);
-    const WORD code = HIWORD(wParam);
     CTRL_LIST_CLASS<cBattleAICond> &conds = Conds();
     switch (id) {
-    case IDC_DBDLG_OK:
-        // The fields and, through the condition list, the conditions; a
-        // skill combo without a selection (a missing list) keeps its number.
-        for (CTRL_CLASS *ctrl : m_vecCtrl) {
-            if (ctrl->m_nKind == kCtrlCombo && static_cast<CTRL_COMBO_CLASS<int> *>(ctrl)->GetCurSel() < 0) continue;
-            ctrl->UpdateData();
-        }
-        End(IDOK);
-        return;
-    case IDC_DBDLG_CANCEL:
-    case IDCANCEL:
-        End(0);
-        return;
     case IDC_BATTLEAI_LIST:
         if (code == CBN_SELCHANGE && m_bInit)
             FillSkillCombo(m_vecSkillRows, this, m_vecCombo, IDC_BATTLEAI_LIST, IDC_BATTLEAI_SKILL);
@@ -200,30 +156,12 @@ void DLG_BATTLEAI::OnCommand(WPARAM wParam, LPARAM lParam)
     conds.RestoreSelection();
 }
 
-LRESULT DLG_BATTLEAI::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+void DLG_BATTLEAI::AfterDispatch(UINT)
 {
-    const LRESULT result = Dispatch(hWnd, msg, wParam, lParam);
-    if (CheckRightClick()) {
-        POINT cursor;
-        CTRL_LIST_CLASS<cBattleAICond> &conds = Conds();
-        if (GetCursorPos(&cursor) && conds.m_hMenu && conds.SelectRowAt(cursor)) ShowPopupMenu(conds.m_hMenu);
-    }
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return result ? 1 : 0;
+    if (CheckRightClick()) PopupListMenuAtCursor(Conds());
 }
 
 INT_PTR RunBattleAIDialog(DLG_CLASS *page, WindowList *windowList, HWND placeAt)
 {
-    CTRL_ANCHOR anchor(placeAt);
-    DLG_BATTLEAI *dlg = new (std::nothrow) DLG_BATTLEAI(page, windowList, &anchor);
-    if (!dlg) {
-        OutOfMemoryBox();
-        return 0;
-    }
-    const INT_PTR result = dlg->DoModal(0);
-    delete dlg;
-    return result;
+    return RunDbSubDialog<DLG_BATTLEAI>(page, windowList, placeAt);
 }

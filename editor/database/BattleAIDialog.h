@@ -8,10 +8,10 @@
 #include <string>
 
 #include "data/BattleAI.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlEditVal.h"
 #include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_BATTLEAI;
 extern DLG_BATTLEAI *g_lpDlgBattleAI;  // the live instance; null while none exists
@@ -24,7 +24,7 @@ void BattleAIRowText(std::string &text, int index, const cBattleAI &entry);
 // "%s の %s が %d％ %s".
 void BattleAICondRowText(std::string &text, int index, const cBattleAICond &cond);
 
-class DLG_BATTLEAI : public DLG_CLASS {
+class DLG_BATTLEAI : public DLG_DBSUB {
 public:
     cBattleAI *m_pEntry;
     cBattleAI m_Spare;  // edited when the page has no entry at its caret (nothing is kept)
@@ -46,8 +46,13 @@ public:
     void UpdateEnables();
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // The fields and, through the condition list, the conditions; a skill
+    // combo without a selection (a missing list) keeps its number.
+    void WriteBack() override { WriteBackKeepingUnshownCombos(); }
+    void OnDialogCommand(uint16_t id, WORD code, WPARAM wParam) override;
+    void AfterDispatch(UINT msg) override;
 
 private:
     void EditCond();

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "data/Categ.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlEditStr.h"
 #include "editor/framework/CtrlEditVal.h"
 #include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_CATEG;
 extern DLG_CATEG *g_lpDlgCateg;  // the live instance; null while none exists
 
-class DLG_CATEG : public DLG_CLASS {
+class DLG_CATEG : public DLG_DBSUB {
 public:
     cCateg *m_pCateg;
     cCateg m_Spare;  // edited when the page has no category at its caret (nothing is kept)
@@ -29,7 +29,9 @@ public:
     ~DLG_CATEG() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Draw() override;
+
+protected:
+    void OnDialogCommand(uint16_t id, WORD code, WPARAM wParam) override;
+    void AfterDispatch(UINT msg) override;
 };

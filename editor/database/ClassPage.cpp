@@ -54,25 +54,6 @@ const char *CategoryName(const cSkillList *list, int category)
     return list->m_vCateg[category].m_strName.c_str();
 }
 
-// An element list over a vector of the edit buffer: multiple selection,
-// the extra row, no edit record, no row numbers.
-template <class E>
-void InitElementList(VECTOR_CLASS<CTRL_LIST_CLASS<E>> &vec, uint16_t id, VECTOR_CLASS<E> *work, int minimum,
-                     int maximum, int offset, void (*rowText)(std::string &, int, const E &))
-{
-    vec.push_back(CTRL_LIST_CLASS<E>());
-    CTRL_LIST_INIT<E> &init = vec.back().m_init;
-    init.nID = id;
-    init.nListKind = 1;
-    init.bMulti = 1;
-    init.pWorkVector = work;
-    init.nMinCount = minimum;
-    init.nMaxCount = maximum;
-    init.nFirstIndex = offset;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = rowText;
-}
 
 }  // namespace
 

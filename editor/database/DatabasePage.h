@@ -19,6 +19,7 @@
 
 #include "data/Containers.h"
 #include "editor/framework/CtrlEditStr.h"
+#include "editor/framework/CtrlEditVal.h"
 #include "editor/framework/CtrlList.h"
 #include "editor/framework/Dialog.h"
 #include "editor/resources/resource.h"
@@ -154,6 +155,39 @@ inline CTRL_EDITSTR_INIT DbOneLineText(uint16_t id, std::string *text, int chars
     return init;
 }
 
+// Appends an element list of a page or a sub-dialog to vec and returns its
+// init record: a list over the vector work (minimum .. maximum elements
+// after offset hidden ones), multiple selection, the extra row where new
+// rows go, always a selection, rows from rowText; no edit record, no row
+// numbers, no source (the list edits work live). The caller sets what
+// differs before the list is attached.
+template <class E>
+CTRL_LIST_INIT<E> &InitElementList(VECTOR_CLASS<CTRL_LIST_CLASS<E>> &vec, uint16_t id, VECTOR_CLASS<E> *work,
+                                   int minimum, int maximum, int offset,
+                                   void (*rowText)(std::string &, int, const E &))
+{
+    vec.push_back(CTRL_LIST_CLASS<E>());
+    CTRL_LIST_INIT<E> &init = vec.back().m_init;
+    init.nID = id;
+    init.nListKind = 1;
+    init.bMulti = 1;
+    init.pWorkVector = work;
+    init.nMinCount = minimum;
+    init.nMaxCount = maximum;
+    init.nFirstIndex = offset;
+    init.bExtraRow = 1;
+    init.bAllowNoSel = 0;
+    init.pfnRowText = rowText;
+    return init;
+}
+
+// Appends an int edit with its spin, stepping by 1.
+inline CTRL_EDITVAL_CLASS<int> &AddIntEdit(VECTOR_CLASS<CTRL_EDITVAL_CLASS<int>> &vec, uint16_t id, int *value,
+                                           int minimum, int maximum, uint16_t spin)
+{
+    return AddCtrl(vec, CTRL_EDITVAL_INIT<int>{id, value, minimum, maximum, spin, 1});
+}
+
 // The key and popup-menu commands of every record list: no insert and no
 // plain delete (Delete clears).
 extern const uint16_t kDbRecordListKeys[kListOpCount];
@@ -184,21 +218,11 @@ public:
         // so that the list always shows a first record.
         while (table.Count() < shape.nLeastSize) table.push_back(T());
         m_vecWork = table;
-        m_vecRecordList.push_back(CTRL_LIST_CLASS<T>());
-        CTRL_LIST_INIT<T> &init = m_vecRecordList.At(0).m_init;
-        init.nID = shape.nListID;
-        init.nListKind = 1;
-        init.bMulti = 1;
+        CTRL_LIST_INIT<T> &init = InitElementList(m_vecRecordList, shape.nListID, &m_vecWork, shape.nMin, shape.nMax,
+                                                  shape.nOffset, rowText);
         init.pSrcVector = &table;
-        init.pWorkVector = &m_vecWork;
         init.pEditRecord = &m_Edit;
         init.bRowNumbers = 1;
-        init.nMinCount = shape.nMin;
-        init.nMaxCount = shape.nMax;
-        init.nFirstIndex = shape.nOffset;
-        init.bExtraRow = 1;
-        init.bAllowNoSel = 0;
-        init.pfnRowText = rowText;
     }
 
     CTRL_LIST_CLASS<T> &Records() { return m_vecRecordList.At(0); }

@@ -3,13 +3,13 @@
 // name of the element at the page's element caret, bound to the page's
 // working copy and written into it only on OK.
 #include "data/SystemRecords.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_ELEM;
 extern DLG_ELEM *g_lpDlgElem;  // the live instance; null while none exists
 
-class DLG_ELEM : public DLG_CLASS {
+class DLG_ELEM : public DLG_DBSUB {
 public:
     cElem *m_pElem;
     cElem m_Spare;  // edited when the page has no element at its caret (nothing is kept)
@@ -19,6 +19,4 @@ public:
     ~DLG_ELEM() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 };

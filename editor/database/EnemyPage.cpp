@@ -1,16 +1,12 @@
 // The enemy page.
 #include "editor/database/EnemyPage.h"
 
-#include "data/CharaPreview.h"
-#include "data/Class.h"
 #include "data/Database.h"
 #include "data/OptionLists.h"
 #include "data/Project.h"
 #include "data/System.h"
 #include "editor/database/BattleAIDialog.h"
-#include "editor/database/CharaParamIds.h"
 #include "editor/database/DatabaseWindow.h"
-#include "editor/database/FriendPage.h"
 #include "editor/database/SymbolPreview.h"
 #include "editor/framework/NameLists.h"
 #include "editor/stage/ChooserNames.h"
@@ -29,62 +25,30 @@ constexpr int kHelpLines = 4;
 constexpr int kParamMax = 999999;
 constexpr int kAIMax = 99;
 
-
-
-// "挿入" opens the dialog on the inserted entry through the list's opener.
-int OpenBattleAI(CTRL_LIST_CLASS<cBattleAI> &list, DLG_CLASS **, int, WindowList *windowList, int, int)
-{
-    if (!g_lpDbEnemy) return 0;
-    if (RunBattleAIDialog(g_lpDbEnemy, windowList, list.m_hWnd) != IDOK) return 0;
-    // The entry's row shows what OK wrote.
-    list.RefillList();
-    list.RestoreSelection();
-    return 1;
-}
-
 }  // namespace
 
 DLG_DBENEMY::DLG_DBENEMY(DLG_CLASS *owner, WindowList *windowList)
-    : DB_RECORD_PAGE<cEnemy>(kDbTabEnemy, IDD_DB_ENEMY, owner, windowList, g_vecEnemy, kEnemyList)
+    : DB_CHARA_PAGE<cEnemy>(kDbTabEnemy, IDD_DB_ENEMY, owner, windowList, g_vecEnemy, kEnemyList)
 {
     g_lpDbEnemy = this;
     SetProc(&DlgProcOf<DLG_DBENEMY, &g_lpDbEnemy>);
 
-    m_vecAIList.push_back(CTRL_LIST_CLASS<cBattleAI>());
-    CTRL_LIST_INIT<cBattleAI> &ai = m_vecAIList.back().m_init;
-    ai.nID = IDC_DBENEMY_AI_LIST;
-    ai.nListKind = 1;
-    ai.bMulti = 1;
-    ai.pWorkVector = &m_Edit.m_vBattleAI;
-    ai.nMinCount = 0;
-    ai.nMaxCount = kAIMax;
-    ai.nFirstIndex = 0;
-    ai.bExtraRow = 1;
-    ai.bAllowNoSel = 0;
-    ai.pfnRowText = &BattleAIRowText;
-    AIList().SetEditDialogOpener(&OpenBattleAI);
+    InitElementList(m_vecAIList, IDC_DBENEMY_AI_LIST, &m_Edit.m_vBattleAI, 0, kAIMax, 0, &BattleAIRowText);
+    // "挿入" opens the dialog on the inserted entry.
+    AIList().SetEditDialogOpener(&OpenInsertedElement<cBattleAI, DLG_DBENEMY, &g_lpDbEnemy, &RunBattleAIDialog>);
     DB_ELEMENT_LIST &entry = AddElementList(AIList(), IDC_DBENEMY_AI_EDIT, [this](int) {
         return RunBattleAIDialog(this, m_lpWindowList, AIList().m_hWnd) == IDOK ? 1 : 0;
     });
     UseElementList2Keys(entry);
 
-    auto addValue = [this](uint16_t id, int *field, int minimum, int maximum, uint16_t spin) {
-        m_vecEditVal.push_back(CTRL_EDITVAL_CLASS<int>());
-        m_vecEditVal.back().m_init = CTRL_EDITVAL_INIT<int>{id, field, minimum, maximum, spin, 1};
-    };
-    for (int i = 0; i < 9; ++i) {
-        addValue(kCharaInitIds[i][0], &m_Edit.m_nParamInit[i], 0, kParamMax, kCharaInitIds[i][1]);
-        addValue(kCharaFinalIds[i][0], &m_Edit.m_nParamFinal[i], 0, kParamMax, kCharaFinalIds[i][1]);
-    }
-    addValue(IDC_DBENEMY_TIMING, &m_Edit.m_nGrowthTiming, -10, 10, IDC_DBENEMY_TIMING_SPIN);
-    addValue(IDC_DBENEMY_LEVEL, &m_Edit.m_nLevel, 1, 99, IDC_DBENEMY_LEVEL_SPIN);
-    addValue(IDC_DBENEMY_EXP, &m_Edit.m_nFixedExp, 0, 9999, IDC_DBENEMY_EXP_SPIN);
-    addValue(IDC_DBENEMY_GOLD, &m_Edit.m_nRewardAmount, 0, kParamMax, IDC_DBENEMY_GOLD_SPIN);
+    AddParamEdits(m_vecEditVal, kParamMax);
+    AddIntEdit(m_vecEditVal, IDC_DBENEMY_TIMING, &m_Edit.m_nGrowthTiming, -10, 10, IDC_DBENEMY_TIMING_SPIN);
+    AddIntEdit(m_vecEditVal, IDC_DBENEMY_LEVEL, &m_Edit.m_nLevel, 1, 99, IDC_DBENEMY_LEVEL_SPIN);
+    AddIntEdit(m_vecEditVal, IDC_DBENEMY_EXP, &m_Edit.m_nFixedExp, 0, 9999, IDC_DBENEMY_EXP_SPIN);
+    AddIntEdit(m_vecEditVal, IDC_DBENEMY_GOLD, &m_Edit.m_nRewardAmount, 0, kParamMax, IDC_DBENEMY_GOLD_SPIN);
 
-    m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());
-    m_vecEditStr.back().m_init = DbOneLineText(IDC_DBENEMY_NAME, &m_Edit.m_strName, kNameChars);
-    m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());
-    CTRL_EDITSTR_INIT &help = m_vecEditStr.back().m_init;
+    AddCtrl(m_vecEditStr, DbOneLineText(IDC_DBENEMY_NAME, &m_Edit.m_strName, kNameChars));
+    CTRL_EDITSTR_INIT &help = AddCtrl(m_vecEditStr, CTRL_EDITSTR_INIT()).m_init;
     help.nID = IDC_DBENEMY_HELP;
     help.pStr = &m_Edit.m_strHelp;
     help.nMaxChars = kHelpLineChars;
@@ -96,10 +60,7 @@ DLG_DBENEMY::DLG_DBENEMY(DLG_CLASS *owner, WindowList *windowList)
         {IDC_DBENEMY_RANDOM_NAME, &m_Edit.m_bRandomName},
         {IDC_DBENEMY_FIXED_EXP, &m_Edit.m_bFixedExp},
     };
-    for (const auto &init : checks) {
-        m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
-        m_vecCheck.back().m_init = init;
-    }
+    AddCtrls(m_vecCheck, checks);
 
     MakeNameLists();
     FillNumberList(m_vecSymbolRows);
@@ -110,13 +71,9 @@ DLG_DBENEMY::DLG_DBENEMY(DLG_CLASS *owner, WindowList *windowList)
         {IDC_DBENEMY_NAME_LIST, &m_Edit.m_nRandomNameList, nullptr, &g_vecRandomNameList, 0, nullptr},
         {IDC_DBENEMY_FIGHT_RULE, &m_Edit.m_nFightRule, g_strFightRule, nullptr, 0, nullptr},
     };
-    for (const auto &init : combos) {
-        m_vecCombo.push_back(CTRL_COMBO_CLASS<int>());
-        m_vecCombo.back().m_init = init;
-    }
+    AddCtrls(m_vecCombo, combos);
     AddButton(m_vecButton, IDC_DB_COUNT);
-    m_vecPicture.push_back(CTRL_PICTURE_CLASS());
-    m_vecPicture.back().m_init = CTRL_PICTURE_INIT{IDC_DBENEMY_SYMBOL_PREVIEW, kSymbolCell, kSymbolCell, -1, -1};
+    AddCtrl(m_vecPicture, CTRL_PICTURE_INIT{IDC_DBENEMY_SYMBOL_PREVIEW, kSymbolCell, kSymbolCell, -1, -1});
 }
 
 DLG_DBENEMY::~DLG_DBENEMY()
@@ -139,12 +96,6 @@ void DLG_DBENEMY::MakeNameLists()
 {
     MakeNameList(m_vecClassRows, g_vecClass, nullptr, 1, 1, 3, 0);
     FillNumberedNames(m_vecVarRows, g_Database.m_vPtVal);
-}
-
-void DLG_DBENEMY::OnActivate()
-{
-    DB_RECORD_PAGE<cEnemy>::OnActivate();
-    RefreshGameValues();
 }
 
 void DLG_DBENEMY::RefreshPage()
@@ -176,25 +127,10 @@ void DLG_DBENEMY::UpdateEnables()
     EnableCtrlById(m_vecEditVal, IDC_DBENEMY_EXP, checked(IDC_DBENEMY_FIXED_EXP));
 }
 
-void DLG_DBENEMY::BeforeWriteBack() { UpdateEnables(); }
-
 void DLG_DBENEMY::AfterCommand()
 {
     RefreshGameValues();
     Draw();
-}
-
-void DLG_DBENEMY::RefreshGameValues()
-{
-    const int c = m_Edit.m_nClass;
-    if (c <= 0 || c >= g_vecClass.Count()) return;
-    ++m_nRefreshes;
-    int game[9];
-    int reference[9];
-    PreviewValues(m_Edit, m_Edit.m_nLevel, kPreviewGame, game);
-    PreviewValues(m_Edit, m_Edit.m_nLevel, kPreviewReference, reference);
-    ShowParamValues(m_hWnd, kGameValueIds, game);
-    ShowParamValues(m_hWnd, kReferenceValueIds, reference);
 }
 
 void DLG_DBENEMY::OnPageCommand(uint16_t id, WORD /*code*/)
@@ -213,9 +149,4 @@ void DLG_DBENEMY::Draw()
     if (!m_bInit || m_vecPicture.empty()) return;
     CTRL_COMBO_CLASS<int> *symbol = FindCtrlById(m_vecCombo, IDC_DBENEMY_SYMBOL);
     DrawSymbolPreview(m_vecPicture[0], symbol ? symbol->GetCurSel() : -1, kSymbolCell);
-}
-
-void DLG_DBENEMY::RenumberWork()
-{
-    for (int i = 0; i < m_vecWork.Count(); ++i) m_vecWork[i].m_nIndex = i;
 }

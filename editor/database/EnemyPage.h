@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/Enemy.h"
-#include "editor/database/DatabasePage.h"
+#include "editor/database/CharaPage.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlButton.h"
 #include "editor/framework/CtrlEditStr.h"
@@ -19,7 +19,7 @@
 class DLG_DBENEMY;
 extern DLG_DBENEMY *g_lpDbEnemy;  // the live instance; null while none exists
 
-class DLG_DBENEMY : public DB_RECORD_PAGE<cEnemy> {
+class DLG_DBENEMY : public DB_CHARA_PAGE<cEnemy> {
 public:
     VECTOR_CLASS<CTRL_LIST_CLASS<cBattleAI>> m_vecAIList;
     VECTOR_CLASS<CTRL_EDITVAL_CLASS<int>> m_vecEditVal;
@@ -34,7 +34,6 @@ public:
     // The "参照：#P" combo's cell: a help for writing the description, never
     // stored.
     int m_nSymbol = 0;
-    int m_nRefreshes = 0;  // how often the values were shown (tests look at it)
 
     DLG_DBENEMY(DLG_CLASS *owner, WindowList *windowList);
     ~DLG_DBENEMY() override;
@@ -42,15 +41,10 @@ public:
     CTRL_LIST_CLASS<cBattleAI> &AIList() { return m_vecAIList.At(0); }
 
     void Draw() override;
-    void OnActivate() override;
-    // "ゲーム値": the enemy's own values where it has them, the class's
-    // scaled by the system's percentages elsewhere; "参考値": the class's,
-    // all scaled. Class 0 or one past the table leaves the texts.
-    void RefreshGameValues();
     // The random-name combo only with "ランダムで名前を決定", the growth timing
     // only without "ランダム能力値成長", the fixed experience only with
     // "獲得EXを固定".
-    void UpdateEnables();
+    void UpdateEnables() override;
     // The class and party-variable rows from the global tables.
     void MakeNameLists();
 
@@ -58,7 +52,5 @@ protected:
     void AttachPageCtrls() override;
     void OnPageCommand(uint16_t id, WORD code) override;
     void RefreshPage() override;
-    void BeforeWriteBack() override;
     void AfterCommand() override;
-    void RenumberWork() override;
 };

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/Friend.h"
-#include "editor/database/DatabasePage.h"
+#include "editor/database/CharaPage.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlButton.h"
 #include "editor/framework/CtrlEditStr.h"
@@ -18,19 +18,11 @@
 class DLG_DBFRIEND;
 extern DLG_DBFRIEND *g_lpDbFriend;  // the live instance; null while none exists
 
-// The ids of the nine "ゲーム値" and the nine "参考値" texts, HP .. 敏捷 (the
-// enemy page shows its values under the same ids).
-extern const uint16_t kGameValueIds[9];
-extern const uint16_t kReferenceValueIds[9];
-
-// Shows the nine values in the texts with "%3d".
-void ShowParamValues(HWND dlg, const uint16_t (&ids)[9], const int (&values)[9]);
-
 // The drawing of the ally and compatibility-type pages: the page's back
 // buffer, black, at the page's top left while the page paints.
 void DrawPageBackBuffer(DLG_CLASS &page, CTRL_PICTURE_CLASS *back);
 
-class DLG_DBFRIEND : public DB_RECORD_PAGE<cFriend> {
+class DLG_DBFRIEND : public DB_CHARA_PAGE<cFriend> {
 public:
     VECTOR_CLASS<CTRL_LIST_CLASS<cLearnSkill>> m_vecLearnList;
     VECTOR_CLASS<CTRL_EDITVAL_CLASS<int>> m_vecEditVal;
@@ -40,7 +32,6 @@ public:
     VECTOR_CLASS<CTRL_BUTTON_CLASS> m_vecButton;    // "ﾃﾞｰﾀ数", where the input dialog is placed
     VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;  // the hidden back buffer
     VECTOR_CLASS<std::string> m_vecClassRows;       // combo 1117: value = row + 1
-    int m_nRefreshes = 0;  // how often the values were shown (tests look at it)
 
     DLG_DBFRIEND(DLG_CLASS *owner, WindowList *windowList);
     ~DLG_DBFRIEND() override;
@@ -48,15 +39,9 @@ public:
     CTRL_LIST_CLASS<cLearnSkill> &LearnList() { return m_vecLearnList.At(0); }
 
     void Draw() override;
-    // The buffer from the selected record (the whole page after an apply),
-    // then its values.
-    void OnActivate() override;
-    // The "ゲーム値" and "参考値" of the edit buffer at its level, from the
-    // global class table; class 0 or one past the table leaves the texts.
-    void RefreshGameValues();
     // The random-name combo only with "ランダムで名前を決定", the growth timing
     // only without "ランダム能力値成長".
-    void UpdateEnables();
+    void UpdateEnables() override;
     // The class rows from the global class table.
     void MakeNameLists();
 
@@ -64,9 +49,7 @@ protected:
     void AttachPageCtrls() override;
     void OnPageCommand(uint16_t id, WORD code) override;
     void RefreshPage() override;
-    void BeforeWriteBack() override;
     void AfterCommand() override;
-    void RenumberWork() override;
 
 private:
     // "挿入": a default entry at the caret, edited in the dialog; a cancelled

@@ -62,19 +62,9 @@ DLG_DB_HELP::DLG_DB_HELP(DLG_CLASS *owner, WindowList *windowList)
     g_lpDbHelp = this;
     SetProc(&DlgProcOf<DLG_DB_HELP, &g_lpDbHelp>);
 
-    m_vecTextList.push_back(CTRL_LIST_CLASS<cEdHelpText>());
-    CTRL_LIST_INIT<cEdHelpText> &init = m_vecTextList[0].m_init;
-    init.nID = IDC_DBHELP_TEXT_LIST;
-    init.nListKind = 1;
-    init.bMulti = 1;
-    init.pWorkVector = &m_Edit.m_vText;
+    CTRL_LIST_INIT<cEdHelpText> &init =
+        InitElementList(m_vecTextList, IDC_DBHELP_TEXT_LIST, &m_Edit.m_vText, 1, 999, 0, &ParagraphRowText);
     init.bRowNumbers = 1;
-    init.nMinCount = 1;
-    init.nMaxCount = 999;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = &ParagraphRowText;
     m_vecTextList[0].SetEditDialogOpener(&RunTextDialog);
     DB_ELEMENT_LIST &entry = AddElementList(m_vecTextList[0], IDC_DBHELP_TEXT_EDIT, [this](int) {
         return RunTextDialog(Paragraphs(), &m_lpTextDlg, IDD_TEXT, m_lpWindowList, 0, 1);

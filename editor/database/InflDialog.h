@@ -6,14 +6,14 @@
 #include <string>
 
 #include "data/Infl.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_INFL;
 extern DLG_INFL *g_lpDlgInfl;  // the live instance; null while none exists
 
-class DLG_INFL : public DLG_CLASS {
+class DLG_INFL : public DLG_DBSUB {
 public:
     cInfl *m_pInfl;
     cInfl m_Spare;  // edited when the page has no influence at its caret (nothing is kept)
@@ -29,8 +29,11 @@ public:
     void MakeTypeNames();
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // A target past the type table (named before the last apply) shows no
+    // row and stays as stored unless another is chosen.
+    void WriteBack() override { WriteBackKeepingUnshownCombos(); }
 };
 
 // Runs the dialog on the compatibility-type page's influence caret, placed

@@ -33,48 +33,27 @@ DLG_DBLAND::DLG_DBLAND(DLG_CLASS *owner, WindowList *windowList)
     SetProc(&DlgProcOf<DLG_DBLAND, &g_lpDbLand>);
 
     // Element 0 is never shown; the corrections change only through "編集".
-    m_vecElemList.push_back(CTRL_LIST_CLASS<int>());
-    CTRL_LIST_INIT<int> &elems = m_vecElemList.back().m_init;
-    elems.nID = IDC_DBLAND_ELEM_LIST;
-    elems.nListKind = 1;
-    elems.bMulti = 1;
-    elems.pWorkVector = &m_Edit.m_vElementMod;
-    elems.nMinCount = 1;
-    elems.nMaxCount = 99;
-    elems.nFirstIndex = 1;
-    elems.bExtraRow = 1;
-    elems.bAllowNoSel = 0;
-    elems.pfnRowText = &ClassResistRowText;
+    InitElementList(m_vecElemList, IDC_DBLAND_ELEM_LIST, &m_Edit.m_vElementMod, 1, 99, 1, &ClassResistRowText);
     AddElementList(ElementList(), IDC_DBLAND_ELEM_EDIT, EditIntElement(ElementList(), 999, "属性修正(%)"));
 
-    auto addValue = [this](uint16_t id, int *field, int minimum, int maximum, uint16_t spin) {
-        m_vecEditVal.push_back(CTRL_EDITVAL_CLASS<int>());
-        m_vecEditVal.back().m_init = CTRL_EDITVAL_INIT<int>{id, field, minimum, maximum, spin, 1};
-    };
     for (int i = 0; i < 9; ++i)
-        addValue(static_cast<uint16_t>(IDC_DBLAND_MOD_HP + i), &m_Edit.m_nParamMod[i], -kModLimit, kModLimit,
-                 static_cast<uint16_t>(IDC_DBLAND_MOD_HP_SPIN + i));
-    addValue(IDC_DBLAND_COST, &m_Edit.m_nMoveCost, 1, 9, IDC_DBLAND_COST_SPIN);
-    addValue(IDC_DBLAND_GRAPHIC, &m_Edit.m_nGraphic, 0, 255, IDC_DBLAND_GRAPHIC_SPIN);
-    addValue(IDC_DBLAND_SPECIAL_VALUE, &m_Edit.m_nSpecialValue, 0, kModLimit, IDC_DBLAND_SPECIAL_SPIN);
+        AddIntEdit(m_vecEditVal, static_cast<uint16_t>(IDC_DBLAND_MOD_HP + i), &m_Edit.m_nParamMod[i], -kModLimit,
+                   kModLimit, static_cast<uint16_t>(IDC_DBLAND_MOD_HP_SPIN + i));
+    AddIntEdit(m_vecEditVal, IDC_DBLAND_COST, &m_Edit.m_nMoveCost, 1, 9, IDC_DBLAND_COST_SPIN);
+    AddIntEdit(m_vecEditVal, IDC_DBLAND_GRAPHIC, &m_Edit.m_nGraphic, 0, 255, IDC_DBLAND_GRAPHIC_SPIN);
+    AddIntEdit(m_vecEditVal, IDC_DBLAND_SPECIAL_VALUE, &m_Edit.m_nSpecialValue, 0, kModLimit, IDC_DBLAND_SPECIAL_SPIN);
 
     const CTRL_EDITSTR_INIT texts[] = {
         DbOneLineText(IDC_DBLAND_NAME, &m_Edit.m_strName, kNameChars),
         DbOneLineText(IDC_DBLAND_HELP, &m_Edit.m_strHelp, kHelpChars),
     };
-    for (const auto &init : texts) {
-        m_vecEditStr.push_back(CTRL_EDITSTR_CLASS());
-        m_vecEditStr.back().m_init = init;
-    }
+    AddCtrls(m_vecEditStr, texts);
     const CTRL_CHECK_INIT<int> checks[] = {
         {IDC_DBLAND_IMPASSABLE, &m_Edit.m_bImpassable},
         {IDC_DBLAND_PERCENT, &m_Edit.m_bParamModPercent},
         {IDC_DBLAND_TRAINING, &m_Edit.m_bTraining},
     };
-    for (const auto &init : checks) {
-        m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
-        m_vecCheck.back().m_init = init;
-    }
+    AddCtrls(m_vecCheck, checks);
     MakeNameLists();
     FillNumberList(m_vecSymbolRows);
     const CTRL_COMBO_INIT<int> combos[] = {
@@ -82,18 +61,12 @@ DLG_DBLAND::DLG_DBLAND(DLG_CLASS *owner, WindowList *windowList)
         {IDC_DBLAND_SPECIAL, &m_Edit.m_nSpecialEffect, g_strTimeMod, nullptr, 0, nullptr},
         {IDC_DBLAND_SYMBOL, &m_nSymbol, nullptr, &m_vecSymbolRows, 0, nullptr},
     };
-    for (const auto &init : combos) {
-        m_vecCombo.push_back(CTRL_COMBO_CLASS<int>());
-        m_vecCombo.back().m_init = init;
-    }
+    AddCtrls(m_vecCombo, combos);
     const CTRL_PICTURE_INIT pictures[] = {
         {IDC_DBLAND_PREVIEW, kChipCell, kChipCell, -1, -1},
         {IDC_DBLAND_SYMBOL_PREVIEW, kSymbolCell, kSymbolCell, -1, -1},
     };
-    for (const auto &init : pictures) {
-        m_vecPicture.push_back(CTRL_PICTURE_CLASS());
-        m_vecPicture.back().m_init = init;
-    }
+    AddCtrls(m_vecPicture, pictures);
     AddButton(m_vecButton, IDC_DB_COUNT);
     AddButton(m_vecButton, IDC_DBLAND_CHOOSE);
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/AcqSkill.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_LEARNSKILL;
 extern DLG_LEARNSKILL *g_lpDlgLearnSkill;  // the live instance; null while none exists
@@ -17,7 +17,7 @@ extern DLG_LEARNSKILL *g_lpDlgLearnSkill;  // the live instance; null while none
 // skill's category name and the skill's name ("？" for a missing one).
 void LearnSkillRowText(std::string &text, int index, const cLearnSkill &entry);
 
-class DLG_LEARNSKILL : public DLG_CLASS {
+class DLG_LEARNSKILL : public DLG_DBSUB {
 public:
     cLearnSkill *m_pEntry;
     cLearnSkill m_Spare;  // edited when the page has no entry at its caret (nothing is kept)
@@ -30,8 +30,12 @@ public:
     ~DLG_LEARNSKILL() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // A combo without a selection (a missing list, a list without skills)
+    // leaves its number as stored.
+    void WriteBack() override { WriteBackKeepingUnshownCombos(); }
+    void OnDialogCommand(uint16_t id, WORD code, WPARAM wParam) override;
 };
 
 // Runs the dialog on the ally page's learned-skill caret, placed at the

@@ -1,11 +1,8 @@
 // The own-slot dialog.
 #include "editor/database/OrgSlotDialog.h"
 
-#include <new>
-
 #include "data/SkillList.h"
 #include "editor/database/ClassPage.h"
-#include "editor/database/DatabasePage.h"
 #include "editor/database/SkillCategories.h"
 #include "editor/database/SlotDialog.h"
 #include "editor/framework/InputDialogs.h"
@@ -26,7 +23,7 @@ void OwnSlotRowText(std::string &text, int, const cSlot &slot)
 }  // namespace
 
 DLG_ORGSLOT::DLG_ORGSLOT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)
-    : DLG_CLASS(IDD_ORGSLOT, parent, 1, windowList, placeRef, 1), m_pSource(&m_Spare)
+    : DLG_DBSUB(IDD_ORGSLOT, parent, windowList, placeRef), m_pSource(&m_Spare)
 {
     g_lpDlgOrgSlot = this;
     SetProc(&DlgProcOf<DLG_ORGSLOT, &g_lpDlgOrgSlot>);
@@ -35,22 +32,11 @@ DLG_ORGSLOT::DLG_ORGSLOT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *p
         if (m_nList >= 0 && m_nList < page->m_Edit.m_vOrgSlot.Count()) m_pSource = &page->m_Edit.m_vOrgSlot[m_nList];
     }
     m_vecWork = m_pSource->m_vSlot;
-    m_vecList.push_back(CTRL_LIST_CLASS<cSlot>());
-    CTRL_LIST_INIT<cSlot> &init = m_vecList.back().m_init;
-    init.nID = IDC_ORGSLOT_LIST;
-    init.nListKind = 1;
-    init.bMulti = 1;
+    CTRL_LIST_INIT<cSlot> &init =
+        InitElementList(m_vecList, IDC_ORGSLOT_LIST, &m_vecWork, 1, kMaxSlots, 0, &OwnSlotRowText);
     init.pSrcVector = &m_pSource->m_vSlot;
-    init.pWorkVector = &m_vecWork;
     init.bRowNumbers = 1;
-    init.nMinCount = 1;
-    init.nMaxCount = kMaxSlots;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = &OwnSlotRowText;
-    m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
-    m_vecCheck.back().m_init = CTRL_CHECK_INIT<int>{IDC_ORGSLOT_USE, &m_pSource->m_bOwnSlots};
+    AddCtrl(m_vecCheck, CTRL_CHECK_INIT<int>{IDC_ORGSLOT_USE, &m_pSource->m_bOwnSlots});
     for (uint16_t id : kSlotButtons) AddButton(m_vecButton, id);
 }
 
@@ -91,30 +77,15 @@ void DLG_ORGSLOT::ApplyEnableRule()
 void DLG_ORGSLOT::EditSlot()
 {
     CTRL_LIST_CLASS<cSlot> &list = Slots();
-    const int row = list.GetListSelIndex();
-    const int element = list.GetDataPos();
-    if (row == -1 || list.IsExtraRow(row) || element < 0 || element >= m_vecWork.Count()) return;
-    if (RunSlotDialog(this, m_lpWindowList, list.m_hWnd, m_lpSlotDlg)) {
-        list.RefillList();
-        list.RestoreSelection();
-    }
+    EditSelectedElement(list, m_vecWork.Count(), [this, &list]() {
+        return RunSlotDialog(this, m_lpWindowList, list.m_hWnd, m_lpSlotDlg) ? 1 : 0;
+    });
 }
 
-void DLG_ORGSLOT::OnCommand(WPARAM wParam, LPARAM lParam)
+void DLG_ORGSLOT::OnDialogCommand(uint16_t id, WORD code, WPARAM wParam)
 {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    const uint16_t id = LOWORD(wParam);
-    const WORD code = HIWORD(wParam);
     CTRL_LIST_CLASS<cSlot> &list = Slots();
     switch (id) {
-    case IDC_DBDLG_OK:
-        UpdateData();
-        End(IDOK);
-        return;
-    case IDC_DBDLG_CANCEL:
-    case IDCANCEL:
-        End(0);
-        return;
     case IDC_ORGSLOT_NEW: list.New(); break;
     case IDC_ORGSLOT_CLEAR: list.Clear(); break;
     case IDC_ORGSLOT_COUNT: {
@@ -135,31 +106,13 @@ void DLG_ORGSLOT::OnCommand(WPARAM wParam, LPARAM lParam)
     list.RestoreSelection();
 }
 
-LRESULT DLG_ORGSLOT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+void DLG_ORGSLOT::AfterDispatch(UINT)
 {
-    const LRESULT result = Dispatch(hWnd, msg, wParam, lParam);
-    if (CheckRightClick() && m_hWnd && IsDlgButtonChecked(m_hWnd, IDC_ORGSLOT_USE) == BST_CHECKED) {
-        POINT cursor;
-        CTRL_LIST_CLASS<cSlot> &list = Slots();
-        if (GetCursorPos(&cursor) && list.m_hMenu && list.SelectRowAt(cursor)) ShowPopupMenu(list.m_hMenu);
-    }
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return result ? 1 : 0;
+    if (CheckRightClick() && m_hWnd && IsDlgButtonChecked(m_hWnd, IDC_ORGSLOT_USE) == BST_CHECKED)
+        PopupListMenuAtCursor(Slots());
 }
 
 int RunOrgSlotDialog(DLG_CLASS *page, WindowList *windowList, HWND placeAt)
 {
-    CTRL_ANCHOR anchor(placeAt);
-    SafeDelete(g_lpDlgOrgSlot);
-    g_lpDlgOrgSlot = new (std::nothrow) DLG_ORGSLOT(page, windowList, &anchor);
-    if (!g_lpDlgOrgSlot) {
-        OutOfMemoryBox();
-        return 0;
-    }
-    const INT_PTR result = g_lpDlgOrgSlot->DoModal(0);
-    SafeDelete(g_lpDlgOrgSlot);
-    return result ? 1 : 0;
+    return RunPublishedDbSubDialog<DLG_ORGSLOT, &g_lpDlgOrgSlot>(page, windowList, placeAt);
 }

@@ -5,16 +5,16 @@
 // OK writes into the page's edit buffer.
 #include "data/Categ.h"
 #include "data/Slot.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlButton.h"
 #include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_ORGSLOT;
 class DLG_SLOT;
 extern DLG_ORGSLOT *g_lpDlgOrgSlot;  // the live instance; null while none exists
 
-class DLG_ORGSLOT : public DLG_CLASS {
+class DLG_ORGSLOT : public DLG_DBSUB {
 public:
     int m_nList = -1;  // the skill list whose slots these are
     cOrgSlotList m_Spare;  // the source when the class page has no row (nothing is kept)
@@ -33,9 +33,11 @@ public:
     // list is not there.
     const VECTOR_CLASS<cCateg> *Categories() const;
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void OnDialogCommand(uint16_t id, WORD code, WPARAM wParam) override;
+    void AfterDispatch(UINT msg) override;
 
 private:
     void ApplyEnableRule();

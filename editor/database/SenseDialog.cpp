@@ -1,13 +1,10 @@
 // The sense dialog.
 #include "editor/database/SenseDialog.h"
 
-#include <new>
-
 #include "data/Formatting.h"
 #include "data/SkillList.h"
 #include "data/Strings.h"
 #include "editor/database/ClassPage.h"
-#include "editor/database/DatabasePage.h"
 #include "editor/database/SkillCategories.h"
 #include "editor/framework/InputDialogs.h"
 
@@ -32,7 +29,7 @@ void SenseRowText(std::string &text, int index, const int &value)
 }  // namespace
 
 DLG_SENSE::DLG_SENSE(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)
-    : DLG_CLASS(IDD_SENSE, parent, 1, windowList, placeRef, 1)
+    : DLG_DBSUB(IDD_SENSE, parent, windowList, placeRef)
 {
     g_lpDlgSense = this;
     SetProc(&DlgProcOf<DLG_SENSE, &g_lpDlgSense>);
@@ -42,20 +39,9 @@ DLG_SENSE::DLG_SENSE(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *place
         if (m_nList >= 0 && m_nList < page->m_Edit.m_vSense.Count()) source = &page->m_Edit.m_vSense[m_nList];
     }
     m_vecWork = *source;
-    m_vecList.push_back(CTRL_LIST_CLASS<int>());
-    CTRL_LIST_INIT<int> &init = m_vecList.back().m_init;
-    init.nID = IDC_SENSE_LIST;
-    init.nListKind = 1;
-    init.bMulti = 1;
+    CTRL_LIST_INIT<int> &init = InitElementList(m_vecList, IDC_SENSE_LIST, &m_vecWork, 0, kMaxRows, 0, &SenseRowText);
     init.pSrcVector = source;
-    init.pWorkVector = &m_vecWork;
     init.bRowNumbers = 1;
-    init.nMinCount = 0;
-    init.nMaxCount = kMaxRows;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = &SenseRowText;
 }
 
 DLG_SENSE::~DLG_SENSE()
@@ -83,47 +69,18 @@ void DLG_SENSE::EditValue()
         list.RefillList();
 }
 
-void DLG_SENSE::OnCommand(WPARAM wParam, LPARAM lParam)
+void DLG_SENSE::OnDialogCommand(uint16_t id, WORD code, WPARAM)
 {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    const uint16_t id = LOWORD(wParam);
-    const WORD code = HIWORD(wParam);
     CTRL_LIST_CLASS<int> &list = Values();
     if (id == IDC_SENSE_EDIT || (id == IDC_SENSE_LIST && code == LBN_DBLCLK)) {
         EditValue();
     } else if (id == IDC_SENSE_LIST && code == LBN_SELCHANGE) {
         list.OnSelChange();
-    } else if (id == IDC_DBDLG_OK) {
-        UpdateData();
-        End(IDOK);
-        return;
-    } else if (id == IDC_DBDLG_CANCEL || id == IDCANCEL) {
-        End(0);
-        return;
     }
     list.RestoreSelection();
 }
 
-LRESULT DLG_SENSE::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = Dispatch(hWnd, msg, wParam, lParam);
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return result ? 1 : 0;
-}
-
 int RunSenseDialog(DLG_CLASS *page, WindowList *windowList, HWND placeAt)
 {
-    CTRL_ANCHOR anchor(placeAt);
-    SafeDelete(g_lpDlgSense);
-    g_lpDlgSense = new (std::nothrow) DLG_SENSE(page, windowList, &anchor);
-    if (!g_lpDlgSense) {
-        OutOfMemoryBox();
-        return 0;
-    }
-    const INT_PTR result = g_lpDlgSense->DoModal(0);
-    SafeDelete(g_lpDlgSense);
-    return result ? 1 : 0;
+    return RunPublishedDbSubDialog<DLG_SENSE, &g_lpDlgSense>(page, windowList, placeAt);
 }

@@ -2,13 +2,13 @@
 // The sense dialog of the class page: the class's senses for one skill list
 // (the row selected in the page's sense list), one value per category of
 // that list, edited on a copy that OK writes into the page's edit buffer.
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_SENSE;
 extern DLG_SENSE *g_lpDlgSense;  // the live instance; null while none exists
 
-class DLG_SENSE : public DLG_CLASS {
+class DLG_SENSE : public DLG_DBSUB {
 public:
     int m_nList = -1;  // the skill list whose senses these are
     VECTOR_CLASS<int> m_Spare;  // the source when the class page has no row (nothing is kept)
@@ -20,9 +20,10 @@ public:
 
     CTRL_LIST_CLASS<int> &Values() { return m_vecList.At(0); }
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void OnDialogCommand(uint16_t id, WORD code, WPARAM wParam) override;
 
 private:
     // "編集" or a double click: the number input on the selected value.

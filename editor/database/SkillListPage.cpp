@@ -94,25 +94,6 @@ void SlotRowText(std::string &text, int, const cSlot &slot)
 }
 
 template <class E>
-void InitElementList(VECTOR_CLASS<CTRL_LIST_CLASS<E>> &vec, uint16_t id, VECTOR_CLASS<E> *work,
-                     void (*rowText)(std::string &, int, const E &))
-{
-    vec.push_back(CTRL_LIST_CLASS<E>());
-    CTRL_LIST_INIT<E> &init = vec.back().m_init;
-    init.nID = id;
-    init.nListKind = 1;
-    init.bMulti = 1;
-    init.pWorkVector = work;
-    init.bRowNumbers = 1;
-    init.nMinCount = 1;
-    init.nMaxCount = kElementMax;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = rowText;
-}
-
-template <class E>
 void SetListCommands(DB_ELEMENT_LIST &entry, int accel, int menu, const uint16_t (&keys)[kListOpCount],
                      const uint16_t (&items)[kListOpCount])
 {
@@ -137,8 +118,12 @@ DLG_DBSKILLLIST::DLG_DBSKILLLIST(DLG_CLASS *owner, WindowList *windowList)
     if (m_vecWork.Count() > 0) m_Edit = m_vecWork[0];
     m_Edit.CompleteFixedParts();
 
-    InitElementList(m_vecCategList, IDC_DBSKL_CATEG_LIST, &m_Edit.m_vCateg, &RecordNameRowText<cCateg>);
-    InitElementList(m_vecSlotList, IDC_DBSKL_SLOT_LIST, &m_Edit.m_vSlot, &SlotRowText);
+    InitElementList(m_vecCategList, IDC_DBSKL_CATEG_LIST, &m_Edit.m_vCateg, 1, kElementMax, 0,
+                    &RecordNameRowText<cCateg>);
+    InitElementList(m_vecSlotList, IDC_DBSKL_SLOT_LIST, &m_Edit.m_vSlot, 1, kElementMax, 0, &SlotRowText);
+    // Both lists number their rows.
+    m_vecCategList.back().m_init.bRowNumbers = 1;
+    m_vecSlotList.back().m_init.bRowNumbers = 1;
     // The edit steps are the page's own (they rebuild the slot rows too).
     SetListCommands<cCateg>(AddElementList(Categories(), 0, nullptr), IDR_ACCEL_RECORD_LIST2,
                             IDR_MENU_RECORD_LIST2, kCategoryKeys, kCategoryMenu);

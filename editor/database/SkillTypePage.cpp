@@ -24,17 +24,6 @@ constexpr int kInflMax = 999;
 
 
 
-// "挿入" opens the dialog on the inserted influence through the list's opener.
-int OpenInfl(CTRL_LIST_CLASS<cInfl> &list, DLG_CLASS **, int, WindowList *windowList, int, int)
-{
-    if (!g_lpDbSkillType) return 0;
-    if (RunInflDialog(g_lpDbSkillType, windowList, list.m_hWnd) != IDOK) return 0;
-    // The entry's row shows what OK wrote.
-    list.RefillList();
-    list.RestoreSelection();
-    return 1;
-}
-
 }  // namespace
 
 void InflRowText(std::string &text, int, const cInfl &infl)
@@ -59,19 +48,9 @@ DLG_DBSKILLTYPE::DLG_DBSKILLTYPE(DLG_CLASS *owner, WindowList *windowList)
     g_lpDbSkillType = this;
     SetProc(&DlgProcOf<DLG_DBSKILLTYPE, &g_lpDbSkillType>);
 
-    m_vecInflList.push_back(CTRL_LIST_CLASS<cInfl>());
-    CTRL_LIST_INIT<cInfl> &infl = m_vecInflList.back().m_init;
-    infl.nID = IDC_DBTYPE_INFL_LIST;
-    infl.nListKind = 1;
-    infl.bMulti = 1;
-    infl.pWorkVector = &m_Edit.m_vInfl;
-    infl.nMinCount = 0;
-    infl.nMaxCount = kInflMax;
-    infl.nFirstIndex = 0;
-    infl.bExtraRow = 1;
-    infl.bAllowNoSel = 0;
-    infl.pfnRowText = &InflRowText;
-    InflList().SetEditDialogOpener(&OpenInfl);
+    InitElementList(m_vecInflList, IDC_DBTYPE_INFL_LIST, &m_Edit.m_vInfl, 0, kInflMax, 0, &InflRowText);
+    // "挿入" opens the dialog on the inserted entry.
+    InflList().SetEditDialogOpener(&OpenInsertedElement<cInfl, DLG_DBSKILLTYPE, &g_lpDbSkillType, &RunInflDialog>);
     DB_ELEMENT_LIST &entry = AddElementList(InflList(), IDC_DBTYPE_INFL_EDIT, [this](int) {
         return RunInflDialog(this, m_lpWindowList, InflList().m_hWnd) == IDOK ? 1 : 0;
     });

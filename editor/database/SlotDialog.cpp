@@ -5,7 +5,6 @@
 
 #include "data/Formatting.h"
 #include "data/Strings.h"
-#include "editor/database/DatabasePage.h"
 #include "editor/database/OrgSlotDialog.h"
 #include "editor/database/SkillCategories.h"
 #include "editor/database/SkillListPage.h"
@@ -25,43 +24,28 @@ void ConditionRowText(std::string &text, int, const cAcqCond &cond)
 }  // namespace
 
 DLG_SLOT::DLG_SLOT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)
-    : DLG_CLASS(IDD_SLOT, parent, 1, windowList, placeRef, 1), m_pSlot(&m_Spare)
+    : DLG_DBSUB(IDD_SLOT, parent, windowList, placeRef), m_pSlot(&m_Spare)
 {
     g_lpDlgSlot = this;
     SetProc(&DlgProcOf<DLG_SLOT, &g_lpDlgSlot>);
     if (DLG_ORGSLOT *own = g_lpDlgOrgSlot; own && own->m_hWnd) {
-        const int element = own->Slots().GetDataPos();
-        if (element >= 0 && element < own->m_vecWork.Count()) m_pSlot = &own->m_vecWork[element];
+        m_pSlot = ElementAtCaret(own->Slots(), own->m_vecWork, m_pSlot);
         m_pCategories = own->Categories();
     } else if (DLG_DBSKILLLIST *page = g_lpDbSkillList) {
-        const int element = page->Slots().GetDataPos();
-        if (element >= 0 && element < page->m_Edit.m_vSlot.Count()) m_pSlot = &page->m_Edit.m_vSlot[element];
+        m_pSlot = ElementAtCaret(page->Slots(), page->m_Edit.m_vSlot, m_pSlot);
         m_pCategories = &page->m_Edit.m_vCateg;
     }
 
-    m_vecList.push_back(CTRL_LIST_CLASS<cAcqCond>());
-    CTRL_LIST_INIT<cAcqCond> &init = m_vecList.back().m_init;
-    init.nID = IDC_SLOT_CONDS;
-    init.nListKind = 1;
-    init.bMulti = 1;
+    CTRL_LIST_INIT<cAcqCond> &init =
+        InitElementList(m_vecList, IDC_SLOT_CONDS, &m_vecWork, 0, kMaxConditions, 0, &ConditionRowText);
     init.pSrcVector = &m_pSlot->m_vCond;
-    init.pWorkVector = &m_vecWork;
     init.bRowNumbers = 1;
-    init.nMinCount = 0;
-    init.nMaxCount = kMaxConditions;
-    init.nFirstIndex = 0;
-    init.bExtraRow = 1;
-    init.bAllowNoSel = 0;
-    init.pfnRowText = &ConditionRowText;
 
     const CTRL_CHECK_INIT<int> checks[] = {
         {IDC_SLOT_ANY, &m_pSlot->m_bAnyCategory},
         {IDC_SLOT_SHOW_ALL, &m_pSlot->m_bShowAllSymbols},
     };
-    for (const auto &check : checks) {
-        m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
-        m_vecCheck.back().m_init = check;
-    }
+    AddCtrls(m_vecCheck, checks);
 
     // The category combo: "number name", numbered from 1; it starts on the
     // first category.
@@ -80,14 +64,10 @@ DLG_SLOT::DLG_SLOT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRe
         {IDC_SLOT_SYMBOL, m_vecSymbolRows.empty() ? nullptr : &m_pSlot->m_nEmptySymbol, nullptr, &m_vecSymbolRows, 0,
          nullptr},
     };
-    for (const auto &combo : combos) {
-        m_vecCombo.push_back(CTRL_COMBO_CLASS<int>());
-        m_vecCombo.back().m_init = combo;
-    }
+    AddCtrls(m_vecCombo, combos);
     AddButton(m_vecButton, IDC_SLOT_INSERT);
     AddButton(m_vecButton, IDC_SLOT_DELETE);
-    m_vecPicture.push_back(CTRL_PICTURE_CLASS());
-    m_vecPicture.back().m_init = CTRL_PICTURE_INIT{IDC_SLOT_PREVIEW, kSymbolCell, kSymbolCell, -1, -1};
+    AddCtrl(m_vecPicture, CTRL_PICTURE_INIT{IDC_SLOT_PREVIEW, kSymbolCell, kSymbolCell, -1, -1});
 }
 
 DLG_SLOT::~DLG_SLOT()
@@ -153,21 +133,10 @@ INT_PTR RunSlotDialog(DLG_CLASS *parent, WindowList *windowList, HWND anchor, DL
     return result;
 }
 
-void DLG_SLOT::OnCommand(WPARAM wParam, LPARAM lParam)
+void DLG_SLOT::OnDialogCommand(uint16_t id, WORD code, WPARAM)
 {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    const uint16_t id = LOWORD(wParam);
-    const WORD code = HIWORD(wParam);
     CTRL_LIST_CLASS<cAcqCond> &list = Conditions();
     switch (id) {
-    case IDC_DBDLG_OK:
-        UpdateData();
-        End(IDOK);
-        return;
-    case IDC_DBDLG_CANCEL:
-    case IDCANCEL:
-        End(0);
-        return;
     case IDC_SLOT_SYMBOL:
         if (code == CBN_SELCHANGE) Draw();
         break;
@@ -182,19 +151,13 @@ void DLG_SLOT::OnCommand(WPARAM wParam, LPARAM lParam)
     list.RestoreSelection();
 }
 
-LRESULT DLG_SLOT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+void DLG_SLOT::AfterDispatch(UINT msg)
 {
-    const LRESULT result = Dispatch(hWnd, msg, wParam, lParam);
     if (CheckRightClick()) {
         POINT cursor;
         if (GetCursorPos(&cursor)) Conditions().SelectRowAt(cursor);
     }
     if (msg == WM_PAINT) Draw();
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return result ? 1 : 0;
 }
 
 void DLG_SLOT::Draw()

@@ -8,16 +8,16 @@
 
 #include "data/Categ.h"
 #include "data/Slot.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlButton.h"
 #include "editor/framework/CtrlList.h"
 #include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_SLOT;
 extern DLG_SLOT *g_lpDlgSlot;  // the live instance; null while none exists
 
-class DLG_SLOT : public DLG_CLASS {
+class DLG_SLOT : public DLG_DBSUB {
 public:
     cSlot *m_pSlot;
     cSlot m_Spare;  // edited when the caller has no slot at its caret (nothing is kept)
@@ -39,9 +39,11 @@ public:
     CTRL_LIST_CLASS<cAcqCond> &Conditions() { return m_vecList.At(0); }
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Draw() override;
+
+protected:
+    void OnDialogCommand(uint16_t id, WORD code, WPARAM wParam) override;
+    void AfterDispatch(UINT msg) override;
 
 private:
     void ApplyEnableRules();

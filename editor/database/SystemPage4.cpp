@@ -48,20 +48,10 @@ DLG_DBSYSTEM_4::DLG_DBSYSTEM_4(DLG_CLASS *owner, WindowList *windowList)
     SetProc(&DlgProcOf<DLG_DBSYSTEM_4, &g_lpDbSystem4>);
     cSystem &s = g_System;
     m_vecWork = s.m_vecElem;
-    m_vecElemList.push_back(CTRL_LIST_CLASS<cElem>());
-    CTRL_LIST_INIT<cElem> &list = m_vecElemList[0].m_init;
-    list.nID = IDC_DBSYS4_ELEM_LIST;
-    list.nListKind = 1;
-    list.bMulti = 1;
+    CTRL_LIST_INIT<cElem> &list =
+        InitElementList(m_vecElemList, IDC_DBSYS4_ELEM_LIST, &m_vecWork, 0, kElemMax, 1, &ElemRowText);
     list.pSrcVector = &s.m_vecElem;
-    list.pWorkVector = &m_vecWork;
     list.bRowNumbers = 1;
-    list.nMinCount = 0;
-    list.nMaxCount = kElemMax;
-    list.nFirstIndex = 1;
-    list.bExtraRow = 1;
-    list.bAllowNoSel = 0;
-    list.pfnRowText = &ElemRowText;
 
     const CTRL_EDITVAL_INIT<unsigned char> colour[] = {
         {IDC_DBSYS4_RED, &s.m_byTransR, 0, 255, IDC_DBSYS4_RED_SPIN, 1},

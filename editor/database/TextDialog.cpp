@@ -1,7 +1,6 @@
 // The text dialog of the help page.
 #include "editor/database/TextDialog.h"
 
-#include "editor/database/DatabasePage.h"
 #include "editor/database/SymbolPreview.h"
 
 DLG_TEXT *g_lpDlgText = nullptr;
@@ -11,7 +10,7 @@ constexpr int kPreviewSize = 32;  // one 16 x 16 cell, doubled
 }  // namespace
 
 DLG_TEXT::DLG_TEXT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeAt, int bCenter, cEdHelpText *text)
-    : DLG_CLASS(IDD_TEXT, parent, 1, windowList, placeAt, bCenter), m_pText(text)
+    : DLG_DBSUB(IDD_TEXT, parent, windowList, placeAt, bCenter), m_pText(text)
 {
     g_lpDlgText = this;
     SetProc(&DlgProcOf<DLG_TEXT, &g_lpDlgText>);
@@ -24,10 +23,8 @@ DLG_TEXT::DLG_TEXT(DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeAt
     edit.bCountChars = 1;
     // Without a symbol sheet the combo has no rows and the preview is black.
     FillNumberList(m_vecSymbolRows);
-    m_vecCombo.push_back(CTRL_COMBO_CLASS<int>());
-    m_vecCombo.back().m_init = CTRL_COMBO_INIT<int>{IDC_TEXT_SYMBOL, &m_nSymbol, nullptr, &m_vecSymbolRows, 0, nullptr};
-    m_vecPicture.push_back(CTRL_PICTURE_CLASS());
-    m_vecPicture.back().m_init = CTRL_PICTURE_INIT{IDC_TEXT_PREVIEW, kPreviewSize, kPreviewSize, -1, -1};
+    AddCtrl(m_vecCombo, CTRL_COMBO_INIT<int>{IDC_TEXT_SYMBOL, &m_nSymbol, nullptr, &m_vecSymbolRows, 0, nullptr});
+    AddCtrl(m_vecPicture, CTRL_PICTURE_INIT{IDC_TEXT_PREVIEW, kPreviewSize, kPreviewSize, -1, -1});
 }
 
 DLG_TEXT::~DLG_TEXT()
@@ -46,35 +43,14 @@ void DLG_TEXT::OnInitDialog(WPARAM wParam, LPARAM lParam)
     DrawSymbol();
 }
 
-void DLG_TEXT::OnCommand(WPARAM wParam, LPARAM lParam)
+void DLG_TEXT::OnDialogCommand(uint16_t id, WORD code, WPARAM)
 {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_DBDLG_OK:
-        UpdateData();
-        End(IDOK);
-        break;
-    case IDC_DBDLG_CANCEL:
-    case IDCANCEL:
-        End(0);
-        break;
-    case IDC_TEXT_SYMBOL:
-        if (HIWORD(wParam) == CBN_SELCHANGE) DrawSymbol();
-        break;
-    default:
-        break;
-    }
+    if (id == IDC_TEXT_SYMBOL && code == CBN_SELCHANGE) DrawSymbol();
 }
 
-LRESULT DLG_TEXT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+void DLG_TEXT::AfterDispatch(UINT msg)
 {
-    const LRESULT result = Dispatch(hWnd, msg, wParam, lParam);
     if (msg == WM_PAINT) Draw();
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return result ? 1 : 0;
 }
 
 void DLG_TEXT::Draw() { DrawSymbol(); }

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "data/Help.h"
+#include "editor/database/DbSubDialog.h"
 #include "editor/framework/ChoiceControls.h"
 #include "editor/framework/CtrlEditStr.h"
 #include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
 
 class DLG_TEXT;
 extern DLG_TEXT *g_lpDlgText;  // the live instance; null while none exists
@@ -18,7 +18,7 @@ extern DLG_TEXT *g_lpDlgText;  // the live instance; null while none exists
 constexpr int kHelpLineChars = 39;
 constexpr int kHelpLines = 29;
 
-class DLG_TEXT : public DLG_CLASS {
+class DLG_TEXT : public DLG_DBSUB {
 public:
     cEdHelpText *m_pText;
     VECTOR_CLASS<CTRL_EDITSTR_CLASS> m_vecEditStr;
@@ -32,9 +32,11 @@ public:
     ~DLG_TEXT() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Draw() override;
     // The chosen cell of the symbol sheet, stretched to 32 x 32.
     void DrawSymbol();
+
+protected:
+    void OnDialogCommand(uint16_t id, WORD code, WPARAM wParam) override;
+    void AfterDispatch(UINT msg) override;
 };

@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/Containers.h"
@@ -169,6 +170,23 @@ INT_PTR CALLBACK DlgProcOf(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return static_cast<INT_PTR>(dlg->WndProc(hWnd, msg, wParam, lParam));
     }
     return static_cast<INT_PTR>(dlg->WndProc(hWnd, msg, wParam, lParam));
+}
+
+// Appends a wrapper with the init record and returns it. Add every wrapper
+// before the vector is attached (AttachCtrls keeps their addresses).
+template <class K, class Init>
+K &AddCtrl(VECTOR_CLASS<K> &vec, const Init &init)
+{
+    vec.push_back(K());
+    vec.back().m_init = init;
+    return vec.back();
+}
+
+// One wrapper per row of a control table, in the table's order.
+template <class K, class Init, std::size_t N>
+void AddCtrls(VECTOR_CLASS<K> &vec, const Init (&inits)[N])
+{
+    for (const Init &init : inits) AddCtrl(vec, init);
 }
 
 // The first wrapper of the vector with the control id; when none has it the

@@ -282,9 +282,7 @@ void cReadyScene::PhaseHelp()
             return;
         }
         if (buttons & kCancel) {
-            PlaySystemSE(kSeCancel);
-            g_Cursor.Pop(1);
-            m_nSubState = 1;
+            BackTo(kSeCancel, 1);
             return;
         }
         break;

@@ -198,22 +198,16 @@ void cReadyScene::PhaseHire()
                 if (!(g_Party.*set.lpAction)(chara)) return;
                 m_lpChara = nullptr;  // the pool record moved or was made anew
                 g_Party.AddGVal(var, -price);
-                PlaySystemSE(set.nSound);
-                g_Cursor.Pop(1);
-                m_nSubState = 1;
+                BackTo(set.nSound, 1);
                 return;
             }
             default:
-                PlaySystemSE(kSeDecide);
-                g_Cursor.Pop(1);
-                m_nSubState = 1;
+                BackTo(kSeDecide, 1);
                 return;
             }
         }
         if (buttons & kCancel) {
-            PlaySystemSE(kSeCancel);
-            g_Cursor.Pop(1);
-            m_nSubState = 1;
+            BackTo(kSeCancel, 1);
             return;
         }
         drawRows(false);
@@ -226,9 +220,7 @@ void cReadyScene::PhaseHire()
         if (done & kDecide) {
             PlaySystemSE(kSeDecide);
         } else if (done & kCancel) {
-            PlaySystemSE(kSeCancel);
-            g_Cursor.Pop(1);
-            m_nSubState = 2;
+            BackTo(kSeCancel, 2);
         }
         return;
     }
@@ -298,9 +290,7 @@ void cReadyScene::PhaseRelease()
         return;
     }
     if (buttons & kCancel) {
-        PlaySystemSE(kSeCancel);
-        g_Cursor.Pop(1);
-        m_nSubState = 1;
+        BackTo(kSeCancel, 1);
         return;
     }
     DrawBase(0, 1);

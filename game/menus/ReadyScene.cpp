@@ -136,6 +136,13 @@ void cReadyScene::PhaseMenu()
     DrawArrow(g_Cursor.m_lpCurrent->nX, g_Cursor.m_lpCurrent->nY);
 }
 
+void cReadyScene::BackTo(int sound, int subState)
+{
+    PlaySystemSE(sound);
+    g_Cursor.Pop(1);
+    m_nSubState = subState;
+}
+
 void cReadyScene::ReturnToMenu()
 {
     g_Cursor.Pop(1);

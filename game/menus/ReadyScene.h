@@ -114,6 +114,9 @@ public:
     void StatusMessage(int term);
     void BackToSkillList(int sound);
     void BackToSkillMenu(int sound);
+    // The status screen's base: the screen, the character's status and its
+    // main skill list with the row highlighted (-1: none).
+    void DrawStatusSkills(int highlight);
     // Training set-up steps: candidates and terrain list by the rules,
     // entry resolution (entry 2 moves on from entry 1's unit).
     void BuildTrainingLists();
@@ -128,6 +131,8 @@ public:
     void DrawMenu();
     // Back to the main menu: the phase's cursor record is dropped.
     void ReturnToMenu();
+    // One cursor level back with the sound; the phase goes on in subState.
+    void BackTo(int sound, int subState);
 
     int m_nSubState = 0;
     VECTOR_CLASS<cCmd> m_vCmd;  // the preparation commands

@@ -54,6 +54,24 @@ void PopTo(int levels)
 
 int Rows(int total) { return std::min(total, kSkillRows); }
 
+// The second press of a swap inside one list of a unit's entries: Cancel
+// gives up; the same row, a row past the list or a swap the rules refuse
+// sound the error; otherwise the two entries change places. Either way the
+// cursor goes back one level.
+void SwapEntries(uint16_t buttons, cChara *chara, int list, VECTOR_CLASS<cAcqSkill> *entries, int total)
+{
+    const int a = g_Cursor.m_lpPrevious ? g_Cursor.m_lpPrevious->nRow : Cur().nRow;
+    const int b = Cur().nRow;
+    if (buttons & kCancel) {
+        PlaySystemSE(kSeCancel);
+    } else if (a == b || !entries || a >= total || b >= total) {
+        PlaySystemSE(kSeError);
+    } else {
+        PlaySystemSE(chara->SwapAcqSkill(list, (*entries)[a], (*entries)[b]) ? kSeDecide : kSeError);
+    }
+    g_Cursor.Pop(1);
+}
+
 const cSkillList *List(int list) { return FindList(list); }
 
 // The skill of a slot, or null.
@@ -93,6 +111,16 @@ void cReadyScene::BackToSkillMenu(int sound)
     if (sound >= 0) PlaySystemSE(sound);
     PopTo(m_nStatusLevels + 1);
     m_nSubState = kStMenu;
+}
+
+void cReadyScene::DrawStatusSkills(int highlight)
+{
+    const READY_POINT list = readylayout::kStatusSkillList;
+    DrawBase(0, 0);
+    UnitStatus(m_lpChara, readylayout::kStatusWindow.x, readylayout::kStatusWindow.y);
+    const VECTOR_CLASS<cAcqSkill> *entries = UnitEntries(m_lpChara, m_nSkillList, 0);
+    UnitSkills(m_lpChara, m_nSkillList, 0, list.x, list.y, m_nScrollTop, Rows(entries ? entries->Count() : 0),
+               highlight);
 }
 
 void cReadyScene::StatusMessage(int term)
@@ -315,9 +343,7 @@ void cReadyScene::PhaseStatus()
                 return;
             }
             if (buttons & kCancel) {
-                PlaySystemSE(kSeCancel);
-                g_Cursor.Pop(1);
-                m_nSubState = kStRoster;
+                BackTo(kSeCancel, kStRoster);
                 return;
             }
             if ((buttons & kButton4) && !(buttons & kButton3)) {
@@ -336,23 +362,11 @@ void cReadyScene::PhaseStatus()
                 return;
             }
         } else if (buttons & (kDecide | kButton8 | kCancel)) {
-            const int a = g_Cursor.m_lpPrevious ? g_Cursor.m_lpPrevious->nRow : Cur().nRow;
-            const int b = Cur().nRow;
-            if (buttons & kCancel) {
-                PlaySystemSE(kSeCancel);
-            } else if (a == b || !entries || a >= total || b >= total) {
-                PlaySystemSE(kSeError);
-            } else {
-                PlaySystemSE(m_lpChara->SwapAcqSkill(m_nSkillList, (*entries)[a], (*entries)[b]) ? kSeDecide
-                                                                                                    : kSeError);
-            }
-            g_Cursor.Pop(1);
+            SwapEntries(buttons, m_lpChara, m_nSkillList, entries, total);
             m_nSubState = kStSkills;
             return;
         }
-        DrawBase(0, 0);
-        UnitStatus(m_lpChara, readylayout::kStatusWindow.x, readylayout::kStatusWindow.y);
-        UnitSkills(m_lpChara, m_nSkillList, 0, list.x, list.y, m_nScrollTop, Rows(total), Cur().nRow);
+        DrawStatusSkills(Cur().nRow);
         NextUnitSkills(m_lpChara, m_nSkillList, kMenuPrepAll);
         DrawSkillMenuKeyHelp(back, list.x, list.y, m_nSkillList, Rows(total), m_nUsableLists, 0, 0, 0, 1, 1);
         if (m_nSubState == kStSkillSwap && g_Cursor.m_lpPrevious) Mark(g_Cursor.m_lpPrevious->nX, g_Cursor.m_lpPrevious->nY);
@@ -386,16 +400,7 @@ void cReadyScene::PhaseStatus()
             }
         } else if (m_nSubState == kStReserveSwap) {
             if (buttons & (kDecide | kButton8 | kCancel)) {
-                const int a = g_Cursor.m_lpPrevious ? g_Cursor.m_lpPrevious->nRow : row;
-                if (buttons & kCancel) {
-                    PlaySystemSE(kSeCancel);
-                } else if (a == row || !reserve || a >= total || row >= total) {
-                    PlaySystemSE(kSeError);
-                } else {
-                    PlaySystemSE(m_lpChara->SwapAcqSkill(m_nSkillList, (*reserve)[a], (*reserve)[row]) ? kSeDecide
-                                                                                                       : kSeError);
-                }
-                g_Cursor.Pop(1);
+                SwapEntries(buttons, m_lpChara, m_nSkillList, reserve, total);
                 m_nSubState = kStReserve;
                 return;
             }
@@ -415,11 +420,7 @@ void cReadyScene::PhaseStatus()
                 return;
             }
         }
-        DrawBase(0, 0);
-        UnitStatus(m_lpChara, readylayout::kStatusWindow.x, readylayout::kStatusWindow.y);
-        const VECTOR_CLASS<cAcqSkill> *entries = UnitEntries(m_lpChara, m_nSkillList, 0);
-        UnitSkills(m_lpChara, m_nSkillList, 0, list.x, list.y, m_nScrollTop, Rows(entries ? entries->Count() : 0),
-                   -1);
+        DrawStatusSkills(-1);
         UnitSkills(m_lpChara, m_nSkillList, 1, side.x, side.y, m_nScrollTop2, Rows(total), row);
         if (m_nSubState == kStReserveSwap && g_Cursor.m_lpPrevious) Mark(g_Cursor.m_lpPrevious->nX, g_Cursor.m_lpPrevious->nY);
         Arrow(Cur().nX, Cur().nY);
@@ -439,11 +440,7 @@ void cReadyScene::PhaseStatus()
             BackToSkillList(kSeCancel);
             return;
         }
-        DrawBase(0, 0);
-        UnitStatus(m_lpChara, readylayout::kStatusWindow.x, readylayout::kStatusWindow.y);
-        const VECTOR_CLASS<cAcqSkill> *entries = UnitEntries(m_lpChara, m_nSkillList, 0);
-        UnitSkills(m_lpChara, m_nSkillList, 0, list.x, list.y, m_nScrollTop, Rows(entries ? entries->Count() : 0),
-                   m_nEntryRow);
+        DrawStatusSkills(m_nEntryRow);
         if (back) cCmd::DrawCmdWindow(back, readylayout::kSkillCommand.x, y, cmds, 1);
         Arrow(Cur().nX, Cur().nY);
         return;
@@ -486,16 +483,12 @@ void cReadyScene::PhaseStatus()
                 if (Cur().nRow == 0) {
                     StatusLearn();
                 } else {
-                    PlaySystemSE(kSeDecide);
-                    g_Cursor.Pop(1);
-                    m_nSubState = kStStock;
+                    BackTo(kSeDecide, kStStock);
                 }
                 return;
             }
             if (buttons & kCancel) {
-                PlaySystemSE(kSeCancel);
-                g_Cursor.Pop(1);
-                m_nSubState = kStStock;
+                BackTo(kSeCancel, kStStock);
                 return;
             }
         }
@@ -551,9 +544,7 @@ void cReadyScene::PhaseStatus()
             BackToSkillMenu(kSeCancel);
             return;
         }
-        DrawBase(0, 0);
-        UnitStatus(m_lpChara, readylayout::kStatusWindow.x, readylayout::kStatusWindow.y);
-        UnitSkills(m_lpChara, m_nSkillList, 0, list.x, list.y, m_nScrollTop, Rows(entries->Count()), m_nEntryRow);
+        DrawStatusSkills(m_nEntryRow);
         const int x = cCmd::GetWindowWidth(l ? l->m_vCmd : VECTOR_CLASS<cCmd>(), kCell) + readylayout::kSkillCommand.x + 8;
         const int y = readylayout::kSkillCommand.y + kRowH * (m_nEntryRow - m_nScrollTop);
         if (back) {
@@ -593,10 +584,7 @@ void cReadyScene::PhaseStatus()
             BackToSkillMenu(kSeCancel);
             return;
         }
-        DrawBase(0, 0);
-        UnitStatus(m_lpChara, readylayout::kStatusWindow.x, readylayout::kStatusWindow.y);
-        UnitSkills(m_lpChara, m_nSkillList, 0, list.x, list.y, m_nScrollTop, Rows(entries ? entries->Count() : 0),
-                   m_nEntryRow);
+        DrawStatusSkills(m_nEntryRow);
         const VECTOR_CLASS<cCmd> *ask = l ? (m_nSubState == kStSell ? &l->m_vSellCmd : &l->m_vForgetCmd) : nullptr;
         if (back && ask && ask->Count() >= 2) {
             const std::string text =
@@ -611,9 +599,7 @@ void cReadyScene::PhaseStatus()
     }
     case kStMessage:
         if (buttons & kDecide) {
-            PlaySystemSE(kSeDecide);
-            g_Cursor.Pop(1);
-            m_nSubState = m_nReturnSubState;
+            BackTo(kSeDecide, m_nReturnSubState);
             return;
         }
         DrawBase(0, 0);

@@ -316,16 +316,12 @@ void cReadyScene::PhaseTraining()
                 return;
             }
             default:
-                PlaySystemSE(kSeDecide);
-                g_Cursor.Pop(1);
-                m_nSubState = 1;
+                BackTo(kSeDecide, 1);
                 return;
             }
         }
         if (buttons & kCancel) {
-            PlaySystemSE(kSeCancel);
-            g_Cursor.Pop(1);
-            m_nSubState = 1;
+            BackTo(kSeCancel, 1);
             return;
         }
         DrawBase(0, 0);
@@ -362,9 +358,7 @@ void cReadyScene::PhaseTraining()
             return;
         }
         if (buttons & kCancel) {
-            PlaySystemSE(kSeCancel);
-            g_Cursor.Pop(1);
-            m_nSubState = 3;
+            BackTo(kSeCancel, 3);
             return;
         }
         DrawBase(0, 0);
@@ -406,9 +400,7 @@ void cReadyScene::PhaseTraining()
             return;
         }
         if (cmd >= 0 || (buttons & kCancel)) {
-            PlaySystemSE(cmd >= 0 ? kSeDecide : kSeCancel);
-            g_Cursor.Pop(1);
-            m_nSubState = m_bViewedEnemy ? 5 : 4;
+            BackTo(cmd >= 0 ? kSeDecide : kSeCancel, m_bViewedEnemy ? 5 : 4);
             return;
         }
         DrawBase(0, 0);
@@ -426,9 +418,7 @@ void cReadyScene::PhaseTraining()
                             m_lpViewed->SetEquipSkill(m_nSkillList, g_Cursor.m_lpCurrent->nRow);
             PlaySystemSE(ok ? kSeSkillEquip : kSeError);
         } else if (done & kCancel) {
-            PlaySystemSE(kSeCancel);
-            g_Cursor.Pop(1);
-            m_nSubState = m_bSkillFromEntry ? 3 : 6;
+            BackTo(kSeCancel, m_bSkillFromEntry ? 3 : 6);
             m_bSkillFromEntry = 0;
         }
         return;
@@ -456,9 +446,7 @@ void cReadyScene::PhaseTraining()
     }
     case 11:
         if (buttons & kDecide) {
-            PlaySystemSE(kSeDecide);
-            g_Cursor.Pop(1);
-            m_nSubState = m_nReturnSubState;
+            BackTo(kSeDecide, m_nReturnSubState);
             return;
         }
         DrawBase(0, 0);

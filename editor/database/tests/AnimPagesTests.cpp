@@ -41,32 +41,9 @@ using namespace dbtest;
 // cell: R = 10 + 20 x column, G = 5 + 10 x row, B = the sheet's mark.
 void WriteSheet(const char *path, int cell, int cols, int rows, int mark)
 {
-    const int w = cell * cols, h = cell * rows;
-    const int stride = (w * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh = {};
-    BITMAPINFOHEADER ih = {};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof ih;
-    fh.bfSize = fh.bfOffBits + stride * h;
-    ih.biSize = sizeof ih;
-    ih.biWidth = w;
-    ih.biHeight = -h;
-    ih.biPlanes = 1;
-    ih.biBitCount = 24;
-    std::vector<unsigned char> pixels(size_t(stride) * h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            unsigned char *p = &pixels[size_t(y) * stride + x * 3];
-            p[0] = static_cast<unsigned char>(mark);
-            p[1] = static_cast<unsigned char>(5 + 10 * (y / cell) % 250);
-            p[2] = static_cast<unsigned char>(10 + 20 * (x / cell) % 240);
-        }
-    FILE *f = fopen(path, "wb");
-    ASSERT_TRUE(f);
-    fwrite(&fh, sizeof fh, 1, f);
-    fwrite(&ih, sizeof ih, 1, f);
-    fwrite(pixels.data(), 1, pixels.size(), f);
-    fclose(f);
+    ASSERT_TRUE(WriteBitmap(path, cell * cols, cell * rows, [cell, mark](int x, int y) {
+        return RGB(10 + 20 * (x / cell) % 240, 5 + 10 * (y / cell) % 250, mark);
+    }));
 }
 
 COLORREF CellColour(int column, int row, int mark)

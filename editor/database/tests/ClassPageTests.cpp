@@ -38,68 +38,23 @@ constexpr COLORREF kRed = RGB(200, 0, 0);
 // black (transparent) pixel at its top left.
 void WriteCharacterSheet()
 {
-    const int w = 48, h = 20 * 48;
-    const int stride = (w * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh = {};
-    BITMAPINFOHEADER ih = {};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof ih;
-    fh.bfSize = fh.bfOffBits + stride * h;
-    ih.biSize = sizeof ih;
-    ih.biWidth = w;
-    ih.biHeight = -h;  // top row first
-    ih.biPlanes = 1;
-    ih.biBitCount = 24;
-    std::vector<unsigned char> pixels(size_t(stride) * h, 0x40);
-    for (int y = 48; y < 96; ++y)
-        for (int x = 0; x < w; ++x) {
-            unsigned char *p = &pixels[size_t(y) * stride + x * 3];
-            p[0] = 0;
-            p[1] = 0;
-            p[2] = 200;
-        }
-    unsigned char *corner = &pixels[size_t(48) * stride];
-    corner[0] = corner[1] = corner[2] = 0;
-    FILE *f = fopen("image\\Character1.bmp", "wb");
-    ASSERT_TRUE(f);
-    fwrite(&fh, sizeof fh, 1, f);
-    fwrite(&ih, sizeof ih, 1, f);
-    fwrite(pixels.data(), 1, pixels.size(), f);
-    fclose(f);
+    ASSERT_TRUE(WriteBitmap("image\\Character1.bmp", 48, 20 * 48, [](int x, int y) {
+        if (x == 0 && y == 48) return RGB(0, 0, 0);
+        return y >= 48 && y < 96 ? RGB(200, 0, 0) : RGB(0x40, 0x40, 0x40);
+    }));
 }
 
-class ClassPageTest : public DatabaseFixture {
+class ClassPageTest : public DatabasePageTest<DLG_DBCLASS, &g_lpDbClass> {
 protected:
     void WriteTables() override
     {
-        VECTOR_CLASS<cSkillList> lists(2);
-        lists[0].m_strName = "剣技";
-        lists[0].m_vCateg.resize(2);
-        lists[0].m_vCateg[0].m_strName = "斬";
-        lists[0].m_vCateg[1].m_strName = "突";
-        lists[0].m_vSkill.resize(3);
-        lists[0].m_vSkill[1].m_strName = "一閃";
-        lists[0].m_vSkill[2].m_strName = "突き";
-        lists[0].m_vSkill[2].m_nCategory = 1;
-        lists[1].m_strName = "魔法";
-        lists[1].m_vCateg[0].m_strName = "火";
-        lists[1].m_vSkill.resize(2);
-        lists[1].m_vSkill[1].m_strName = "炎";
-        SaveVectorFile(lists, g_strPathSkill);
-        cSystem system;
-        system.m_vecElem.resize(3);
-        system.m_vecElem[1].m_strName = "火";
-        system.m_vecElem[2].m_strName = "水";
-        system.Save(g_strPathSystem);
+        WriteSwordAndMagicLists();
+        WriteFireAndWaterElements();
         VECTOR_CLASS<cClass> classes(1);  // record 0 only
         SaveVectorFile(classes, g_strPathClass);
         WriteCharacterSheet();
     }
 
-    static DLG_DBCLASS &PageObj() { return *g_lpDbClass; }
-    static HWND Page() { return g_lpDbClass ? g_lpDbClass->m_hWnd : nullptr; }
-    static HWND Item(int id) { return GetDlgItem(Page(), id); }
-    static std::string Text(int id) { return ItemText(Page(), id); }
 
     void OpenClass()
     {

@@ -10,15 +10,19 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cstdio>
 #include <cwchar>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "data/Class.h"
 #include "data/Database.h"
 #include "data/EditConfig.h"
 #include "data/EditState.h"
 #include "data/Project.h"
 #include "data/SkillList.h"
+#include "data/System.h"
 #include "data/ProjectPaths.h"
 #include "data/VectorSerial.h"
 #include "data/tests/TestSupport.h"
@@ -27,6 +31,7 @@
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/ViewMain.h"
+#include "editor/stage/tests/DialogWait.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/TempDir.h"
@@ -181,6 +186,97 @@ inline void ClickItem(HWND page, int id)
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
 }
 
+// A row of a combo chosen as the user does (the dialog tests' helper).
+using dialogwait::SelectCombo;
+
+// Writes a top-down 24-bit bitmap of w x h pixels, pixel (x, y) in the
+// colour colourAt(x, y) gives; false when the file cannot be made.
+template <class ColourAt>
+bool WriteBitmap(const char *path, int w, int h, ColourAt colourAt)
+{
+    const int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {};
+    BITMAPINFOHEADER ih = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof ih;
+    fh.bfSize = fh.bfOffBits + stride * h;
+    ih.biSize = sizeof ih;
+    ih.biWidth = w;
+    ih.biHeight = -h;  // top row first
+    ih.biPlanes = 1;
+    ih.biBitCount = 24;
+    std::vector<unsigned char> pixels(size_t(stride) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const COLORREF c = colourAt(x, y);
+            unsigned char *p = &pixels[size_t(y) * stride + x * 3];
+            p[0] = GetBValue(c);
+            p[1] = GetGValue(c);
+            p[2] = GetRValue(c);
+        }
+    FILE *f = fopen(path, "wb");
+    if (!f) return false;
+    fwrite(&fh, sizeof fh, 1, f);
+    fwrite(&ih, sizeof ih, 1, f);
+    fwrite(pixels.data(), 1, pixels.size(), f);
+    fclose(f);
+    return true;
+}
+
+// Two skill lists: "剣技" with the categories 斬 and 突 and the skills
+// 一閃 (斬) and 突き (突); "魔法" with its default category named 火 and
+// the skill 炎. The caller may add to them before it saves them.
+inline VECTOR_CLASS<cSkillList> SwordAndMagicLists()
+{
+    VECTOR_CLASS<cSkillList> lists(2);
+    cSkillList &sword = lists[0];
+    sword.m_strName = "剣技";
+    sword.m_vCateg.resize(2);
+    sword.m_vCateg[0].m_strName = "斬";
+    sword.m_vCateg[1].m_strName = "突";
+    sword.m_vSkill.resize(3);
+    sword.m_vSkill[1].m_strName = "一閃";
+    sword.m_vSkill[2].m_strName = "突き";
+    sword.m_vSkill[2].m_nCategory = 1;
+    cSkillList &magic = lists[1];
+    magic.m_strName = "魔法";
+    magic.m_vCateg[0].m_strName = "火";
+    magic.m_vSkill.resize(2);
+    magic.m_vSkill[1].m_strName = "炎";
+    return lists;
+}
+
+// The two lists above, saved as the project's skill lists.
+inline void WriteSwordAndMagicLists()
+{
+    VECTOR_CLASS<cSkillList> lists = SwordAndMagicLists();
+    SaveVectorFile(lists, g_strPathSkill);
+}
+
+// A class table of record 0 and class 1 "戦士": every value 10 at level 1
+// and 30 at its limit 5.
+inline void WriteWarriorClass()
+{
+    VECTOR_CLASS<cClass> classes(2);
+    classes[1].m_strName = "戦士";
+    classes[1].m_nMaxLevel = 5;
+    for (int i = 0; i < 9; ++i) {
+        classes[1].m_nParamInit[i] = 10;
+        classes[1].m_nParamFinal[i] = 30;
+    }
+    SaveVectorFile(classes, g_strPathClass);
+}
+
+// The system file with two named elements after element 0: 火 and 水.
+inline void WriteFireAndWaterElements()
+{
+    cSystem system;
+    system.m_vecElem.resize(3);
+    system.m_vecElem[1].m_strName = "火";
+    system.m_vecElem[2].m_strName = "水";
+    system.Save(g_strPathSystem);
+}
+
 // Two skill lists: "剣技" with the categories 斬, 突 and 打, slot type 0, a
 // free slot and a slot of categories 3 and 2, scene element 3 off; "魔法"
 // with its default category, its first formation command "学ぶ" and scene
@@ -252,6 +348,26 @@ protected:
     {
         SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
         Pump(50);
+    }
+};
+
+// A test of one page of the database window: the page object its class
+// publishes in *Instance, the page's window and its controls.
+template <class P, P **Instance>
+class DatabasePageTest : public DatabaseFixture {
+protected:
+    static P &PageObj() { return **Instance; }
+    static HWND Page() { return *Instance ? (*Instance)->m_hWnd : nullptr; }
+    static HWND Item(int id) { return GetDlgItem(Page(), id); }
+    static std::string Text(int id) { return ItemText(Page(), id); }
+
+    // The database command, then the page's tab.
+    void OpenPage(int tab)
+    {
+        Open();
+        ShowTab(tab);
+        ASSERT_NE(nullptr, *Instance);
+        ASSERT_NE(nullptr, Page());
     }
 };
 

@@ -32,34 +32,12 @@ namespace {
 
 using namespace dbtest;
 
-class EnemyPageTest : public DatabaseFixture {
+class EnemyPageTest : public DatabasePageTest<DLG_DBENEMY, &g_lpDbEnemy> {
 protected:
     void WriteTables() override
     {
-        VECTOR_CLASS<cSkillList> lists(2);
-        cSkillList &sword = lists[0];
-        sword.m_strName = "剣技";
-        sword.m_vCateg.resize(2);
-        sword.m_vCateg[0].m_strName = "斬";
-        sword.m_vCateg[1].m_strName = "突";
-        sword.m_vSkill.resize(3);
-        sword.m_vSkill[1].m_strName = "一閃";
-        sword.m_vSkill[2].m_strName = "突き";
-        sword.m_vSkill[2].m_nCategory = 1;
-        cSkillList &magic = lists[1];
-        magic.m_strName = "魔法";
-        magic.m_vCateg[0].m_strName = "火";
-        magic.m_vSkill.resize(2);
-        magic.m_vSkill[1].m_strName = "炎";
-        SaveVectorFile(lists, g_strPathSkill);
-        VECTOR_CLASS<cClass> classes(2);
-        classes[1].m_strName = "戦士";
-        classes[1].m_nMaxLevel = 5;
-        for (int i = 0; i < 9; ++i) {
-            classes[1].m_nParamInit[i] = 10;
-            classes[1].m_nParamFinal[i] = 30;
-        }
-        SaveVectorFile(classes, g_strPathClass);
+        WriteSwordAndMagicLists();
+        WriteWarriorClass();
         cSystem system;
         for (int i = 0; i < 9; ++i) system.m_nEnemyStatPercent[i] = 50;
         system.Save(g_strPathSystem);
@@ -67,25 +45,10 @@ protected:
         SaveVectorFile(enemies, g_strPathEnemy);
     }
 
-    static DLG_DBENEMY &PageObj() { return *g_lpDbEnemy; }
-    static HWND Page() { return g_lpDbEnemy ? g_lpDbEnemy->m_hWnd : nullptr; }
-    static HWND Item(int id) { return GetDlgItem(Page(), id); }
-    static std::string Text(int id) { return ItemText(Page(), id); }
     static VECTOR_CLASS<cBattleAI> &AI() { return PageObj().m_vecWork[1].m_vBattleAI; }
 
-    void OpenEnemy()
-    {
-        Open();
-        ShowTab(kDbTabEnemy);
-        ASSERT_NE(nullptr, g_lpDbEnemy);
-        ASSERT_NE(nullptr, Page());
-    }
+    void OpenEnemy() { OpenPage(kDbTabEnemy); }
 
-    static void SelectCombo(HWND dlg, int id, int row)
-    {
-        SendMessageA(GetDlgItem(dlg, id), CB_SETCURSEL, row, 0);
-        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
-    }
     static void Check(HWND dlg, int id, bool on)
     {
         SendMessageA(GetDlgItem(dlg, id), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);

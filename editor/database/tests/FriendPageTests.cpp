@@ -29,58 +29,24 @@ namespace {
 
 using namespace dbtest;
 
-class FriendPageTest : public DatabaseFixture {
+class FriendPageTest : public DatabasePageTest<DLG_DBFRIEND, &g_lpDbFriend> {
 protected:
     void WriteTables() override
     {
-        VECTOR_CLASS<cSkillList> lists(2);
-        cSkillList &sword = lists[0];
-        sword.m_strName = "剣技";
-        sword.m_vCateg.resize(2);
-        sword.m_vCateg[0].m_strName = "斬";
-        sword.m_vCateg[1].m_strName = "突";
-        sword.m_vSkill.resize(4);
-        sword.m_vSkill[1].m_strName = "一閃";
-        sword.m_vSkill[2].m_strName = "突き";
-        sword.m_vSkill[2].m_nCategory = 1;
-        sword.m_vSkill[3].m_strName = "払い";
-        cSkillList &magic = lists[1];
-        magic.m_strName = "魔法";
-        magic.m_vCateg[0].m_strName = "火";
-        magic.m_vSkill.resize(2);
-        magic.m_vSkill[1].m_strName = "炎";
+        // "剣技" gets a third skill.
+        VECTOR_CLASS<cSkillList> lists = SwordAndMagicLists();
+        lists[0].m_vSkill.resize(4);
+        lists[0].m_vSkill[3].m_strName = "払い";
         SaveVectorFile(lists, g_strPathSkill);
-        VECTOR_CLASS<cClass> classes(2);
-        classes[1].m_strName = "戦士";
-        classes[1].m_nMaxLevel = 5;
-        for (int i = 0; i < 9; ++i) {
-            classes[1].m_nParamInit[i] = 10;
-            classes[1].m_nParamFinal[i] = 30;
-        }
-        SaveVectorFile(classes, g_strPathClass);
+        WriteWarriorClass();
         VECTOR_CLASS<cFriend> allies(1);  // record 0 only
         SaveVectorFile(allies, g_strPathFriend);
     }
 
-    static DLG_DBFRIEND &PageObj() { return *g_lpDbFriend; }
-    static HWND Page() { return g_lpDbFriend ? g_lpDbFriend->m_hWnd : nullptr; }
-    static HWND Item(int id) { return GetDlgItem(Page(), id); }
-    static std::string Text(int id) { return ItemText(Page(), id); }
     static VECTOR_CLASS<cLearnSkill> &Learned() { return PageObj().m_vecWork[1].m_vLearn; }
 
-    void OpenFriend()
-    {
-        Open();
-        ShowTab(kDbTabFriend);
-        ASSERT_NE(nullptr, g_lpDbFriend);
-        ASSERT_NE(nullptr, Page());
-    }
+    void OpenFriend() { OpenPage(kDbTabFriend); }
 
-    static void SelectCombo(HWND dlg, int id, int row)
-    {
-        SendMessageA(GetDlgItem(dlg, id), CB_SETCURSEL, row, 0);
-        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
-    }
 
     static void SetCheck(int id, bool on)
     {

@@ -23,61 +23,22 @@ COLORREF ChipColour(int chip) { return RGB(10 * chip + 5, 80, 160); }
 
 void WriteMapChips()
 {
-    const int w = 8 * 32, h = 2 * 32;
-    const int stride = w * 3;
-    BITMAPFILEHEADER fh = {};
-    BITMAPINFOHEADER ih = {};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof ih;
-    fh.bfSize = fh.bfOffBits + stride * h;
-    ih.biSize = sizeof ih;
-    ih.biWidth = w;
-    ih.biHeight = -h;  // top row first
-    ih.biPlanes = 1;
-    ih.biBitCount = 24;
-    std::vector<unsigned char> pixels(size_t(stride) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const COLORREF c = ChipColour((y / 32) * 8 + x / 32);
-            unsigned char *p = &pixels[size_t(y) * stride + x * 3];
-            p[0] = GetBValue(c);
-            p[1] = GetGValue(c);
-            p[2] = GetRValue(c);
-        }
-    FILE *f = fopen("image\\MapChip.bmp", "wb");
-    ASSERT_TRUE(f);
-    fwrite(&fh, sizeof fh, 1, f);
-    fwrite(&ih, sizeof ih, 1, f);
-    fwrite(pixels.data(), 1, pixels.size(), f);
-    fclose(f);
+    ASSERT_TRUE(WriteBitmap("image\\MapChip.bmp", 8 * 32, 2 * 32,
+                            [](int x, int y) { return ChipColour((y / 32) * 8 + x / 32); }));
 }
 
-class LandPageTest : public DatabaseFixture {
+class LandPageTest : public DatabasePageTest<DLG_DBLAND, &g_lpDbLand> {
 protected:
     void WriteTables() override
     {
-        cSystem system;
-        system.m_vecElem.resize(3);
-        system.m_vecElem[1].m_strName = "火";
-        system.m_vecElem[2].m_strName = "水";
-        system.Save(g_strPathSystem);
+        WriteFireAndWaterElements();
         VECTOR_CLASS<cLand> lands;  // no terrain at all
         SaveVectorFile(lands, g_strPathLand);
         WriteMapChips();
     }
 
-    static DLG_DBLAND &PageObj() { return *g_lpDbLand; }
-    static HWND Page() { return g_lpDbLand ? g_lpDbLand->m_hWnd : nullptr; }
-    static HWND Item(int id) { return GetDlgItem(Page(), id); }
-    static std::string Text(int id) { return ItemText(Page(), id); }
 
-    void OpenLand()
-    {
-        Open();
-        ShowTab(kDbTabLand);
-        ASSERT_NE(nullptr, g_lpDbLand);
-        ASSERT_NE(nullptr, Page());
-    }
+    void OpenLand() { OpenPage(kDbTabLand); }
 
     // A pixel of the chip preview once the page has been painted again.
     static COLORREF PreviewPixel()

@@ -41,32 +41,9 @@ constexpr COLORREF kRed = RGB(200, 0, 0);
 // 160 x 64 pixels of grey: 10 x 4 cells; cell 12 is red.
 void WriteSymbolSheet()
 {
-    const int w = 160, h = 64;
-    const int stride = w * 3;
-    BITMAPFILEHEADER fh = {};
-    BITMAPINFOHEADER ih = {};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof ih;
-    fh.bfSize = fh.bfOffBits + stride * h;
-    ih.biSize = sizeof ih;
-    ih.biWidth = w;
-    ih.biHeight = -h;
-    ih.biPlanes = 1;
-    ih.biBitCount = 24;
-    std::vector<unsigned char> pixels(size_t(stride) * h, 0x40);
-    for (int y = 16; y < 32; ++y)
-        for (int x = 32; x < 48; ++x) {
-            unsigned char *p = &pixels[size_t(y) * stride + x * 3];
-            p[0] = 0;
-            p[1] = 0;
-            p[2] = 200;
-        }
-    FILE *f = fopen("image\\Symbol.bmp", "wb");
-    ASSERT_TRUE(f);
-    fwrite(&fh, sizeof fh, 1, f);
-    fwrite(&ih, sizeof ih, 1, f);
-    fwrite(pixels.data(), 1, pixels.size(), f);
-    fclose(f);
+    ASSERT_TRUE(WriteBitmap("image\\Symbol.bmp", 160, 64, [](int x, int y) {
+        return y >= 16 && y < 32 && x >= 32 && x < 48 ? RGB(200, 0, 0) : RGB(0x40, 0x40, 0x40);
+    }));
 }
 
 COLORREF PixelOf(HWND dlg, int id, int x, int y)

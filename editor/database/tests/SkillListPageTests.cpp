@@ -34,22 +34,13 @@ std::string ListRowOfCombo(HWND combo, int row)
     return text;
 }
 
-class SkillListPageTest : public DatabaseFixture {
+class SkillListPageTest : public DatabasePageTest<DLG_DBSKILLLIST, &g_lpDbSkillList> {
 protected:
     void WriteTables() override { WriteTwoSkillLists(); }
 
-    static DLG_DBSKILLLIST &PageObj() { return *g_lpDbSkillList; }
-    static HWND Page() { return g_lpDbSkillList ? g_lpDbSkillList->m_hWnd : nullptr; }
-    static HWND Item(int id) { return GetDlgItem(Page(), id); }
     static const cSkillList &Work(int i) { return PageObj().m_vecWork.At(i); }
 
-    void OpenSkillLists()
-    {
-        Open();
-        ShowTab(kDbTabSkillList);
-        ASSERT_NE(nullptr, g_lpDbSkillList);
-        ASSERT_NE(nullptr, Page());
-    }
+    void OpenSkillLists() { OpenPage(kDbTabSkillList); }
 
     static void SelectCombo(int id, int row)
     {

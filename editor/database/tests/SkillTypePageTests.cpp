@@ -19,7 +19,7 @@ namespace {
 
 using namespace dbtest;
 
-class SkillTypePageTest : public DatabaseFixture {
+class SkillTypePageTest : public DatabasePageTest<DLG_DBSKILLTYPE, &g_lpDbSkillType> {
 protected:
     void WriteTables() override
     {
@@ -39,17 +39,8 @@ protected:
         SaveVectorFile(types, g_strPathCompatiType);
     }
 
-    static DLG_DBSKILLTYPE &PageObj() { return *g_lpDbSkillType; }
-    static HWND Page() { return g_lpDbSkillType ? g_lpDbSkillType->m_hWnd : nullptr; }
-    static HWND Item(int id) { return GetDlgItem(Page(), id); }
 
-    void OpenTypes()
-    {
-        Open();
-        ShowTab(kDbTabSkillType);
-        ASSERT_NE(nullptr, g_lpDbSkillType);
-        ASSERT_NE(nullptr, Page());
-    }
+    void OpenTypes() { OpenPage(kDbTabSkillType); }
 
     template <class Act>
     static bool WithInflDialog(int command, Act act)
