@@ -1717,8 +1717,10 @@ struct KeepTables {
 // The default project's "ヒール" in skill list 0.
 constexpr int kHeal = 2;
 
-// A page run at the start of every allies' turn that puts the HP of the
-// units it finds (subject 1 the allies, 2 the enemies of enemy group 1) at 5.
+// A page that puts the HP of the units it finds at 5: at the start of every
+// allies' turn for the allies (subject 1), of every enemies' turn for the
+// enemies of enemy group 1 (subject 2), so that the healer finds its comrade
+// wounded and the allies' turn shows it healed.
 cEvent WoundingEvent(int subject)
 {
     cEvent wound;
@@ -1726,8 +1728,8 @@ cEvent WoundingEvent(int subject)
     cEventPage &page = wound.m_vecPage[0];
     page.SetDefault();
     page.m_nGraphic = 0;
-    page.m_nTrigger = 0;  // "味方のターン開始後(B-1)"
-    page.m_nArea = 1;     // "マップ全範囲内"
+    page.m_nTrigger = subject == 1 ? 0 : 4;  // "味方のターン開始後(B-1)", "敵のターン開始後(B-1)"
+    page.m_nArea = 1;                         // "マップ全範囲内"
     page.m_nSubject = subject;
     page.m_nExists = 0;   // "いるなら"
     if (subject == 2) {
@@ -2025,13 +2027,29 @@ uint32_t SettledColour(Game &game, HWND wnd, int x, int y, uint32_t other, int t
 // A battle from its start to the map again: the report lines advance on Z,
 // pressed only while the battle shows. `low` is the map's colour at the
 // low probe. A screenshot is taken once the battle has run for 2 s.
-bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t other = 0)
+// The brightness of the current HP in a window of the fight's two (the
+// left at x 2, the right at x 322) whose HP row begins at y top.
+int HpBrightness(HWND wnd, bool right, int top)
+{
+    int sum = 0;
+    for (int y = top; y < top + 16; ++y)
+        for (int x = 100; x < 170; ++x) {
+            const uint32_t c = gametest::ScreenPixel(wnd, x + (right ? 320 : 0), y);
+            sum += int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF);
+        }
+    return sum;
+}
+// The HP rows of the forecast windows in the battle and on the map.
+constexpr int kBattleHpRow = 343, kMapHpRow = 324;
+
+bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t other = 0, int *leftHp = nullptr)
 {
     uint32_t window = 0;
     for (int i = 0; i < 10 && (!window || window == other); ++i) window = SettledColour(game, wnd, kLowX, kLowY, low, 60);
     if (!window || window == other) return false;
     Sleep(2000);
     SaveScreen(shot);
+    if (leftHp) *leftHp = HpBrightness(wnd, false, kBattleHpRow);
     const uint32_t bar = gametest::ScreenPixel(wnd, kBarX, kBarY);
     for (int i = 0; i < 900; ++i) {
         const uint32_t p = gametest::ScreenPixel(wnd, kLowX, kLowY);
@@ -2222,7 +2240,8 @@ TEST_F(GameProgram, StagePlayedThroughEveryPath)
     SaveScreen("StagePlay_Paths_3_Healed");
 
     // The computer side: the foe's attack shows the battle.
-    ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_Paths_4_FoeAttacks", grassAtProbe))
+    int healedHp = 0;
+    ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_Paths_4_FoeAttacks", grassAtProbe, &healedHp))
         << "no battle on the computer side, or it never ended\n" << testsupport::ReadAll("Report_Game.txt");
     // The allies' turn again: the foe of group 2 stands four cells nearer
     // its camp, the healer beside the wounded foe, the attacker is gone.
@@ -2256,9 +2275,18 @@ TEST_F(GameProgram, StagePlayedThroughEveryPath)
     ASSERT_TRUE(stageplay::SettledColour(game, wnd, 100, 330, before, 50))
         << "no forecast\n" << testsupport::ReadAll("Report_Game.txt");
     SaveScreen("StagePlay_Paths_7_Forecast");
+    // The leader at HP 5 again, its foe healed by the healer: the two HP
+    // values of the forecast differ.
+    const int leaderHp = stageplay::HpBrightness(wnd, false, stageplay::kMapHpRow);
+    const int foeHp = stageplay::HpBrightness(wnd, true, stageplay::kMapHpRow);
+    EXPECT_NE(leaderHp, foeHp) << "the wounded foe was not healed";
     PressKey(wnd, 'Z');  // the fight
-    ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_Paths_8_Battle", grassAtProbe))
+    int woundedHp = 0;
+    ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_Paths_8_Battle", grassAtProbe, &woundedHp))
         << "no battle, or it never ended";
+    // The leader's HP in the first battle (18 of 20 after "ヒール") against
+    // the second (5 of 20, wounded again).
+    EXPECT_NE(healedHp, woundedHp) << "the leader's heal did not show in the battle";
     ASSERT_TRUE(stageplay::WaitEndPicture(game, wnd, grass)) << "no stage clear";
     Sleep(3000);
     SaveScreen("StagePlay_Paths_9_Clear");
