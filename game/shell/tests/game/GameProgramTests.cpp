@@ -2264,7 +2264,8 @@ TEST_F(GameProgram, StagePlayedThroughEveryPath)
     PressKey(wnd, 'Z');
     for (int i = 0; i < 3; ++i) PressKey(wnd, VK_DOWN);
     PressKey(wnd, 'Z');
-    Sleep(500);
+    ASSERT_TRUE(pointerAt(208, 224)) << "no command menu after the move";
+    Sleep(300);
     SaveScreen("StagePlay_Paths_6_Commands");
     PressKey(wnd, 'Z');  // "闘う": the skill list, on the set skill
     Sleep(800);
