@@ -25,9 +25,6 @@
 namespace {
 
 using eventtest::Fired;
-using eventtest::kB1;
-using eventtest::kB2;
-using eventtest::kB3;
 
 constexpr int kPhaseBattleTarget = 12;
 constexpr int kAutoBattle = 5;  // skill menu kind "オート戦闘：…「装備」"

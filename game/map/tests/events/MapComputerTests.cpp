@@ -12,12 +12,10 @@
 #include "data/Random.h"
 #include "data/SkillList.h"
 #include "game/battle/AiBattleCalc.h"
-#include "game/map/tests/events/EventFixture.h"
+#include "game/map/tests/events/MapPhaseFixture.h"
 
 namespace {
 
-using eventtest::Commands;
-using eventtest::EventSceneTest;
 
 enum : int { kNearest = 0, kPhysical = 1, kMagic = 2, kBoth = 3, kLowestHp = 4, kLeader = 5, kRandom = 6 };
 enum : int { kNearestOwn = 7, kWeakestOwn = 8, kSelf = 9, kDestination = 10 };
@@ -38,11 +36,11 @@ int NextDraw()
     return v;
 }
 
-class ComputerTest : public EventSceneTest {
+class ComputerTest : public eventtest::MapStepTest {
 protected:
     void SetUp() override
     {
-        EventSceneTest::SetUp();
+        MapStepTest::SetUp();
         system_ = g_System;
         lists_ = g_vecSkillList;
         g_System.SetDefault();
@@ -88,7 +86,7 @@ protected:
         SetRandomFn(previousRandom_);
         g_System = system_;
         g_vecSkillList = lists_;
-        EventSceneTest::TearDown();
+        MapStepTest::TearDown();
     }
 
     // A computer unit of the class on (x, y) with 100 HP.
@@ -150,15 +148,6 @@ protected:
     {
         return std::abs(UnitMoveToX(*u) - UnitX(*other)) + std::abs(UnitMoveToY(*u) - UnitY(*other)) == 1;
     }
-    std::vector<int> Sounds()
-    {
-        std::vector<int> ids;
-        for (const eventtest::WindowCommand &c : Commands())
-            if (c.message == WM_PLAY_SE) ids.push_back(int(c.wParam));
-        Commands().clear();
-        return ids;
-    }
-
     std::deque<cEnemy> enemies_;
 
 private:

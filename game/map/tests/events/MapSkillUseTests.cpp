@@ -8,7 +8,7 @@
 // - ApplyRecovery: element resistance, a critical doubling only the HP, the
 //   clamps (never above the maximum, never below 1 HP).
 #include "data/Random.h"
-#include "game/map/tests/events/MapSkillFixture.h"
+#include "game/map/tests/events/MapPhaseFixture.h"
 
 namespace {
 

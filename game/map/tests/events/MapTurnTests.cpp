@@ -30,10 +30,6 @@
 namespace {
 
 using eventtest::Fired;
-using eventtest::kB1;
-using eventtest::kB2;
-using eventtest::kB3;
-using eventtest::kB8;
 
 class MapTurnTest : public eventtest::MapPhaseTest {};
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/battle/SkillLists.h"
-#include "game/map/tests/events/MapSkillFixture.h"
+#include "game/map/tests/events/MapPhaseFixture.h"
 
 namespace {
 

@@ -1704,20 +1704,120 @@ struct KeepTables {
     VECTOR_CLASS<cClass> classes = g_vecClass;
     VECTOR_CLASS<cSkillList> lists = g_vecSkillList;
     VECTOR_CLASS<cEnemy> enemies = g_vecEnemy;
+    VECTOR_CLASS<cFriend> friends = g_vecFriend;
     ~KeepTables()
     {
+        g_vecFriend = friends;
         g_vecClass = classes;
         g_vecSkillList = lists;
         g_vecEnemy = enemies;
     }
 };
 
+// The default project's "ヒール" in skill list 0.
+constexpr int kHeal = 2;
+
+// A page that puts the HP of the units it finds at 5: at the start of every
+// allies' turn for the allies (subject 1), of every enemies' turn for the
+// enemies of enemy group 1 (subject 2), so that the healer finds its comrade
+// wounded and the allies' turn shows it healed.
+cEvent WoundingEvent(int subject)
+{
+    cEvent wound;
+    wound.m_vecPage.assign(1, cEventPage());
+    cEventPage &page = wound.m_vecPage[0];
+    page.SetDefault();
+    page.m_nGraphic = 0;
+    page.m_nTrigger = subject == 1 ? 0 : 4;  // "味方のターン開始後(B-1)", "敵のターン開始後(B-1)"
+    page.m_nArea = 1;                         // "マップ全範囲内"
+    page.m_nSubject = subject;
+    page.m_nExists = 0;   // "いるなら"
+    if (subject == 2) {
+        page.m_bEnemyGroup = 1;
+        page.m_nEnemyGroup = 1;
+    }
+    cEventAct status;
+    status.m_nKind = 16;  // HP "＝" the constant 5
+    status.m_vecInt.assign(size_t(g_EventActionType[16].nIntCount), 0);
+    status.m_vecInt[2] = status.m_vecInt[11] = 1;
+    status.m_vecInt[7] = 5;
+    page.m_vecAct.push_back(status);
+    return wound;
+}
+
+// The cells of the stage of every path (the leader starts on (3, 7), the
+// attacking foe on (8, 7)).
+constexpr int kWoundedX = 3, kWoundedY = 11;  // enemy group 1, no movement AI
+constexpr int kHealerX = 3, kHealerY = 14;    // "最も弱っている味方" / "回復"
+constexpr int kWalkerX = 13, kWalkerY = 13;   // group 2, for the camp at (5, 13)
+constexpr int kCampX = 5, kCampY = 13;
+
+// The foes, groups and pages of the stage of every path: a wounded foe of
+// enemy group 1 that stays; a healer that mends the most hurt foe with
+// "ヒール"; a foe of group 2 that fights once an ally is within the group's
+// reach and else heads for position group 1; the wounding pages of both
+// sides.
+void AddEveryPath(cStage &stage)
+{
+    stage.m_bAllGroupsAtStart = 1;
+    cGroupPos camp;
+    camp.m_nX = kCampX;
+    camp.m_nY = kCampY;
+    camp.m_vecPos.push_back(POINT{kCampX, kCampY});
+    stage.m_vecGroupPos.push_back(camp);
+    cPutEnemy wounded;
+    wounded.m_nEnemy = 1;
+    wounded.m_nX = kWoundedX;
+    wounded.m_nY = kWoundedY;
+    wounded.m_bEnemyGroup = 1;
+    wounded.m_nEnemyGroup = 1;
+    stage.m_vecEnemy.push_back(wounded);
+    cPutEnemy healer;
+    healer.m_nEnemy = 1;
+    healer.m_nX = kHealerX;
+    healer.m_nY = kHealerY;
+    cMoveAI mend;
+    mend.m_nArea = 0;
+    mend.m_nTarget = 8;  // "最も弱っている味方"
+    mend.m_nAction = 2;  // "回復"
+    mend.m_nSkillList = 0;
+    mend.m_nSkill = kHeal;
+    healer.m_vecMoveAI.push_back(mend);
+    stage.m_vecEnemy.push_back(healer);
+    cPutEnemy walker;
+    walker.m_nEnemy = 1;
+    walker.m_nX = kWalkerX;
+    walker.m_nY = kWalkerY;
+    walker.m_bEnemyGroup = 1;
+    walker.m_nEnemyGroup = 2;
+    cMoveAI fight;
+    fight.m_nArea = 0;
+    fight.m_nTarget = 0;  // "最も近い味方"
+    fight.m_nAction = 1;  // "闘う"
+    fight.m_bHasCond = 1;
+    fight.m_bCondNearAlly = 1;
+    fight.m_nCondJoin = 0;
+    cMoveAI toCamp;
+    toCamp.m_nArea = 0;
+    toCamp.m_nTarget = 10;  // the destination
+    toCamp.m_nAction = 0;
+    toCamp.m_nDestination = 1;
+    walker.m_vecMoveAI.push_back(fight);
+    walker.m_vecMoveAI.push_back(toCamp);
+    stage.m_vecEnemy.push_back(walker);
+    stage.PutEvent(WoundingEvent(1), 0, 0);
+    stage.PutEvent(WoundingEvent(2), 1, 0);
+}
+
 // Writes the project's changes: the skills, the foe's class, the stage with
 // the foe at (foeX, 7) and its entrance beside the world map's start, the
 // settings, and a saved game whose leader "Lead" holds the set skill
 // (Strike when allyStrikes, else Miss) with every parameter at 100 (HP 1
-// when it is the weak side).
-void Prepare(bool allyStrikes, int foeX)
+// when it is the weak side). With everyPath the stage of
+// StagePlayedThroughEveryPath: the foe's record with HP 20 and 魔力 10 and
+// the default project's "ヒール", three more foes, the wounding pages and a
+// victory once enemy group 1 is gone; the leader also holds "ヒール".
+void Prepare(bool allyStrikes, int foeX, bool everyPath = false)
 {
     g_nDataVersion = 261;
     VECTOR_CLASS<cSkillList> lists;
@@ -1755,9 +1855,22 @@ void Prepare(bool allyStrikes, int foeX)
     ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
     enemies[1].m_strName = "Foe";
     enemies[1].m_nClass = foeClass;
+    if (everyPath) {
+        enemies[1].m_nParamInit[kParamHP] = 20;
+        enemies[1].m_nParamInit[kParamMagic] = 10;
+    }
     ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
     // A placement is checked against the enemy table in memory when written.
     g_vecEnemy = enemies;
+    if (everyPath) {
+        // Ally record 1, of which the leader is made again when the slot is
+        // read, with HP 20 and 魔力 10: a unit of HP 1 is never wounded.
+        ASSERT_TRUE(LoadVectorFile(g_vecFriend, g_strPathFriend));
+        ASSERT_GT(g_vecFriend.size(), 1u);
+        g_vecFriend[1].m_nParamInit[kParamHP] = 20;
+        g_vecFriend[1].m_nParamInit[kParamMagic] = 10;
+        ASSERT_TRUE(SaveVectorFile(g_vecFriend, g_strPathFriend));
+    }
 
     g_System.m_nBattleMode = 1;
     g_System.m_bShowForecast = 1;
@@ -1785,7 +1898,16 @@ void Prepare(bool allyStrikes, int foeX)
     attack.m_nAction = 1;  // "闘う"
     foe.m_vecMoveAI.push_back(attack);
     stage.m_vecEnemy.push_back(foe);
+    if (everyPath) AddEveryPath(stage);
     AddSampleEndings(stage);
+    if (everyPath) {
+        // Victory once enemy group 1 (the wounded foe) is gone.
+        for (cEvent &e : stage.m_vecEvent)
+            if (e.m_strName == "勝敗") {
+                e.m_vecPage[0].m_bEnemyGroup = 1;
+                e.m_vecPage[0].m_nEnemyGroup = 1;
+            }
+    }
     CreateDirectoryA("data\\stage", nullptr);
     ASSERT_TRUE(stage.Save("data\\stage\\Play.stg2"));
     cWorldEvent entrance;
@@ -1808,6 +1930,7 @@ void Prepare(bool allyStrikes, int foeX)
     cFriend &lead = g_vecRoster[0];
     lead.m_nClass = 1;
     lead.m_strName = "Lead";
+    if (everyPath) lead.m_nIndex = 1;
     for (int i = 0; i < kParamCount; ++i) lead.m_Param[i].m_nValue = lead.m_Param[i].m_nCurrent = 100;
     if (!allyStrikes) lead.m_Param[kParamHP].m_nValue = lead.m_Param[kParamHP].m_nCurrent = 1;
     // The set skill in the first slot, as a saved record holds it.
@@ -1818,6 +1941,14 @@ void Prepare(bool allyStrikes, int foeX)
     set.m_nList = 0;
     set.m_nSkill = allyStrikes ? strikeNo : missNo;
     set.m_bEquipped = 1;
+    if (everyPath) {
+        if (lead.m_vSlotSkill[0].size() < 2) lead.m_vSlotSkill[0].resize(2);
+        cAcqSkill &heal = lead.m_vSlotSkill[0][1];
+        heal.m_nList = 0;
+        heal.m_nSkill = kHeal;
+        heal.m_bEquipped = 0;
+        heal.m_nUsesLeft = lists[0].m_vSkill[kHeal].m_nUseLimit;
+    }
     g_Party.SetLeader(0);
     ASSERT_TRUE(SaveGame(0));
     for (cFriend &f : g_vecRoster) f.m_nClass = 0;
@@ -1826,7 +1957,8 @@ void Prepare(bool allyStrikes, int foeX)
 
 // From the title to the stage-start menu of the stage beside the world
 // map's start, then the leader placed and the stage started.
-void EnterAndStart(Game &game, HWND wnd, uint32_t *grass)
+void EnterAndStart(Game &game, HWND wnd, uint32_t *grass, const char *shot = "StagePlay_1_Started",
+                   uint32_t *pointerColour = nullptr)
 {
     ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
     Sleep(500);
@@ -1851,6 +1983,7 @@ void EnterAndStart(Game &game, HWND wnd, uint32_t *grass)
     Sleep(1500);
     *grass = gametest::ScreenPixel(wnd, 8, 8);
     const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
+    if (pointerColour) *pointerColour = pointer;
     auto pressUntil = [&](WORD vk, int x, int y) {
         for (int i = 0; i < 10; ++i) {
             if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
@@ -1868,7 +2001,7 @@ void EnterAndStart(Game &game, HWND wnd, uint32_t *grass)
     ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
     PressKey(wnd, 'Z');  // "開始する"
     Sleep(800);
-    SaveScreen("StagePlay_1_Started");
+    SaveScreen(shot);
 }
 
 // The probes of the screen: the battle's time bar crosses (200, 46); the
@@ -1894,12 +2027,29 @@ uint32_t SettledColour(Game &game, HWND wnd, int x, int y, uint32_t other, int t
 // A battle from its start to the map again: the report lines advance on Z,
 // pressed only while the battle shows. `low` is the map's colour at the
 // low probe. A screenshot is taken once the battle has run for 2 s.
-bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot)
+// The brightness of the current HP in a window of the fight's two (the
+// left at x 2, the right at x 322) whose HP row begins at y top.
+int HpBrightness(HWND wnd, bool right, int top)
 {
-    const uint32_t window = SettledColour(game, wnd, kLowX, kLowY, low, 300);
-    if (!window) return false;
+    int sum = 0;
+    for (int y = top; y < top + 16; ++y)
+        for (int x = 100; x < 170; ++x) {
+            const uint32_t c = gametest::ScreenPixel(wnd, x + (right ? 320 : 0), y);
+            sum += int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF);
+        }
+    return sum;
+}
+// The HP rows of the forecast windows in the battle and on the map.
+constexpr int kBattleHpRow = 343, kMapHpRow = 324;
+
+bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t other = 0, int *leftHp = nullptr)
+{
+    uint32_t window = 0;
+    for (int i = 0; i < 10 && (!window || window == other); ++i) window = SettledColour(game, wnd, kLowX, kLowY, low, 60);
+    if (!window || window == other) return false;
     Sleep(2000);
     SaveScreen(shot);
+    if (leftHp) *leftHp = HpBrightness(wnd, false, kBattleHpRow);
     const uint32_t bar = gametest::ScreenPixel(wnd, kBarX, kBarY);
     for (int i = 0; i < 900; ++i) {
         const uint32_t p = gametest::ScreenPixel(wnd, kLowX, kLowY);
@@ -2004,6 +2154,151 @@ TEST_F(GameProgram, StagePlayedToGameOverWhenTheLeaderFalls)
     EXPECT_TRUE(title) << "not back at the title after the game over";
 
     PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(game.WaitExit(30000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+// One stage played from placement to clear through every path of the map:
+// the allies' turns begin with the leader and the foe of enemy group 1 at
+// HP 5 (the wounding pages). The leader heals itself with "スキル" /
+// "ヒール"; on the computer side the foe on (8, 7) approaches and attacks
+// (the leader's "Strike" fells it in that battle), the healer on (3, 14)
+// moves beside the wounded foe on (3, 11) and mends it, and the foe of
+// group 2 on (13, 13), with no ally within its group's reach, heads four
+// cells toward its camp (5, 13). On the next turn the leader moves beside
+// the wounded foe and fights it through the forecast and the battle; with
+// group 1 gone the victory page clears the stage. Screenshots
+// StagePlay_Paths_1 .. StagePlay_Paths_9.
+TEST_F(GameProgram, StagePlayedThroughEveryPath)
+{
+    stageplay::KeepTables keep;
+    stageplay::Prepare(true, 8, true);
+    if (HasFatalFailure()) return;
+    // The rows of "スキル" (4) in the command menu of a unit with no enemy
+    // beside it: the special command and "闘う" are gone.
+    int skillRow = -1, row = 0;
+    const VECTOR_CLASS<cCmd> &commands = g_System.m_vecActionCmd;
+    for (int i = 0; i < cCmd::GetCmdCount(commands); ++i) {
+        const int num = cCmd::GetCmdNum(i, commands);
+        if (num == 0 || num == 1) continue;
+        if (num == 4) skillRow = row;
+        ++row;
+    }
+    ASSERT_GE(skillRow, 0);
+    Game game;
+    ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
+    HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
+    ASSERT_TRUE(wnd);
+    uint32_t grass = 0;
+    uint32_t pointer = 0;
+    stageplay::EnterAndStart(game, wnd, &grass, "StagePlay_Paths_1_Started", &pointer);
+    if (HasFatalFailure()) return;
+    const uint32_t low = gametest::ScreenPixel(wnd, stageplay::kLowX, stageplay::kLowY);
+    // The view on the leader (3, 7) at screen cell (9, 7): map cell (x, y)
+    // at screen cell (x + 6, y). The low probe's pixel in a cell of grass,
+    // seen when the view follows a computer unit.
+    auto screenCol = [](int x) { return x + 6; };
+    const uint32_t grassAtProbe = gametest::ScreenPixel(wnd, screenCol(3) * 32 + 4, 400);
+    const int grassCell = maplay::CellBrightness(wnd, screenCol(11), 3);
+    auto occupied = [&](int x, int y) { return maplay::CellBrightness(wnd, screenCol(x), y) != grassCell; };
+    EXPECT_TRUE(occupied(8, 7)) << "no attacking foe";
+    EXPECT_TRUE(occupied(stageplay::kWoundedX, stageplay::kWoundedY)) << "no wounded foe";
+    EXPECT_TRUE(occupied(stageplay::kHealerX, stageplay::kHealerY)) << "no healer";
+    EXPECT_TRUE(occupied(stageplay::kWalkerX, stageplay::kWalkerY)) << "no foe of group 2";
+
+    auto pointerAt = [&](int x, int y) {
+        for (int i = 0; i < 30; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            Sleep(100);
+        }
+        return false;
+    };
+    auto pressUntil = [&](WORD vk, int x, int y) {
+        for (int i = 0; i < 10; ++i) {
+            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
+            PressKey(wnd, vk);
+        }
+        return pointerAt(x, y);
+    };
+
+    // The leader heals itself: "スキル", the second slot ("ヒール"), the
+    // target cursor on the leader.
+    PressKey(wnd, 'Z');  // the leader
+    PressKey(wnd, 'Z');  // stays on its cell
+    ASSERT_TRUE(pointerAt(208, 224)) << "no command menu";
+    ASSERT_TRUE(pressUntil(VK_DOWN, 208, 224 + 16 * skillRow));
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(16, 232)) << "no skill list";
+    ASSERT_TRUE(pressUntil(VK_DOWN, 16, 248));
+    Sleep(300);
+    SaveScreen("StagePlay_Paths_2_SkillList");
+    PressKey(wnd, 'Z');  // "ヒール": the target cursor on the leader
+    Sleep(300);
+    PressKey(wnd, 'Z');  // used; the allies' turn ends by itself
+    Sleep(200);
+    SaveScreen("StagePlay_Paths_3_Healed");
+
+    // The computer side: the foe's attack shows the battle.
+    int healedHp = 0;
+    ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_Paths_4_FoeAttacks", grassAtProbe, &healedHp))
+        << "no battle on the computer side, or it never ended\n" << testsupport::ReadAll("Report_Game.txt");
+    // The allies' turn again: the foe of group 2 stands four cells nearer
+    // its camp, the healer beside the wounded foe, the attacker is gone.
+    bool walked = false;
+    for (int i = 0; i < 300 && !walked; ++i) {
+        walked = occupied(stageplay::kWalkerX - 4, stageplay::kWalkerY) &&
+                 !occupied(stageplay::kWalkerX, stageplay::kWalkerY);
+        if (!walked) Sleep(100);
+    }
+    Sleep(500);
+    SaveScreen("StagePlay_Paths_5_ComputerTurn");
+    EXPECT_TRUE(walked) << "the foe of group 2 did not head for its camp";
+    EXPECT_FALSE(occupied(4, 7)) << "the attacking foe did not fall";
+    EXPECT_FALSE(occupied(stageplay::kHealerX, stageplay::kHealerY)) << "the healer did not move";
+    const int wx = stageplay::kWoundedX, wy = stageplay::kWoundedY;
+    EXPECT_TRUE(occupied(wx, wy + 1) || occupied(wx - 1, wy) || occupied(wx + 1, wy))
+        << "the healer is not beside the wounded foe";
+
+    // The leader moves beside the wounded foe and fights it.
+    PressKey(wnd, 'Z');
+    for (int i = 0; i < 3; ++i) PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(pointerAt(208, 224)) << "no command menu after the move";
+    Sleep(300);
+    SaveScreen("StagePlay_Paths_6_Commands");
+    PressKey(wnd, 'Z');  // "闘う": the skill list, on the set skill
+    Sleep(800);
+    PressKey(wnd, 'Z');  // the set skill: the target step on the leader
+    Sleep(500);
+    const uint32_t before = gametest::ScreenPixel(wnd, 100, 330);
+    PressKey(wnd, VK_DOWN);
+    ASSERT_TRUE(stageplay::SettledColour(game, wnd, 100, 330, before, 50))
+        << "no forecast\n" << testsupport::ReadAll("Report_Game.txt");
+    SaveScreen("StagePlay_Paths_7_Forecast");
+    // The leader at HP 5 again, its foe healed by the healer: the two HP
+    // values of the forecast differ.
+    const int leaderHp = stageplay::HpBrightness(wnd, false, stageplay::kMapHpRow);
+    const int foeHp = stageplay::HpBrightness(wnd, true, stageplay::kMapHpRow);
+    EXPECT_NE(leaderHp, foeHp) << "the wounded foe was not healed";
+    PressKey(wnd, 'Z');  // the fight
+    int woundedHp = 0;
+    ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_Paths_8_Battle", grassAtProbe, &woundedHp))
+        << "no battle, or it never ended";
+    // The leader's HP in the first battle (18 of 20 after "ヒール") against
+    // the second (5 of 20, wounded again).
+    EXPECT_NE(healedHp, woundedHp) << "the leader's heal did not show in the battle";
+    ASSERT_TRUE(stageplay::WaitEndPicture(game, wnd, grass)) << "no stage clear";
+    Sleep(3000);
+    SaveScreen("StagePlay_Paths_9_Clear");
+    bool worldMap = false;
+    for (int i = 0; i < 6 && !worldMap; ++i) {
+        PressKey(wnd, 'Z');
+        worldMap = WaitPixel(game, wnd, 320, 240, 0x000000, 30) && WaitPixel(game, wnd, 8, 8, 0x000000, 10);
+    }
+    EXPECT_TRUE(worldMap) << "not on the world map after the clear";
+
+    PostMessageA(wnd, WM_CLOSE, 0, 0);
     DWORD code = 99;
     ASSERT_TRUE(game.WaitExit(30000, &code));
     EXPECT_EQ(code, 0u);
