@@ -193,7 +193,7 @@ void cMapField::FillPathRegion(int x, int y)
 // fits, as every other cell) and path to the target (toTarget: the target is
 // entered whatever its cost). Budgets that cannot beat the best remaining
 // found at the target are cut off.
-void cMapField::FillGoalDistance(int x, int y, int b, bool flying, bool toTarget)
+void cMapField::FillGoalDistanceChecked(int x, int y, int b, bool flying, bool toTarget)
 {
     // The flying goal fill keeps up before down; the flying path fill heads
     // for the target on both axes.
@@ -223,6 +223,98 @@ void cMapField::FillGoalDistance(int x, int y, int b, bool flying, bool toTarget
         }
         return m;
     });
+}
+
+bool cMapField::PrepareTerrain(const VECTOR_CLASS<int> &grid)
+{
+    const int w = MapWidth(), h = MapHeight(), shift = g_Stage.m_nShift;
+    if (w <= 0 || h <= 0 || shift < 0 || shift > 16 || (1 << shift) < w) return false;
+    const int n = CellCount();
+    if (((h - 1) << shift) + w - 1 >= n || grid.Count() < n) return false;
+    m_terrainCost.resize(size_t(n));
+    m_terrainBlocked.resize(size_t(n));
+    const int *chips = g_Stage.m_vecChip.data();
+    const cLand *lands = g_vecLand.data();
+    const int landCount = g_vecLand.Count();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0, c = y << shift; x < w; ++x, ++c) {
+            const int chip = chips[c];
+            if (chip < 0 || chip >= landCount) return false;
+            m_terrainCost[size_t(c)] = lands[chip].m_nMoveCost;
+            m_terrainBlocked[size_t(c)] = lands[chip].m_bImpassable != 0;
+        }
+    return true;
+}
+
+// The goal walk of FillGoalDistanceChecked over raw arrays: the same visits in
+// the same order. It is the computer side's hot loop (two or three walks of
+// the whole map per candidate), so the neighbours are listed once per cell
+// and tried one by one, each tested before it becomes a stack frame.
+void cMapField::FillGoalDistance(int x, int y, int b, bool flying, bool toTarget)
+{
+    if (!InMap(x, y) || !PrepareTerrain(m_vPathDist)) {
+        FillGoalDistanceChecked(x, y, b, flying, toTarget);
+        return;
+    }
+    const bool towardVertical = !flying || toTarget;
+    const int w = MapWidth(), h = MapHeight(), shift = g_Stage.m_nShift;
+    const int tx = m_ctx.tx, ty = m_ctx.ty, maxCost = m_ctx.maxCost;
+    const int *cost = m_terrainCost.data();
+    const unsigned char *blocked = m_terrainBlocked.data();
+    int *dist = m_vPathDist.data();
+    int best = m_ctx.best;
+    // Directions: 0 up, 1 down, 2 left, 3 right.
+    const int dx[4] = {0, 0, -1, 1}, dy[4] = {-1, 1, 0, 0};
+    const int delta[4] = {-(1 << shift), 1 << shift, -1, 1};
+
+    // Enters (cx, cy) with budget cb: the stop rules, the mark, the target;
+    // pushes a frame with the neighbours inside the map in toward-target order.
+    auto enter = [&](int c, int cx, int cy, int cb) {
+        if (best >= cb || cb < 0 || dist[c] > cb || blocked[c]) return;
+        dist[c] = cb + 1;
+        if (cx == tx && cy == ty) {
+            best = cb;
+            return;
+        }
+        GoalFrame f;
+        f.c = c;
+        f.x = cx;
+        f.y = cy;
+        f.b = cb;
+        f.i = 0;
+        const bool upFirst = towardVertical ? ty < cy : true;
+        const bool leftFirst = tx < cx;
+        const unsigned char order[4] = {static_cast<unsigned char>(upFirst ? 0 : 1),
+                                        static_cast<unsigned char>(upFirst ? 1 : 0),
+                                        static_cast<unsigned char>(leftFirst ? 2 : 3),
+                                        static_cast<unsigned char>(leftFirst ? 3 : 2)};
+        int n = 0;
+        for (unsigned char d : order) {
+            const int nx = cx + dx[d], ny = cy + dy[d];
+            if (nx >= 0 && ny >= 0 && nx < w && ny < h) f.dir[n++] = d;
+        }
+        f.n = n;
+        m_goalStack.push_back(f);
+    };
+
+    m_goalStack.clear();
+    enter(GetCellIndex(x, y), x, y, b);
+    while (!m_goalStack.empty()) {
+        GoalFrame &top = m_goalStack.back();
+        if (top.i >= top.n) {
+            m_goalStack.pop_back();
+            continue;
+        }
+        const int d = top.dir[top.i++];
+        const int nc = top.c + delta[d], nx = top.x + dx[d], ny = top.y + dy[d];
+        int step = 1;
+        if (!flying) {
+            step = cost[nc];
+            if (step > maxCost && !(toTarget && nx == tx && ny == ty)) continue;
+        }
+        enter(nc, nx, ny, top.b - step);
+    }
+    m_ctx.best = best;
 }
 
 // The cells the target connects to under the walking rules, heading for the
