@@ -148,19 +148,21 @@ private:
     void WalkMoveCells(int x, int y, int b, bool flying);
     void FindFreeCell(int x, int y, int b);
 
-    // One cell of the unchecked goal walk: the cell, its budget and the
-    // neighbours still to try (directions of kStepDelta order).
+    // One cell of the unchecked goal walk: the cell, its budget, its
+    // neighbour order (a row of the order table) and the next one to try.
     struct GoalFrame {
-        int c, x, y, b;
-        unsigned char dir[4];
-        int n, i;
+        int c, b;
+        unsigned char order, i;
     };
 
     FillContext m_ctx;
     std::vector<Frame> m_stack;
     std::vector<GoalFrame> m_goalStack;
-    // Per cell of the map, filled by PrepareTerrain: the move cost and the
-    // impassable flag of its terrain.
+    // Per cell of the map, filled by PrepareTerrain: the move cost of its
+    // terrain; the directions whose neighbour lies inside the map (bits 0-3:
+    // up, down, left, right) and the impassable flag (kCellImpassable); the
+    // least move cost of the map.
     std::vector<int> m_terrainCost;
-    std::vector<unsigned char> m_terrainBlocked;
+    std::vector<unsigned char> m_terrainFlags;
+    int m_terrainMinCost = 0;
 };
