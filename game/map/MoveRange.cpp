@@ -193,7 +193,7 @@ void cMapField::FillPathRegion(int x, int y)
 // fits, as every other cell) and path to the target (toTarget: the target is
 // entered whatever its cost). Budgets that cannot beat the best remaining
 // found at the target are cut off.
-void cMapField::FillGoalDistance(int x, int y, int b, bool flying, bool toTarget)
+void cMapField::FillGoalDistanceChecked(int x, int y, int b, bool flying, bool toTarget)
 {
     // The flying goal fill keeps up before down; the flying path fill heads
     // for the target on both axes.
@@ -223,6 +223,109 @@ void cMapField::FillGoalDistance(int x, int y, int b, bool flying, bool toTarget
         }
         return m;
     });
+}
+
+namespace {
+
+constexpr unsigned char kCellImpassable = 16;
+// Neighbour orders by (up first, left first): directions 0 up, 1 down,
+// 2 left, 3 right.
+const unsigned char kTowardOrder[4][4] = {{1, 0, 3, 2}, {1, 0, 2, 3}, {0, 1, 3, 2}, {0, 1, 2, 3}};
+
+int TowardOrderRow(bool upFirst, bool leftFirst) { return (upFirst ? 2 : 0) + (leftFirst ? 1 : 0); }
+
+}  // namespace
+
+bool cMapField::PrepareTerrain(const VECTOR_CLASS<int> &grid)
+{
+    const int w = MapWidth(), h = MapHeight(), shift = g_Stage.m_nShift;
+    if (w <= 0 || h <= 0 || shift < 0 || shift > 16 || (1 << shift) < w) return false;
+    const int n = CellCount();
+    if (((h - 1) << shift) + w - 1 >= n || grid.Count() < n) return false;
+    m_terrainCost.resize(size_t(n));
+    m_terrainFlags.resize(size_t(n));
+    const int *chips = g_Stage.m_vecChip.data();
+    const cLand *lands = g_vecLand.data();
+    const int landCount = g_vecLand.Count();
+    int minCost = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0, c = y << shift; x < w; ++x, ++c) {
+            const int chip = chips[c];
+            if (chip < 0 || chip >= landCount) return false;
+            const int cost = lands[chip].m_nMoveCost;
+            m_terrainCost[size_t(c)] = cost;
+            if (c == 0 || cost < minCost) minCost = cost;
+            m_terrainFlags[size_t(c)] = static_cast<unsigned char>(
+                (y > 0 ? 1 : 0) | (y + 1 < h ? 2 : 0) | (x > 0 ? 4 : 0) | (x + 1 < w ? 8 : 0) |
+                (lands[chip].m_bImpassable ? kCellImpassable : 0));
+        }
+    m_terrainMinCost = minCost;
+    return true;
+}
+
+// The goal walk of FillGoalDistanceChecked over raw arrays: the same visits in
+// the same order. It is the computer side's hot loop (two or three walks of
+// the whole map per candidate), so a neighbour is tested before it becomes a
+// stack frame, and a frame whose cheapest step can no longer beat the best
+// found at the target is dropped before its remaining neighbours are tried
+// (each of them would stop at once).
+void cMapField::FillGoalDistance(int x, int y, int b, bool flying, bool toTarget)
+{
+    if (!InMap(x, y) || !PrepareTerrain(m_vPathDist)) {
+        FillGoalDistanceChecked(x, y, b, flying, toTarget);
+        return;
+    }
+    const bool towardVertical = !flying || toTarget;
+    const int shift = g_Stage.m_nShift, xMask = (1 << shift) - 1;
+    const int tx = m_ctx.tx, ty = m_ctx.ty, maxCost = m_ctx.maxCost;
+    const int target = GetCellIndex(tx, ty);
+    const int *cost = m_terrainCost.data();
+    const unsigned char *flags = m_terrainFlags.data();
+    int *dist = m_vPathDist.data();
+    const long long minStep = flying ? 1 : m_terrainMinCost;
+    const int delta[4] = {-(1 << shift), 1 << shift, -1, 1};
+    auto orderOf = [&](int c) {
+        const int cy = c >> shift, cx = c & xMask;
+        return static_cast<unsigned char>(TowardOrderRow(towardVertical ? ty < cy : true, tx < cx));
+    };
+
+    int best = m_ctx.best;
+    const int start = GetCellIndex(x, y);
+    if (best >= b || b < 0 || dist[start] > b || (flags[start] & kCellImpassable)) return;
+    dist[start] = b + 1;
+    if (start == target) {
+        m_ctx.best = b;
+        return;
+    }
+    std::vector<GoalFrame> &stack = m_goalStack;
+    if (stack.size() < 64) stack.resize(64);
+    size_t sp = 0;
+    stack[sp++] = GoalFrame{start, b, orderOf(start), 0};
+    while (sp > 0) {
+        GoalFrame &top = stack[sp - 1];
+        if (top.i >= 4 || best >= top.b - minStep) {
+            --sp;
+            continue;
+        }
+        const int d = kTowardOrder[top.order][top.i++];
+        if (!(flags[top.c] & (1 << d))) continue;
+        const int nc = top.c + delta[d];
+        int step = 1;
+        if (!flying) {
+            step = cost[nc];
+            if (step > maxCost && !(toTarget && nc == target)) continue;
+        }
+        const int nb = top.b - step;
+        if (best >= nb || nb < 0 || dist[nc] > nb || (flags[nc] & kCellImpassable)) continue;
+        dist[nc] = nb + 1;
+        if (nc == target) {
+            best = nb;
+            continue;
+        }
+        if (sp == stack.size()) stack.resize(sp * 2);
+        stack[sp++] = GoalFrame{nc, nb, orderOf(nc), 0};
+    }
+    m_ctx.best = best;
 }
 
 // The cells the target connects to under the walking rules, heading for the

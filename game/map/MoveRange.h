@@ -138,11 +138,31 @@ private:
     void WalkAttackReach(int x, int y, int b);
     void FillPathRegion(int x, int y);
     void FillGoalDistance(int x, int y, int b, bool flying, bool toTarget);
+    void FillGoalDistanceChecked(int x, int y, int b, bool flying, bool toTarget);
+    // Whether the stage's cells can be walked without checked access: the
+    // grids cover every cell of the map, the row stride holds a whole row and
+    // every chip names a terrain row. Fills the terrain cache when they can.
+    bool PrepareTerrain(const VECTOR_CLASS<int> &grid);
     void FillPathBack(int x, int y, int b);
     void FindPathEntry(int x, int y, int b);
     void WalkMoveCells(int x, int y, int b, bool flying);
     void FindFreeCell(int x, int y, int b);
 
+    // One cell of the unchecked goal walk: the cell, its budget, its
+    // neighbour order (a row of the order table) and the next one to try.
+    struct GoalFrame {
+        int c, b;
+        unsigned char order, i;
+    };
+
     FillContext m_ctx;
     std::vector<Frame> m_stack;
+    std::vector<GoalFrame> m_goalStack;
+    // Per cell of the map, filled by PrepareTerrain: the move cost of its
+    // terrain; the directions whose neighbour lies inside the map (bits 0-3:
+    // up, down, left, right) and the impassable flag (kCellImpassable); the
+    // least move cost of the map.
+    std::vector<int> m_terrainCost;
+    std::vector<unsigned char> m_terrainFlags;
+    int m_terrainMinCost = 0;
 };
