@@ -358,6 +358,81 @@ void SaveScreen(const char *name)
     gametest::SaveScreenPng(WinePath(QM_SCREENS_DIR) + "\\" + name + ".png");
 }
 
+// Presses the key until the pixel (x, y) shows rgb, pressing again only
+// while the screen before still shows its mark (mx, my, mrgb): a press
+// the scene did not take yet.
+bool PressUntilPixel(Game &game, HWND wnd, WORD vk, int mx, int my, uint32_t mrgb, int x, int y, uint32_t rgb)
+{
+    for (int i = 0; i < 5; ++i) {
+        PressKey(wnd, vk);
+        if (WaitPixel(game, wnd, x, y, rgb, 50)) return true;
+        if (gametest::ScreenPixel(wnd, mx, my) != mrgb) return WaitPixel(game, wnd, x, y, rgb, 150);
+    }
+    return false;
+}
+
+// From the title through "続きから" and the newest slot to the world map of
+// the default project's pictures, then into the stage whose entrance is
+// right of the start: succeeds once the stage's map covers the window (the
+// game's report otherwise). Each screen is waited for by a pixel of its
+// own: the load list's pointer on the first row, the preparation scene's
+// chips, the world map's black.
+::testing::AssertionResult ContinueIntoStage(Game &game, HWND wnd)
+{
+    constexpr uint32_t kListPointer = 0xB56AEB, kReadyChip = 0xEB6A6A;
+    if (!WaitPixel(game, wnd, 320, 240, 0x3C5496)) return ::testing::AssertionFailure() << "no title";
+    Sleep(500);
+    PressKey(wnd, VK_DOWN);
+    PressKey(wnd, 'Z');  // "続きから"
+    if (!WaitPixel(game, wnd, 12, 56, kListPointer)) return ::testing::AssertionFailure() << "no load list";
+    if (!PressUntilPixel(game, wnd, 'Z', 12, 56, kListPointer, 600, 100, kReadyChip))  // the newest slot
+        return ::testing::AssertionFailure() << "no preparation scene";
+    if (!PressUntilPixel(game, wnd, 'X', 600, 100, kReadyChip, 600, 100, 0))  // the world map
+        return ::testing::AssertionFailure() << "no world map";
+    Sleep(1000);
+    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
+    Sleep(800);
+    PressKey(wnd, VK_UP);
+    PressKey(wnd, 'Z');  // "ステージに挑む"
+    for (int i = 0; i < 200; ++i) {
+        Sleep(100);
+        game.AnswerErrorBoxes();
+        if (gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0) {
+            Sleep(1500);
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << testsupport::ReadAll("Report_Game.txt");
+}
+
+// The map's 16 x 16 menu pointer, its colour read where it first stands
+// (the stage-start menu's first row, (32, 192)).
+struct MenuPointer {
+    HWND wnd;
+    uint32_t colour;
+    explicit MenuPointer(HWND w) : wnd(w), colour(gametest::ScreenPixel(w, 36, 200)) {}
+    MenuPointer(HWND w, uint32_t c) : wnd(w), colour(c) {}
+    bool Shows(int x, int y) const { return gametest::ScreenPixel(wnd, x + 4, y + 8) == colour; }
+    // Waits up to three seconds for the pointer at (x, y).
+    bool At(int x, int y) const
+    {
+        for (int i = 0; i < 30; ++i) {
+            if (Shows(x, y)) return true;
+            Sleep(100);
+        }
+        return false;
+    }
+    // Presses the key until the pointer stands at (x, y).
+    bool PressUntil(WORD vk, int x, int y) const
+    {
+        for (int i = 0; i < 10; ++i) {
+            if (Shows(x, y)) return true;
+            PressKey(wnd, vk);
+        }
+        return At(x, y);
+    }
+};
+
 // Title -> "初めから" -> preparation -> X -> world map -> arrows -> X ->
 // preparation -> "ゲーム終了" -> "終了する" -> title. The default project
 // shows the title's picture menu: four strips, the title picture around them.
@@ -1205,45 +1280,10 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
     HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
     ASSERT_TRUE(wnd);
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
-    Sleep(500);
-    PressKey(wnd, VK_DOWN);
-    PressKey(wnd, 'Z');  // "続きから"
-    Sleep(1000);
-    PressKey(wnd, 'Z');  // the newest slot
-    Sleep(2500);
-    PressKey(wnd, 'X');  // the world map
-    Sleep(2500);
-    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
-    Sleep(800);
-    PressKey(wnd, VK_UP);
-    PressKey(wnd, 'Z');  // "ステージに挑む"
-    bool map = false;
-    for (int i = 0; i < 200 && !map; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
-    }
-    ASSERT_TRUE(map) << testsupport::ReadAll("Report_Game.txt");
-    Sleep(1500);
+    ASSERT_TRUE(ContinueIntoStage(game, wnd));
     SaveScreen("MapTurn_1_StageMenu");
     // The menus' pointer: at the stage-start menu's first row (32, 192).
-    const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
-    auto pointerAt = [&](int x, int y) {
-        for (int i = 0; i < 20; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            Sleep(100);
-        }
-        return false;
-    };
-    // Presses the key until the pointer stands at (x, y).
-    auto pressUntil = [&](WORD vk, int x, int y) {
-        for (int i = 0; i < 10; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            PressKey(wnd, vk);
-        }
-        return pointerAt(x, y);
-    };
+    const MenuPointer menu(wnd);
 
     PressKey(wnd, 'Z');  // "配置"
     PressKey(wnd, 'Z');  // roster slot 0
@@ -1252,13 +1292,13 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     SaveScreen("MapTurn_2_Placed");
     PressKey(wnd, 'X');
     PressKey(wnd, 'X');  // the stage-start menu again
-    ASSERT_TRUE(pointerAt(32, 192)) << "not back in the stage-start menu";
-    ASSERT_TRUE(pressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
+    ASSERT_TRUE(menu.At(32, 192)) << "not back in the stage-start menu";
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
     PressKey(wnd, 'Z');
     SaveScreen("MapTurn_2_StartQuestion");
     // "開始する" / "やっぱりやめる" at x 320 - 8 x 7, opening on the second line.
-    ASSERT_TRUE(pointerAt(264, 240)) << "no start question on its cancel line";
-    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    ASSERT_TRUE(menu.At(264, 240)) << "no start question on its cancel line";
+    ASSERT_TRUE(menu.PressUntil(VK_UP, 264, 224));
     PressKey(wnd, 'Z');  // "開始する"
     Sleep(500);
     SaveScreen("MapTurn_3_Started");
@@ -1267,7 +1307,7 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     PressKey(wnd, 'Z');
     PressKey(wnd, VK_RIGHT);
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(208, 224)) << "no command menu";
+    ASSERT_TRUE(menu.At(208, 224)) << "no command menu";
     SaveScreen("MapTurn_4_Commands");
     PressKey(wnd, 'Z');  // "待機", the first command without an enemy near
     Sleep(500);
@@ -1279,11 +1319,11 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     SaveScreen("MapTurn_5_Acted");
     const int acted = maplay::CellBrightness(wnd, 8, 7);
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(264, 192)) << "no turn menu";
-    ASSERT_TRUE(pressUntil(VK_DOWN, 264, 192 + 16 * 3));
+    ASSERT_TRUE(menu.At(264, 192)) << "no turn menu";
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 264, 192 + 16 * 3));
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(264, 240)) << "no turn-end question on its cancel line";
-    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    ASSERT_TRUE(menu.At(264, 240)) << "no turn-end question on its cancel line";
+    ASSERT_TRUE(menu.PressUntil(VK_UP, 264, 224));
     PressKey(wnd, 'Z');
     // The computer side acts first (its unit shows its range and waits its
     // steps of 120 ms); then the leader is bright again.
@@ -1297,15 +1337,15 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     EXPECT_GT(again * 10, acted * 11) << "the turn did not end";
 
     PressKey(wnd, 'F');  // button 8: the system menu
-    EXPECT_TRUE(pointerAt(264, 192)) << "no system menu";
+    EXPECT_TRUE(menu.At(264, 192)) << "no system menu";
     Sleep(300);
     SaveScreen("MapTurn_7_SystemMenu");
     // Outside a test play: "このステージをリトライ" and "ゲーム終了" only;
     // "ゲーム終了" asks on its cancel line, then leads to the title.
-    ASSERT_TRUE(pressUntil(VK_DOWN, 264, 208));
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 264, 208));
     PressKey(wnd, 'Z');
-    EXPECT_TRUE(pointerAt(264, 240)) << "no quit question on its cancel line";
-    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    EXPECT_TRUE(menu.At(264, 240)) << "no quit question on its cancel line";
+    ASSERT_TRUE(menu.PressUntil(VK_UP, 264, 224));
     PressKey(wnd, 'Z');
     EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "not back at the title";
     SaveScreen("MapTurn_8_Title");
@@ -1434,42 +1474,8 @@ TEST_F(GameProgram, MapSkillAndStockHealTheLeader)
     ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
     HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
     ASSERT_TRUE(wnd);
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
-    Sleep(500);
-    PressKey(wnd, VK_DOWN);
-    PressKey(wnd, 'Z');  // "続きから"
-    Sleep(1000);
-    PressKey(wnd, 'Z');  // the newest slot
-    Sleep(2500);
-    PressKey(wnd, 'X');  // the world map
-    Sleep(2500);
-    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
-    Sleep(800);
-    PressKey(wnd, VK_UP);
-    PressKey(wnd, 'Z');  // "ステージに挑む"
-    bool map = false;
-    for (int i = 0; i < 200 && !map; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
-    }
-    ASSERT_TRUE(map) << testsupport::ReadAll("Report_Game.txt");
-    Sleep(1500);
-    const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
-    auto pointerAt = [&](int x, int y) {
-        for (int i = 0; i < 20; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            Sleep(100);
-        }
-        return false;
-    };
-    auto pressUntil = [&](WORD vk, int x, int y) {
-        for (int i = 0; i < 10; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            PressKey(wnd, vk);
-        }
-        return pointerAt(x, y);
-    };
+    ASSERT_TRUE(ContinueIntoStage(game, wnd));
+    const MenuPointer menu(wnd);
     PressKey(wnd, 'Z');  // "配置"
     PressKey(wnd, 'Z');  // roster slot 0
     PressKey(wnd, 'Z');  // on the start group's centre (3, 7)
@@ -1477,11 +1483,11 @@ TEST_F(GameProgram, MapSkillAndStockHealTheLeader)
     SaveScreen("MapSkill_0_Placed");
     PressKey(wnd, 'X');
     PressKey(wnd, 'X');
-    ASSERT_TRUE(pointerAt(32, 192)) << "not back in the stage-start menu";
-    ASSERT_TRUE(pressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
+    ASSERT_TRUE(menu.At(32, 192)) << "not back in the stage-start menu";
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(264, 240)) << "no start question";
-    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    ASSERT_TRUE(menu.At(264, 240)) << "no start question";
+    ASSERT_TRUE(menu.PressUntil(VK_UP, 264, 224));
     PressKey(wnd, 'Z');  // "開始する"
     Sleep(500);
 
@@ -1490,10 +1496,10 @@ TEST_F(GameProgram, MapSkillAndStockHealTheLeader)
     auto useOnItself = [&](int commandRow, const char *listShot, const char *targetShot) {
         PressKey(wnd, 'Z');  // the leader
         PressKey(wnd, 'Z');  // stays on its cell
-        if (!pointerAt(208, 224)) return false;
-        if (!pressUntil(VK_DOWN, 208, 224 + 16 * commandRow)) return false;
+        if (!menu.At(208, 224)) return false;
+        if (!menu.PressUntil(VK_DOWN, 208, 224 + 16 * commandRow)) return false;
         PressKey(wnd, 'Z');
-        if (!pointerAt(16, 232)) return false;  // the list's first row
+        if (!menu.At(16, 232)) return false;  // the list's first row
         Sleep(300);
         SaveScreen(listShot);
         PressKey(wnd, 'Z');  // the entry; the target cursor on the leader
@@ -1512,11 +1518,11 @@ TEST_F(GameProgram, MapSkillAndStockHealTheLeader)
     };
     auto endTurn = [&]() {
         PressKey(wnd, 'Z');  // the turn menu on the empty cell
-        if (!pointerAt(264, 192)) return false;
-        if (!pressUntil(VK_DOWN, 264, 192 + 16 * 3)) return false;  // "ターン終了"
+        if (!menu.At(264, 192)) return false;
+        if (!menu.PressUntil(VK_DOWN, 264, 192 + 16 * 3)) return false;  // "ターン終了"
         PressKey(wnd, 'Z');
-        if (!pointerAt(264, 240)) return false;
-        if (!pressUntil(VK_UP, 264, 224)) return false;
+        if (!menu.At(264, 240)) return false;
+        if (!menu.PressUntil(VK_UP, 264, 224)) return false;
         PressKey(wnd, 'Z');
         Sleep(800);
         return true;
@@ -1588,53 +1594,19 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     ASSERT_TRUE(game.Start(SW_SHOWNORMAL));
     HWND wnd = game.WaitWindow("QuillmoorStudio2", title_.c_str());
     ASSERT_TRUE(wnd);
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
-    Sleep(500);
-    PressKey(wnd, VK_DOWN);
-    PressKey(wnd, 'Z');  // "続きから"
-    Sleep(1000);
-    PressKey(wnd, 'Z');  // the newest slot
-    Sleep(2500);
-    PressKey(wnd, 'X');  // the world map
-    Sleep(2500);
-    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
-    Sleep(800);
-    PressKey(wnd, VK_UP);
-    PressKey(wnd, 'Z');  // "ステージに挑む"
-    bool onMap = false;
-    for (int i = 0; i < 200 && !onMap; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        onMap = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
-    }
-    ASSERT_TRUE(onMap) << testsupport::ReadAll("Report_Game.txt");
-    Sleep(1500);
-    const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
-    auto pointerAt = [&](int x, int y) {
-        for (int i = 0; i < 20; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            Sleep(100);
-        }
-        return false;
-    };
-    auto pressUntil = [&](WORD vk, int x, int y) {
-        for (int i = 0; i < 10; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            PressKey(wnd, vk);
-        }
-        return pointerAt(x, y);
-    };
+    ASSERT_TRUE(ContinueIntoStage(game, wnd));
+    const MenuPointer menu(wnd);
     PressKey(wnd, 'Z');  // "配置"
     PressKey(wnd, 'Z');  // roster slot 0
     PressKey(wnd, 'Z');  // on the start group's centre (3, 7)
     Sleep(300);
     PressKey(wnd, 'X');
     PressKey(wnd, 'X');
-    ASSERT_TRUE(pointerAt(32, 192)) << "not back in the stage-start menu";
-    ASSERT_TRUE(pressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
+    ASSERT_TRUE(menu.At(32, 192)) << "not back in the stage-start menu";
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(264, 240)) << "no start question";
-    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    ASSERT_TRUE(menu.At(264, 240)) << "no start question";
+    ASSERT_TRUE(menu.PressUntil(VK_UP, 264, 224));
     PressKey(wnd, 'Z');  // "開始する"
     Sleep(500);
     // The cursor one cell right of the leader, on (4, 7) at screen cell
@@ -1645,11 +1617,11 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     const int grassBefore = maplay::CellBrightness(wnd, 16, 3);
     EXPECT_NE(maplay::CellBrightness(wnd, 16, 7), grassBefore) << "no enemy on (11, 7)";
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(264, 192)) << "no turn menu";
-    ASSERT_TRUE(pressUntil(VK_DOWN, 264, 192 + 16 * 3));  // "ターン終了"
+    ASSERT_TRUE(menu.At(264, 192)) << "no turn menu";
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 264, 192 + 16 * 3));  // "ターン終了"
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(264, 240)) << "no turn-end question";
-    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    ASSERT_TRUE(menu.At(264, 240)) << "no turn-end question";
+    ASSERT_TRUE(menu.PressUntil(VK_UP, 264, 224));
     // Phase 30 centres the view on the enemy (screen cell (9, 7)) and shows
     // its movement range for 120 ms, then the move and the other steps of
     // 120 ms each: the key is released at once to catch them.
@@ -1960,45 +1932,18 @@ void Prepare(bool allyStrikes, int foeX, bool everyPath = false)
 void EnterAndStart(Game &game, HWND wnd, uint32_t *grass, const char *shot = "StagePlay_1_Started",
                    uint32_t *pointerColour = nullptr)
 {
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, 0x3C5496)) << "no title";
-    Sleep(500);
-    PressKey(wnd, VK_DOWN);
-    PressKey(wnd, 'Z');  // "続きから"
-    Sleep(1000);
-    PressKey(wnd, 'Z');  // the newest slot
-    Sleep(2500);
-    PressKey(wnd, 'X');  // the world map
-    Sleep(2500);
-    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
-    Sleep(800);
-    PressKey(wnd, VK_UP);
-    PressKey(wnd, 'Z');  // "ステージに挑む"
-    bool map = false;
-    for (int i = 0; i < 200 && !map; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
-    }
-    ASSERT_TRUE(map) << testsupport::ReadAll("Report_Game.txt");
-    Sleep(1500);
+    ASSERT_TRUE(ContinueIntoStage(game, wnd));
     *grass = gametest::ScreenPixel(wnd, 8, 8);
-    const uint32_t pointer = gametest::ScreenPixel(wnd, 36, 200);
-    if (pointerColour) *pointerColour = pointer;
-    auto pressUntil = [&](WORD vk, int x, int y) {
-        for (int i = 0; i < 10; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            PressKey(wnd, vk);
-        }
-        return gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer;
-    };
+    const MenuPointer menu(wnd);
+    if (pointerColour) *pointerColour = menu.colour;
     PressKey(wnd, 'Z');  // "配置"
     PressKey(wnd, 'Z');  // roster slot 0
     PressKey(wnd, 'Z');  // on the start group's centre
     PressKey(wnd, 'X');
     PressKey(wnd, 'X');
-    ASSERT_TRUE(pressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 32, 192 + 16 * 5));  // "攻略開始"
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pressUntil(VK_UP, 264, 224));
+    ASSERT_TRUE(menu.PressUntil(VK_UP, 264, 224));
     PressKey(wnd, 'Z');  // "開始する"
     Sleep(800);
     SaveScreen(shot);
@@ -2024,9 +1969,6 @@ uint32_t SettledColour(Game &game, HWND wnd, int x, int y, uint32_t other, int t
     return 0;
 }
 
-// A battle from its start to the map again: the report lines advance on Z,
-// pressed only while the battle shows. `low` is the map's colour at the
-// low probe. A screenshot is taken once the battle has run for 2 s.
 // The brightness of the current HP in a window of the fight's two (the
 // left at x 2, the right at x 322) whose HP row begins at y top.
 int HpBrightness(HWND wnd, bool right, int top)
@@ -2042,6 +1984,10 @@ int HpBrightness(HWND wnd, bool right, int top)
 // The HP rows of the forecast windows in the battle and on the map.
 constexpr int kBattleHpRow = 343, kMapHpRow = 324;
 
+// A battle from its start to the map again: the report lines advance on Z,
+// pressed only while the battle shows. `low` is the map's colour at the
+// low probe. A screenshot is taken once the battle has run for 2 s; with
+// leftHp, the left window's HP brightness is read there.
 bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t other = 0, int *leftHp = nullptr)
 {
     uint32_t window = 0;
@@ -2206,31 +2152,17 @@ TEST_F(GameProgram, StagePlayedThroughEveryPath)
     EXPECT_TRUE(occupied(stageplay::kWoundedX, stageplay::kWoundedY)) << "no wounded foe";
     EXPECT_TRUE(occupied(stageplay::kHealerX, stageplay::kHealerY)) << "no healer";
     EXPECT_TRUE(occupied(stageplay::kWalkerX, stageplay::kWalkerY)) << "no foe of group 2";
-
-    auto pointerAt = [&](int x, int y) {
-        for (int i = 0; i < 30; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            Sleep(100);
-        }
-        return false;
-    };
-    auto pressUntil = [&](WORD vk, int x, int y) {
-        for (int i = 0; i < 10; ++i) {
-            if (gametest::ScreenPixel(wnd, x + 4, y + 8) == pointer) return true;
-            PressKey(wnd, vk);
-        }
-        return pointerAt(x, y);
-    };
+    const MenuPointer menu(wnd, pointer);
 
     // The leader heals itself: "スキル", the second slot ("ヒール"), the
     // target cursor on the leader.
     PressKey(wnd, 'Z');  // the leader
     PressKey(wnd, 'Z');  // stays on its cell
-    ASSERT_TRUE(pointerAt(208, 224)) << "no command menu";
-    ASSERT_TRUE(pressUntil(VK_DOWN, 208, 224 + 16 * skillRow));
+    ASSERT_TRUE(menu.At(208, 224)) << "no command menu";
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 208, 224 + 16 * skillRow));
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(16, 232)) << "no skill list";
-    ASSERT_TRUE(pressUntil(VK_DOWN, 16, 248));
+    ASSERT_TRUE(menu.At(16, 232)) << "no skill list";
+    ASSERT_TRUE(menu.PressUntil(VK_DOWN, 16, 248));
     Sleep(300);
     SaveScreen("StagePlay_Paths_2_SkillList");
     PressKey(wnd, 'Z');  // "ヒール": the target cursor on the leader
@@ -2264,7 +2196,7 @@ TEST_F(GameProgram, StagePlayedThroughEveryPath)
     PressKey(wnd, 'Z');
     for (int i = 0; i < 3; ++i) PressKey(wnd, VK_DOWN);
     PressKey(wnd, 'Z');
-    ASSERT_TRUE(pointerAt(208, 224)) << "no command menu after the move";
+    ASSERT_TRUE(menu.At(208, 224)) << "no command menu after the move";
     Sleep(300);
     SaveScreen("StagePlay_Paths_6_Commands");
     PressKey(wnd, 'Z');  // "闘う": the skill list, on the set skill
