@@ -77,17 +77,22 @@ struct EffectSums {
     int n = 0;
 };
 
+// One calculation's share: hit and critical rates as fractions up to 1.
+void AddCalc(EffectSums &s, const cBattleCalc &calc)
+{
+    s.hit += std::min(calc.m_nHitRate / 100.0, 1.0);
+    s.crit += std::min(calc.m_nCritRate / 100.0, 1.0);
+    s.damage += calc.m_nAmount;
+    ++s.n;
+}
+
 EffectSums EffectPass(const cEnemy &unit, cBattleChara &self, cBattleChara &cand, int land, int filter)
 {
     EffectSums s;
     for (const cBattleAI &ai : unit.m_vBattleAI) {
         if (ai.m_bIgnoreForTarget) continue;
         cBattleCalc calc;
-        if (!SetupAiCalcForEntry(calc, &self, &cand, land, ai, filter)) continue;
-        s.hit += std::min(calc.m_nHitRate / 100.0, 1.0);
-        s.crit += std::min(calc.m_nCritRate / 100.0, 1.0);
-        s.damage += calc.m_nAmount;
-        ++s.n;
+        if (SetupAiCalcForEntry(calc, &self, &cand, land, ai, filter)) AddCalc(s, calc);
     }
     return s;
 }
@@ -121,16 +126,12 @@ int cMapScene::ComputerEffectScore(cChara *unit, const cMoveAI &entry, cChara *c
     self.m_nSide = 1;
     target.SetLandBonus(land, nullptr);
     self.SetLandBonus(land, nullptr);
-    double hit = 0, crit = 0;
-    int64_t damage = 0;
+    EffectSums s;
     if (g_System.m_nBattleMode == kBattleModeAuto) {
         cBattleCalc calc;
         if (!SetupAiCalcEquipped(calc, &self, &target, land)) return 0;
-        hit = std::min(calc.m_nHitRate / 100.0, 1.0);
-        crit = std::min(calc.m_nCritRate / 100.0, 1.0);
-        damage = calc.m_nAmount;
+        AddCalc(s, calc);
     } else {
-        EffectSums s;
         if (enemy) {
             const int first = entry.m_nTarget == kAiMostEffectiveMagic ? kAiCalcMagic
                               : entry.m_nTarget == kAiMostEffectiveBoth ? kAiCalcAttack
@@ -139,22 +140,19 @@ int cMapScene::ComputerEffectScore(cChara *unit, const cMoveAI &entry, cChara *c
             if (s.n == 0 && first != kAiCalcAttack)
                 s = EffectPass(*enemy, self, target, land, first == kAiCalcPhysical ? kAiCalcMagic : kAiCalcPhysical);
         }
-        if (s.n > 0) {
-            hit = s.hit / s.n;
-            crit = s.crit / s.n;
-            damage = s.damage / s.n;
-        } else {
+        if (s.n == 0) {
+            // The default entry: a normal attack without the ignore flag.
             cBattleAI attack;
             attack.m_nAction = cBattleAI::kActAttack;
             attack.m_bIgnoreForTarget = 0;
             cBattleCalc calc;
-            if (SetupAiCalcForEntry(calc, &self, &target, land, attack, kAiCalcAttack)) {
-                hit = std::min(calc.m_nHitRate / 100.0, 1.0);
-                crit = std::min(calc.m_nCritRate / 100.0, 1.0);
-                damage = calc.m_nAmount;
-            }
+            if (SetupAiCalcForEntry(calc, &self, &target, land, attack, kAiCalcAttack)) AddCalc(s, calc);
         }
     }
+    // The means of the pass (hit, critical and damage all 0 when nothing
+    // could be used).
+    const double hit = s.n ? s.hit / s.n : 0, crit = s.n ? s.crit / s.n : 0;
+    const int64_t damage = s.n ? s.damage / s.n : 0;
     int length = 0;
     MakeActTimeLine(&self, &target, 0, &length, land, 0);
     const int actions = self.m_vActTime.Count();
