@@ -48,15 +48,6 @@ const VECTOR_CLASS<cAcqSkill> *SlotsOf(const cChara &unit, int list)
 
 // Back to the ally's command menu: the level of this phase popped, the view
 // on the ally again (the target step may have moved it).
-void ReturnToCommandMenu(cMapScene &scene, cChara *ally, int sound)
-{
-    PlaySystemSE(sound);
-    g_MapCursor.Pop(1);
-    if (ally) scene.SetViewFromCell(UnitX(*ally), UnitY(*ally));
-    scene.m_nPhase = kMapPhaseUnitCommand;
-    scene.m_nStep = 2;
-}
-
 }  // namespace
 
 int cMapScene::SkillListTop(const cChara &unit)
@@ -84,7 +75,7 @@ void cMapScene::PhaseBattleTarget()
     cChara *ally = m_lpSelUnit;
     const int equipMode = g_System.m_nBattleMode == kBattleModeAuto;
     if (!ally) {
-        ReturnToCommandMenu(*this, nullptr, 3);
+        ReturnToCommandMenu(3);
         return;
     }
     CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
@@ -105,7 +96,7 @@ void cMapScene::PhaseBattleTarget()
             } else if (SelectSkillList(m_nSkillList, 0, kMenuMapAutoBattle)) {
                 c->nRow = 0;
             } else {
-                ReturnToCommandMenu(*this, ally, 3);
+                ReturnToCommandMenu(3);
                 return;
             }
             m_nListTop = c->nRow;
@@ -147,7 +138,7 @@ void cMapScene::PhaseBattleTarget()
         if (input.m_wButton & kButton2) {
             // The skill set when the phase began comes back, or none.
             ally->SetEquipSkill(m_nHeldSkillList, m_nHeldSkillEntry);
-            ReturnToCommandMenu(*this, ally, 2);
+            ReturnToCommandMenu(2);
             return;
         }
         DrawMap();
@@ -178,7 +169,7 @@ void cMapScene::PhaseBattleTarget()
             m_nStep = kStepAccepted;
         } else if (input.m_wButton & kButton2) {
             if (!equipMode) {
-                ReturnToCommandMenu(*this, ally, 2);
+                ReturnToCommandMenu(2);
                 return;
             }
             PlaySystemSE(2);

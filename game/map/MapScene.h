@@ -419,6 +419,9 @@ public:
     void PhaseEquip();  // 14
     void PhaseSkill();  // 15
     void PhaseStock();  // 16
+    // Back to the command menu (phase 10 step 2) with the sound: the list's
+    // cursor level is dropped and the view returns to the acting unit.
+    void ReturnToCommandMenu(int sound);
     // The stock entries that phase 16 shows (the party's stock of the list).
     const VECTOR_CLASS<cHasSkill> *m_lpShownStock = nullptr;
     static int IsBattleSkillUsable(const cChara *unit, const cAcqSkill &entry, int checkSp);

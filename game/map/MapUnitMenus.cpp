@@ -58,17 +58,6 @@ VECTOR_CLASS<cHasSkill> *StockOf(int list)
     return list >= 0 && list < g_Party.m_vStock.Count() ? &g_Party.m_vStock[size_t(list)] : nullptr;
 }
 
-// Back to the command menu (phase 10 step 2): the list's cursor level is
-// dropped and the view returns to the acting unit's cell.
-void ReturnToCommandMenu(cMapScene &scene, int sound)
-{
-    PlaySystemSE(sound);
-    g_MapCursor.Pop(1);
-    if (scene.m_lpSelUnit) scene.SetViewFromCell(UnitX(*scene.m_lpSelUnit), UnitY(*scene.m_lpSelUnit));
-    scene.m_nPhase = kMapPhaseUnitCommand;
-    scene.m_nStep = 2;
-}
-
 // One frame of a menu's list step: the list switch, the vertical movement
 // and, unless a button decided, the drawing. Returns 1 for button 1 on a row
 // of the list, 2 for button 2, 0 otherwise.
@@ -200,12 +189,21 @@ void RunTargetStep(cMapScene &scene, const UnitMenu &menu)
 
 }  // namespace
 
+void cMapScene::ReturnToCommandMenu(int sound)
+{
+    PlaySystemSE(sound);
+    g_MapCursor.Pop(1);
+    if (m_lpSelUnit) SetViewFromCell(UnitX(*m_lpSelUnit), UnitY(*m_lpSelUnit));
+    m_nPhase = kMapPhaseUnitCommand;
+    m_nStep = 2;
+}
+
 void cMapScene::PhaseEquip()
 {
     cChara *unit = m_lpSelUnit;
     if (m_nStep == 0) {
         if (g_System.m_nBattleMode != kBattleModeAuto || !unit) {
-            ReturnToCommandMenu(*this, 3);
+            ReturnToCommandMenu(3);
             return;
         }
         CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
@@ -217,7 +215,7 @@ void cMapScene::PhaseEquip()
             m_nSkillList = list;
             c->nRow = entry;
         } else if (!SelectSkillList(m_nSkillList, 0, kEquipMenu.kind)) {
-            ReturnToCommandMenu(*this, 3);
+            ReturnToCommandMenu(3);
             return;
         }
         m_nSkillSel = -1;
@@ -226,7 +224,7 @@ void cMapScene::PhaseEquip()
     }
     const int r = RunUnitMenuList(*this, kEquipMenu);
     if (r == 2) {
-        ReturnToCommandMenu(*this, 2);
+        ReturnToCommandMenu(2);
     } else if (r == 1) {
         // Equipping is free: the list stays open for another choice.
         const int row = g_MapCursor.m_lpCurrent->nRow;
@@ -249,7 +247,7 @@ void cMapScene::PhaseSkill()
         m_nSkillListCount = CountUsableSkillLists(kSkillMenu.kind);
         int row = 0;
         if (!unit || m_nSkillListCount == 0 || !unit->RestoreListPos_Kind6(m_nSkillList, row)) {
-            ReturnToCommandMenu(*this, 3);
+            ReturnToCommandMenu(3);
             return;
         }
         c->nRow = row;
@@ -263,7 +261,7 @@ void cMapScene::PhaseSkill()
     }
     const int r = RunUnitMenuList(*this, kSkillMenu);
     if (r == 2) {
-        ReturnToCommandMenu(*this, 2);
+        ReturnToCommandMenu(2);
     } else if (r == 1) {
         if (!IsMapSkillUsable(unit, (*m_lpShownSkills)[size_t(g_MapCursor.m_lpCurrent->nRow)])) {
             PlaySystemSE(3);
@@ -282,7 +280,7 @@ void cMapScene::PhaseStock()
         m_nSkillListCount = CountUsableSkillLists(kStockMenu.kind);
         int row = 0;
         if (!unit || m_nSkillListCount == 0) {
-            ReturnToCommandMenu(*this, 3);
+            ReturnToCommandMenu(3);
             return;
         }
         // 0 only says that the remembered place was not kept: the list is
@@ -299,7 +297,7 @@ void cMapScene::PhaseStock()
     }
     const int r = RunUnitMenuList(*this, kStockMenu);
     if (r == 2) {
-        ReturnToCommandMenu(*this, 2);
+        ReturnToCommandMenu(2);
     } else if (r == 1) {
         if (!IsMapStockUsable(unit, (*m_lpShownStock)[size_t(g_MapCursor.m_lpCurrent->nRow)])) {
             PlaySystemSE(3);
