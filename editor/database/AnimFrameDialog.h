@@ -6,10 +6,10 @@
 // graphic is drawn on every message.
 #include "data/Anim.h"
 #include "editor/database/AnimPages.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dialog.h"
 
 template <class Frame>
 class DLG_DB_ANIM_FRAME : public DLG_CLASS {

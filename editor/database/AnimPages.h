@@ -11,12 +11,12 @@
 #include "data/Anim.h"
 #include "data/AnimSeq.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dib.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dib.h"
 
 // The editor-wide preview sequencer, empty until a page loads it.
 extern ANIM_SEQ_CLASS g_AnimPreviewSeq;

@@ -5,7 +5,7 @@
 #include "data/OptionLists.h"
 #include "editor/database/DatabaseWindow.h"
 #include "editor/database/MediaFilePage.h"
-#include "editor/framework/Bgm.h"
+#include "framework/Bgm.h"
 #include "editor/stage/EditorApp.h"
 
 DLG_DB_BACK *g_lpDbBack = nullptr;

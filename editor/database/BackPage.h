@@ -6,11 +6,11 @@
 // shows the colour as its edits read.
 #include "data/Media.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlPicture.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlPicture.h"
 
 class DLG_DB_BACK;
 extern DLG_DB_BACK *g_lpDbBack;  // the live instance; null while none exists

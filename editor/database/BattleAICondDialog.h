@@ -6,8 +6,8 @@
 // the conditions, and write into it only on OK.
 #include "data/BattleAI.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditVal.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditVal.h"
 
 class DLG_BATTLEAI_COND;
 extern DLG_BATTLEAI_COND *g_lpDlgBattleAICond;  // the live instance; null while none exists

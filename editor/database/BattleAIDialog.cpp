@@ -7,7 +7,7 @@
 #include "editor/database/BattleAICondDialog.h"
 #include "editor/database/EnemyPage.h"
 #include "editor/database/SkillRefNames.h"
-#include "editor/framework/SkillNameLists.h"
+#include "framework/SkillNameLists.h"
 
 DLG_BATTLEAI *g_lpDlgBattleAI = nullptr;
 

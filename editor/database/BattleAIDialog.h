@@ -9,9 +9,9 @@
 
 #include "data/BattleAI.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlList.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlList.h"
 
 class DLG_BATTLEAI;
 extern DLG_BATTLEAI *g_lpDlgBattleAI;  // the live instance; null while none exists

@@ -3,7 +3,7 @@
 
 #include "data/Database.h"
 #include "editor/database/DatabaseWindow.h"
-#include "editor/framework/Bgm.h"
+#include "framework/Bgm.h"
 #include "editor/stage/EditorApp.h"
 
 DLG_DB_BGM *g_lpDbBgm = nullptr;

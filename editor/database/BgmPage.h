@@ -4,7 +4,7 @@
 // that loops until the database window closes or other music plays.
 #include "data/Media.h"
 #include "editor/database/MediaFilePage.h"
-#include "editor/framework/ChoiceControls.h"
+#include "framework/ChoiceControls.h"
 
 class DLG_DB_BGM;
 extern DLG_DB_BGM *g_lpDbBgm;  // the live instance; null while none exists

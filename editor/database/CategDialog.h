@@ -7,10 +7,10 @@
 
 #include "data/Categ.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlPicture.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlPicture.h"
 
 class DLG_CATEG;
 extern DLG_CATEG *g_lpDlgCateg;  // the live instance; null while none exists

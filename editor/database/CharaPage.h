@@ -10,7 +10,7 @@
 #include "data/Project.h"
 #include "editor/database/CharaParamIds.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/CtrlEditVal.h"
+#include "framework/CtrlEditVal.h"
 
 // The ids of the nine "ゲーム値" and the nine "参考値" texts, HP .. 敏捷 (the
 // ally and the enemy page show their values under the same ids).

@@ -10,7 +10,7 @@
 #include "editor/database/DatabaseWindow.h"
 #include "editor/database/OrgSlotDialog.h"
 #include "editor/database/SenseDialog.h"
-#include "editor/framework/SkillNameLists.h"
+#include "framework/SkillNameLists.h"
 #include "editor/stage/ChooserNames.h"
 #include "editor/stage/SelectGraphic.h"
 #include "editor/stage/StageDraw.h"

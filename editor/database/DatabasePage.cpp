@@ -4,7 +4,7 @@
 #include <prsht.h>
 
 #include "editor/database/DatabaseWindow.h"
-#include "editor/framework/InputDialogs.h"
+#include "framework/InputDialogs.h"
 #include "editor/stage/StageMainDlg.h"
 
 const uint16_t kDbRecordListKeys[kListOpCount] = {ID_LIST_KEY_CUT, ID_LIST_KEY_COPY, ID_LIST_KEY_PASTE,

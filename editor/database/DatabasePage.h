@@ -18,10 +18,10 @@
 #include <string>
 
 #include "data/Containers.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 #include "editor/resources/resource.h"
 
 class PROP_DATABASE;

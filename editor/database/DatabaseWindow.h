@@ -7,7 +7,7 @@
 // the main stage window takes over again (DLG_MAIN::AfterDatabaseEdit).
 #include "editor/database/DatabasePage.h"
 #include "editor/database/SkillSheet.h"
-#include "editor/framework/PropSheet.h"
+#include "framework/PropSheet.h"
 
 class DLG_MAIN;
 

@@ -1,7 +1,7 @@
 // The database window's sub-dialog base.
 #include "editor/database/DbSubDialog.h"
 
-#include "editor/framework/ChoiceControls.h"
+#include "framework/ChoiceControls.h"
 
 DLG_DBSUB::DLG_DBSUB(int resourceId, DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef, int bCenter)
     : DLG_CLASS(resourceId, parent, 1, windowList, placeRef, bCenter)

@@ -18,9 +18,9 @@
 #include "data/Containers.h"
 #include "data/Report.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/CtrlListBase.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlList.h"
+#include "framework/CtrlListBase.h"
+#include "framework/Dialog.h"
 
 class DLG_DBSUB : public DLG_CLASS {
 public:

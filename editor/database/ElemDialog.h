@@ -4,7 +4,7 @@
 // working copy and written into it only on OK.
 #include "data/SystemRecords.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/CtrlEditStr.h"
+#include "framework/CtrlEditStr.h"
 
 class DLG_ELEM;
 extern DLG_ELEM *g_lpDlgElem;  // the live instance; null while none exists

@@ -8,7 +8,7 @@
 #include "editor/database/BattleAIDialog.h"
 #include "editor/database/DatabaseWindow.h"
 #include "editor/database/SymbolPreview.h"
-#include "editor/framework/NameLists.h"
+#include "framework/NameLists.h"
 #include "editor/stage/ChooserNames.h"
 #include "editor/stage/EditorApp.h"
 

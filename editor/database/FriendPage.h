@@ -9,11 +9,11 @@
 
 #include "data/Friend.h"
 #include "editor/database/CharaPage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlPicture.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlPicture.h"
 
 class DLG_DBFRIEND;
 extern DLG_DBFRIEND *g_lpDbFriend;  // the live instance; null while none exists

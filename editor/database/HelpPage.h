@@ -6,8 +6,8 @@
 
 #include "data/Help.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
 
 class DLG_DB_HELP;
 extern DLG_DB_HELP *g_lpDbHelp;  // the live instance; null while none exists

@@ -6,7 +6,7 @@
 #include "data/Vocabulary.h"
 #include "editor/database/SkillRefNames.h"
 #include "editor/database/SkillTypePage.h"
-#include "editor/framework/NameLists.h"
+#include "framework/NameLists.h"
 
 DLG_INFL *g_lpDlgInfl = nullptr;
 

@@ -7,8 +7,8 @@
 
 #include "data/Infl.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditVal.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditVal.h"
 
 class DLG_INFL;
 extern DLG_INFL *g_lpDlgInfl;  // the live instance; null while none exists

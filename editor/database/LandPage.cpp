@@ -7,7 +7,7 @@
 #include "editor/database/ClassPage.h"
 #include "editor/database/DatabaseWindow.h"
 #include "editor/database/SymbolPreview.h"
-#include "editor/framework/NameLists.h"
+#include "framework/NameLists.h"
 #include "editor/stage/EditorPictures.h"
 #include "editor/stage/SelectGraphic.h"
 

@@ -8,11 +8,11 @@
 
 #include "data/Land.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlPicture.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlPicture.h"
 
 class DLG_DBLAND;
 extern DLG_DBLAND *g_lpDbLand;  // the live instance; null while none exists

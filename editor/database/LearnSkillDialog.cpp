@@ -4,7 +4,7 @@
 #include "data/Strings.h"
 #include "editor/database/FriendPage.h"
 #include "editor/database/SkillRefNames.h"
-#include "editor/framework/SkillNameLists.h"
+#include "framework/SkillNameLists.h"
 
 DLG_LEARNSKILL *g_lpDlgLearnSkill = nullptr;
 

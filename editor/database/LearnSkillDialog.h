@@ -7,8 +7,8 @@
 
 #include "data/AcqSkill.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditVal.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditVal.h"
 
 class DLG_LEARNSKILL;
 extern DLG_LEARNSKILL *g_lpDlgLearnSkill;  // the live instance; null while none exists

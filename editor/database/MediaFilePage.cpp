@@ -2,7 +2,7 @@
 #include "editor/database/MediaFilePage.h"
 
 #include "data/Files.h"
-#include "editor/framework/FileDialogs.h"
+#include "framework/FileDialogs.h"
 
 const MEDIA_BROWSE kBrowsePicture = {"image\\picture\\", "画像の選択", "ImageFile ( *.png;*.bmp )\0*.png;*.bmp\0",
                                      "png;bmp"};

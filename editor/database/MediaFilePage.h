@@ -12,9 +12,9 @@
 #include <string>
 
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
 
 // What a page's browse step shows: the folder it starts in, the title, the
 // filter (display text and pattern, NUL-separated) and the default extension.

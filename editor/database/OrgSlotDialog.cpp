@@ -5,7 +5,7 @@
 #include "editor/database/ClassPage.h"
 #include "editor/database/SkillCategories.h"
 #include "editor/database/SlotDialog.h"
-#include "editor/framework/InputDialogs.h"
+#include "framework/InputDialogs.h"
 
 DLG_ORGSLOT *g_lpDlgOrgSlot = nullptr;
 

@@ -6,9 +6,9 @@
 #include "data/Categ.h"
 #include "data/Slot.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlList.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlList.h"
 
 class DLG_ORGSLOT;
 class DLG_SLOT;

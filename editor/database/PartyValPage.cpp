@@ -5,7 +5,7 @@
 #include "data/GValInfo.h"
 #include "data/Project.h"
 #include "editor/database/DatabaseWindow.h"
-#include "editor/framework/NameLists.h"
+#include "framework/NameLists.h"
 
 DLG_DB_PTVAL *g_lpDbPtVal = nullptr;
 

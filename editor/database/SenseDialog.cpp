@@ -6,7 +6,7 @@
 #include "data/Strings.h"
 #include "editor/database/ClassPage.h"
 #include "editor/database/SkillCategories.h"
-#include "editor/framework/InputDialogs.h"
+#include "framework/InputDialogs.h"
 
 DLG_SENSE *g_lpDlgSense = nullptr;
 

@@ -3,7 +3,7 @@
 // (the row selected in the page's sense list), one value per category of
 // that list, edited on a copy that OK writes into the page's edit buffer.
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/CtrlList.h"
+#include "framework/CtrlList.h"
 
 class DLG_SENSE;
 extern DLG_SENSE *g_lpDlgSense;  // the live instance; null while none exists

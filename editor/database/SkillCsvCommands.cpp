@@ -7,7 +7,7 @@
 #include "data/Report.h"
 #include "data/Strings.h"
 #include "editor/database/SkillCsvTable.h"
-#include "editor/framework/FileDialogs.h"
+#include "framework/FileDialogs.h"
 
 namespace {
 

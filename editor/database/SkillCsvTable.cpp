@@ -6,7 +6,7 @@
 #include "data/OptionLists.h"
 #include "data/Report.h"
 #include "data/Strings.h"
-#include "editor/framework/TextRules.h"
+#include "framework/TextRules.h"
 
 namespace {
 

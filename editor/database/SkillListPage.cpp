@@ -11,8 +11,8 @@
 #include "editor/database/SkillCategories.h"
 #include "editor/database/SkillSheet.h"
 #include "editor/database/SlotDialog.h"
-#include "editor/framework/NameLists.h"
-#include "editor/framework/WindowList.h"
+#include "framework/NameLists.h"
+#include "framework/WindowList.h"
 
 DLG_DBSKILLLIST *g_lpDbSkillList = nullptr;
 

@@ -8,10 +8,10 @@
 
 #include "data/SkillList.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
 
 class DLG_DBSKILLLIST;
 class DLG_CATEG;

@@ -11,12 +11,12 @@
 #include "editor/database/DatabasePage.h"
 #include "editor/database/SkillCsvCommands.h"
 #include "editor/database/SkillEnableRules.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Mci.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Mci.h"
 
 class DLG_DBSKILL;
 extern DLG_DBSKILL *g_lpDbSkill;  // the live instance; null while none exists

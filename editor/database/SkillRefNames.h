@@ -5,7 +5,7 @@
 // name past between an edit on the skill-list page and the next apply: a
 // name that does not exist shows as "？", and the entry keeps its numbers.
 #include "data/SkillList.h"
-#include "editor/framework/ChoiceControls.h"
+#include "framework/ChoiceControls.h"
 
 constexpr const char kMissingName[] = "？";
 

@@ -4,7 +4,7 @@
 // opens it; OK and Apply hand the skills back to that page's edit record and
 // working copy; nothing reaches the skill-list table before the database
 // window's own apply. The editor's idle step moves its previews.
-#include "editor/framework/PropSheet.h"
+#include "framework/PropSheet.h"
 
 class DLG_DBSKILL;
 class DLG_DBSKILLLIST;

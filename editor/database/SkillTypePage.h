@@ -7,9 +7,9 @@
 
 #include "data/CompatiType.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlPicture.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlPicture.h"
 
 class DLG_DBSKILLTYPE;
 extern DLG_DBSKILLTYPE *g_lpDbSkillType;  // the live instance; null while none exists

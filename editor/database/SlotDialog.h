@@ -9,10 +9,10 @@
 #include "data/Categ.h"
 #include "data/Slot.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/CtrlPicture.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlList.h"
+#include "framework/CtrlPicture.h"
 
 class DLG_SLOT;
 extern DLG_SLOT *g_lpDlgSlot;  // the live instance; null while none exists

@@ -3,7 +3,7 @@
 
 #include "data/Database.h"
 #include "editor/database/DatabaseWindow.h"
-#include "editor/framework/Mci.h"
+#include "framework/Mci.h"
 #include "editor/stage/EditorApp.h"
 
 DLG_DB_SOUND *g_lpDbSound = nullptr;

@@ -3,8 +3,8 @@
 // black, the chosen cell of the symbol sheet at its top left (16 x 16, or
 // stretched to the picture's size), shown. Without a sheet, or for a
 // number outside it, the preview stays black.
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/SymbolSheet.h"
+#include "framework/CtrlPicture.h"
+#include "framework/SymbolSheet.h"
 
 inline void DrawSymbolPreview(CTRL_PICTURE_CLASS &picture, int symbol, int size)
 {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/Database.h"
-#include "editor/framework/NameLists.h"
+#include "framework/NameLists.h"
 
 DLG_DBSYSTEM_PAGE::DLG_DBSYSTEM_PAGE(int tab, int resourceId, DLG_CLASS *owner, WindowList *windowList,
                                      const char *order)

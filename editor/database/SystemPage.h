@@ -14,10 +14,10 @@
 
 #include "data/Containers.h"
 #include "editor/database/DatabasePage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
 
 // The control kinds in a page's attach order.
 enum SystemCtrlKind : char {

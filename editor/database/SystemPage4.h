@@ -9,8 +9,8 @@
 
 #include "data/SystemRecords.h"
 #include "editor/database/SystemPage.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/CtrlPicture.h"
+#include "framework/CtrlList.h"
+#include "framework/CtrlPicture.h"
 
 class DLG_DBSYSTEM_4;
 extern DLG_DBSYSTEM_4 *g_lpDbSystem4;  // the live instance; null while none exists

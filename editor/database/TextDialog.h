@@ -8,9 +8,9 @@
 
 #include "data/Help.h"
 #include "editor/database/DbSubDialog.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlPicture.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlPicture.h"
 
 class DLG_TEXT;
 extern DLG_TEXT *g_lpDlgText;  // the live instance; null while none exists

@@ -10,7 +10,7 @@
 #include "editor/events/EActValues.h"
 #include "editor/events/EActWaitCursorWarp.h"
 #include "editor/events/EventSetDialog.h"
-#include "editor/framework/WindowList.h"
+#include "framework/WindowList.h"
 #include "editor/resources/resource.h"
 
 DLG_EVENTACT *g_lpEventActDlg = nullptr;

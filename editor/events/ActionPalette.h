@@ -7,10 +7,10 @@
 #include <string>
 
 #include "data/Event.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 
 class DLG_EVENTACTPLT;
 extern DLG_EVENTACTPLT *g_lpEventActPltDlg;

@@ -3,7 +3,7 @@
 #include "data/Database.h"
 #include "data/Vocabulary.h"
 #include "editor/events/EventSetDialog.h"
-#include "editor/framework/ComboPreview.h"
+#include "framework/ComboPreview.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChooserNames.h"
 #include "editor/stage/EditorApp.h"

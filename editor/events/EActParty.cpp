@@ -3,7 +3,7 @@
 #include "data/Friend.h"
 #include "data/SkillList.h"
 #include "data/Vocabulary.h"
-#include "editor/framework/SkillNameLists.h"
+#include "framework/SkillNameLists.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChooserNames.h"
 

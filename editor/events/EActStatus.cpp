@@ -3,7 +3,7 @@
 #include "data/GValInfo.h"
 #include "data/Project.h"
 #include "data/Vocabulary.h"
-#include "editor/framework/InputDialogs.h"
+#include "framework/InputDialogs.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChooserNames.h"
 

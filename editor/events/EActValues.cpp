@@ -5,7 +5,7 @@
 #include "data/Project.h"
 #include "data/Stage.h"
 #include "data/Vocabulary.h"
-#include "editor/framework/InputDialogs.h"
+#include "framework/InputDialogs.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChooserNames.h"
 

@@ -5,10 +5,10 @@
 #include <windows.h>
 
 #include "data/Event.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 
 class DLG_EVENT;
 extern DLG_EVENT *g_lpEventPltDlg;

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dialog.h"
 
 class DLG_CHIPSHEET : public DLG_CLASS {
 public:

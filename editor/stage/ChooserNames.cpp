@@ -8,7 +8,7 @@
 #include "data/Media.h"
 #include "data/SkillList.h"
 #include "data/Stage.h"
-#include "editor/framework/NameLists.h"
+#include "framework/NameLists.h"
 
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table, const char *firstText,
                   int start, int bNumbered, int digits, int base)

@@ -3,7 +3,7 @@
 // editor and the database pages draw from, and four composite sheets built
 // from them for the graphic chooser. Loaded once by the project load; entry
 // 19 (the world-map background) is reloaded by the world-map editor.
-#include "editor/framework/Dib.h"
+#include "framework/Dib.h"
 
 enum EditorPicture {
     kPicMapChip = 0,

@@ -6,7 +6,7 @@
 #include "data/Report.h"
 #include "data/Stage.h"
 #include "data/Vocabulary.h"
-#include "editor/framework/WindowList.h"
+#include "framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChooserNames.h"
 

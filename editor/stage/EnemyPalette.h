@@ -8,9 +8,9 @@
 #include <string>
 
 #include "data/Stage.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 
 class DLG_ENEMY;
 class DLG_ENEMY_SET;

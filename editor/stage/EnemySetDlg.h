@@ -9,11 +9,11 @@
 
 #include "data/MoveAI.h"
 #include "data/Stage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 
 class DLG_ENEMY_SET;
 extern DLG_ENEMY_SET *g_lpEnemySetDlg;

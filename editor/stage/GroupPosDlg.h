@@ -7,12 +7,12 @@
 #include <windows.h>
 
 #include "data/Stage.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlList.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dialog.h"
 
 class DLG_GROUPPOS_SET : public DLG_CLASS {
 public:

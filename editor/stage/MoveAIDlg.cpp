@@ -9,8 +9,8 @@
 #include "data/Stage.h"
 #include "data/Strings.h"
 #include "data/Vocabulary.h"
-#include "editor/framework/InputDialogs.h"
-#include "editor/framework/WindowList.h"
+#include "framework/InputDialogs.h"
+#include "framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChooserNames.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "data/MoveAI.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlList.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/Dialog.h"
 
 class DLG_MOVEAI;
 extern DLG_MOVEAI *g_lpMoveAIDlg;

@@ -5,10 +5,10 @@
 #include <windows.h>
 
 #include "data/MoveAI.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 
 class DLG_MOVEAITEMPLATE;
 extern DLG_MOVEAITEMPLATE *g_lpMoveAITemplateDlg;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 
 // The placement stored in window record `slot`, else at the main stage
 // window's right edge, 10 pixels below its top.

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "data/Report.h"
-#include "editor/framework/CtrlButton.h"
+#include "framework/CtrlButton.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/EditorPictures.h"

@@ -3,8 +3,8 @@
 // a grid; the cell under the mouse is framed, a click returns its number.
 #include <windows.h>
 
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dialog.h"
 
 class CTRL_BUTTON_CLASS;
 

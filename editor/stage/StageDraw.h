@@ -8,7 +8,7 @@
 // column, first row): view width / 32 + 1 columns and view height / 32 + 1
 // rows from the first cell; map cell (x, y) lands at
 // ((x - first column) x 32, (y - first row) x 32).
-#include "editor/framework/Dib.h"
+#include "framework/Dib.h"
 
 void DrawChipLayer(DIB_CLASS &dib, int w, int h, int firstX, int firstY);
 void DrawPlacedEnemies(DIB_CLASS &dib, int w, int h, int firstX, int firstY);

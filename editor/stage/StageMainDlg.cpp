@@ -12,7 +12,7 @@
 #include "data/Report.h"
 #include "data/Stage.h"
 #include "editor/events/EventPalette.h"
-#include "editor/framework/WindowList.h"
+#include "framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/ChipPalette.h"
 #include "editor/stage/EnemyPalette.h"

@@ -7,9 +7,9 @@
 #include <windows.h>
 
 #include "data/Event.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlList.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dialog.h"
 
 class DLG_MAIN;
 class DLG_CHIP;

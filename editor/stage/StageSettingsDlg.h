@@ -10,11 +10,11 @@
 #include <string>
 
 #include "data/Stage.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 
 class DLG_STAGE : public DLG_CLASS {
 public:

@@ -7,7 +7,7 @@
 #include "data/OptionLists.h"
 #include "data/Project.h"
 #include "data/Report.h"
-#include "editor/framework/FileDialogs.h"
+#include "framework/FileDialogs.h"
 #include "editor/resources/resource.h"
 
 DLG_TESTPLAY *g_lpDlgTestPlay = nullptr;

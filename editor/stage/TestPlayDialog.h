@@ -3,9 +3,9 @@
 // that hold only in a test play. OK writes "e_data\\Testplay.dat".
 #include <windows.h>
 
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/Dialog.h"
 
 class cTestPlay;
 

@@ -7,7 +7,7 @@
 // program when it is destroyed.
 #include <windows.h>
 
-#include "editor/framework/Window.h"
+#include "framework/Window.h"
 
 class DLG_MAIN;
 

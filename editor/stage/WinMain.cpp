@@ -9,7 +9,7 @@
 #include "data/Files.h"
 #include "data/Report.h"
 #include "data/SystemReport.h"
-#include "editor/framework/Dialog.h"
+#include "framework/Dialog.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EditorApp.h"
 

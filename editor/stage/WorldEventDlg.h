@@ -8,13 +8,13 @@
 #include <string>
 
 #include "data/WorldMap.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlList.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dialog.h"
 
 class DLG_WORLDEVENT_SET : public DLG_CLASS {
 public:

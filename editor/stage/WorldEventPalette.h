@@ -3,10 +3,10 @@
 // of event templates (the selected one is what the world-map pen places) and
 // three check boxes that decide how placing works.
 #include "data/WorldMap.h"
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlButton.h"
-#include "editor/framework/CtrlList.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlButton.h"
+#include "framework/CtrlList.h"
+#include "framework/Dialog.h"
 
 class DLG_WORLDEVENT;
 extern DLG_WORLDEVENT *g_lpWorldEventDlg;

@@ -12,7 +12,7 @@
 #include "data/Project.h"
 #include "data/Report.h"
 #include "data/WorldMapEditState.h"
-#include "editor/framework/WindowList.h"
+#include "framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/EditorPictures.h"

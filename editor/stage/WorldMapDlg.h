@@ -7,8 +7,8 @@
 #include <windows.h>
 
 #include "data/WorldMap.h"
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dialog.h"
 
 class DLG_WORLDMAP;
 class DLG_WORLDCHIP;

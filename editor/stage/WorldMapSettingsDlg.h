@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "editor/framework/ChoiceControls.h"
-#include "editor/framework/CtrlEditStr.h"
-#include "editor/framework/CtrlEditVal.h"
-#include "editor/framework/CtrlPicture.h"
-#include "editor/framework/Dialog.h"
+#include "framework/ChoiceControls.h"
+#include "framework/CtrlEditStr.h"
+#include "framework/CtrlEditVal.h"
+#include "framework/CtrlPicture.h"
+#include "framework/Dialog.h"
 
 class cWorldMap;
 

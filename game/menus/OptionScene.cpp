@@ -6,7 +6,7 @@
 #include "data/Report.h"
 #include "data/System.h"
 #include "data/SystemRecords.h"
-#include "editor/framework/TextRules.h"
+#include "framework/TextRules.h"
 #include "game/battle/Party.h"
 #include "game/shell/Blit.h"
 #include "game/shell/Effects.h"

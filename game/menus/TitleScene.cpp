@@ -15,7 +15,7 @@
 #include "data/System.h"
 #include "data/SystemRecords.h"
 #include "data/WorldMap.h"
-#include "editor/framework/TextRules.h"
+#include "framework/TextRules.h"
 #include "game/map/EventCommon.h"
 #include "game/battle/Party.h"
 #include "game/menus/SaveSlots.h"

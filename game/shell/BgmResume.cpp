@@ -2,7 +2,7 @@
 // at the point it was left. Only the game does this; the music component of
 // both programs declares the operations.
 #include "data/Report.h"
-#include "editor/framework/Bgm.h"
+#include "framework/Bgm.h"
 
 namespace {
 

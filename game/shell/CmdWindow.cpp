@@ -3,7 +3,7 @@
 
 #include "data/Report.h"
 #include "data/SystemRecords.h"
-#include "editor/framework/TextRules.h"
+#include "framework/TextRules.h"
 #include "game/shell/Font.h"
 
 namespace {

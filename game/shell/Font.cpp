@@ -12,7 +12,7 @@
 #include "data/Files.h"
 #include "data/OptionLists.h"
 #include "data/Report.h"
-#include "editor/framework/TextRules.h"
+#include "framework/TextRules.h"
 #include "game/shell/Blit.h"
 #include "game/shell/DrawRecorder.h"
 #include "game/shell/Effects.h"

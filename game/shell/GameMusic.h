@@ -5,7 +5,7 @@
 // (WM_USER + 2, wParam = slot).
 #include <windows.h>
 
-#include "editor/framework/Bgm.h"
+#include "framework/Bgm.h"
 
 constexpr UINT WM_MUSIC_COMMAND = WM_USER + 2;
 constexpr int kMusicSlotCount = 5;

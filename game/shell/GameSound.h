@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/Containers.h"
-#include "editor/framework/SoundEffects.h"
+#include "framework/SoundEffects.h"
 
 class cEdSound;
 

@@ -7,7 +7,7 @@
 // play runs the debug keys F1 to F8.
 #include <windows.h>
 
-#include "editor/framework/Window.h"
+#include "framework/Window.h"
 
 constexpr UINT WM_RESTORE_DEVICE = WM_USER + 100;
 // The lParam of a WM_CLOSE that the player asked for (Esc, the close box).

@@ -4,7 +4,7 @@
 
 #include "data/Report.h"
 #include "data/SystemRecords.h"
-#include "editor/framework/TextRules.h"
+#include "framework/TextRules.h"
 #include "game/shell/MenuServices.h"
 
 int cCmd::GetCursorPos(int number, const VECTOR_CLASS<cCmd> &list)

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "data/Report.h"
-#include "editor/framework/SoundEffects.h"
+#include "framework/SoundEffects.h"
 #include "game/shell/GameMusic.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/Thread.h"

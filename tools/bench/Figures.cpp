@@ -19,7 +19,7 @@
 #include "data/Stage.h"
 #include "data/WorldMap.h"
 #include "data/WorldMapEditState.h"
-#include "editor/framework/Dib.h"
+#include "framework/Dib.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageDraw.h"
 #include "editor/stage/StageMainDlg.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/vox/OggWrite.h"
-#include "editor/framework/tests/music/MusicTestSupport.h"
+#include "framework/tests/music/MusicTestSupport.h"
 
 std::string WriteToneOgg(const std::string &path, int ms, int rate, int channels)
 {

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "audio/vox/tests/VoxTestSupport.h"
-#include "editor/framework/Bgm.h"
-#include "editor/framework/tests/music/MusicTestSupport.h"
+#include "framework/Bgm.h"
+#include "framework/tests/music/MusicTestSupport.h"
 #include "tests/common/TempDir.h"
 #include "tools/make_default_project/DefaultProject.h"
 

@@ -12,7 +12,7 @@
 #include "data/Help.h"
 #include "editor/database/HelpPage.h"
 #include "editor/database/TextDialog.h"
-#include "editor/framework/TextRules.h"
+#include "framework/TextRules.h"
 #include "tests/common/ScreenShot.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "data/tests/TestSupport.h"
 #include "editor/database/DatabaseWindow.h"
 #include "editor/database/tests/DatabaseProgramFixture.h"
-#include "editor/framework/tests/FileDialogDriver.h"
+#include "framework/tests/FileDialogDriver.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/tests/EditorProcess.h"
 #include "tests/common/ScreenShot.h"

@@ -22,8 +22,8 @@
 #include "editor/database/BgmPage.h"
 #include "editor/database/PicturePage.h"
 #include "editor/database/SoundPage.h"
-#include "editor/framework/Mci.h"
-#include "editor/framework/tests/FileDialogDriver.h"
+#include "framework/Mci.h"
+#include "framework/tests/FileDialogDriver.h"
 #include "tests/common/ScreenShot.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "editor/database/ClassPage.h"
 #include "editor/database/SkillCategories.h"
 #include "editor/database/SkillListPage.h"
-#include "editor/framework/SymbolSheet.h"
+#include "framework/SymbolSheet.h"
 #include "tests/common/ScreenShot.h"
 
 namespace {

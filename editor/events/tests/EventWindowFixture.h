@@ -22,7 +22,7 @@
 #include "editor/events/ActionChooser.h"
 #include "editor/events/EventSetDialog.h"
 #include "editor/events/tests/EventTestSupport.h"
-#include "editor/framework/SymbolSheet.h"
+#include "framework/SymbolSheet.h"
 #include "editor/stage/StageMainDlg.h"
 #include "tests/common/TempDir.h"
 

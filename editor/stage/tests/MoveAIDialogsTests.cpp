@@ -34,7 +34,7 @@
 #include "data/Stage.h"
 #include "data/VectorSerial.h"
 #include "data/tests/TestSupport.h"
-#include "editor/framework/WindowList.h"
+#include "framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EnemySetDlg.h"
 #include "editor/stage/MoveAIDlg.h"

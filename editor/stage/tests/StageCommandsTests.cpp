@@ -39,7 +39,7 @@
 #include "data/ProjectPaths.h"
 #include "data/Stage.h"
 #include "data/tests/TestSupport.h"
-#include "editor/framework/tests/FileDialogDriver.h"
+#include "framework/tests/FileDialogDriver.h"
 #include "editor/stage/ChipPalette.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/ProjectLoad.h"

@@ -14,7 +14,7 @@
 #include "data/EditState.h"
 #include "data/Project.h"
 #include "data/tests/TestSupport.h"
-#include "editor/framework/Dialog.h"
+#include "framework/Dialog.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageMainDlg.h"

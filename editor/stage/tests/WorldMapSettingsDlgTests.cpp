@@ -22,7 +22,7 @@
 #include "data/Project.h"
 #include "data/WorldMap.h"
 #include "data/tests/TestSupport.h"
-#include "editor/framework/Dialog.h"
+#include "framework/Dialog.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EditorPictures.h"
 #include "editor/stage/WorldMapDialogs.h"

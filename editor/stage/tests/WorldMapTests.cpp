@@ -38,7 +38,7 @@
 #include "data/WorldMap.h"
 #include "data/WorldMapEditState.h"
 #include "data/tests/TestSupport.h"
-#include "editor/framework/WindowList.h"
+#include "framework/WindowList.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EditHistory.h"
 #include "editor/stage/EditorApp.h"

@@ -15,7 +15,7 @@
 
 #include "data/Friend.h"
 #include "data/Skill.h"
-#include "editor/framework/SoundEffects.h"
+#include "framework/SoundEffects.h"
 #include "game/shell/GameOption.h"
 #include "game/shell/GameStart.h"
 #include "game/shell/Input.h"

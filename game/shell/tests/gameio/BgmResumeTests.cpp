@@ -18,7 +18,7 @@
 
 #include "data/Report.h"
 #include "data/tests/TestSupport.h"
-#include "editor/framework/Bgm.h"
+#include "framework/Bgm.h"
 
 namespace {
 
