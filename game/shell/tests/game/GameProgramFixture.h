@@ -1,0 +1,241 @@
+#pragma once
+// The road of the game-program tests: the game program itself under Xvfb,
+// started on a copy of the generated default project, its boxes answered
+// and its keys pressed from outside the process, its screens read back as
+// pixels of the desktop.
+//  - Game: one started game process, its windows, error boxes and exit
+//  - GameProgram: the test fixture (the project copied into a fresh folder,
+//    a stage entrance beside the world map's start, a saved leader)
+//  - keys, pixels and screenshots: PressKey, WaitPixel, PressUntilPixel,
+//    SaveScreen
+//  - the road: from the title to the preparation scene, to the world map,
+//    into the stage beside the start, the leader placed and the stage
+//    started; the map's menu pointer and the preparation menu's arrow
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "data/Class.h"
+#include "data/Enemy.h"
+#include "data/Event.h"
+#include "data/Friend.h"
+#include "data/SkillList.h"
+#include "data/Stage.h"
+#include "data/tests/TestSupport.h"
+#include "game/shell/tests/game/GameFixture.h"
+
+namespace gameprogram {
+
+using gametest::WinePath;
+
+// The visible window of a process with this class and title (either may be
+// null: any).
+HWND FindProcessWindow(DWORD pid, const char *className, const char *title);
+
+// One started game program.
+class Game {
+public:
+    Game() = default;
+    Game(const Game &) = delete;
+    Game &operator=(const Game &) = delete;
+    ~Game();
+    bool Start(int show);
+    DWORD Pid() const { return pi_.dwProcessId; }
+    bool Running() const;
+    // Waits for the exit, pumping this thread's messages (a stand-in editor
+    // window receives the game's notifications meanwhile).
+    bool WaitExit(DWORD ms, DWORD *code);
+    // Waits for a window of the process, answering error boxes ("エラー",
+    // e.g. the missing outside Ogg library) with OK on the way.
+    HWND WaitWindow(const char *className, const char *title, DWORD ms = 40000);
+    void AnswerErrorBoxes();
+    // The texts of the error boxes answered, one a line.
+    std::string ErrorBoxes() const;
+    std::vector<std::string> errorTexts;
+
+private:
+    PROCESS_INFORMATION pi_ = {};
+};
+
+// Posts the message to the game's window (WM_CLOSE, or Esc as a key) and
+// waits for the game to end with exit code 0.
+::testing::AssertionResult EndsWithExitZero(Game &game, HWND wnd, UINT msg = WM_CLOSE);
+// Esc as the window's key: at the title it ends the game at once.
+constexpr UINT kEscKey = WM_KEYDOWN;
+
+// --- keys, pixels and screenshots -----------------------------------------
+
+// Presses and releases one key (the game reads the keyboard's state once a
+// frame), with time for the game to see both.
+void PressKey(HWND wnd, WORD vk, DWORD holdMs = 250);
+// Waits until the pixel at a client point has the colour (0xRRGGBB).
+bool WaitPixel(Game &game, HWND wnd, int x, int y, uint32_t rgb, int tenths = 100);
+// Presses the key until the pixel (x, y) shows rgb, pressing again only
+// while the screen before still shows its mark (mx, my, mrgb): a press
+// the scene did not take yet.
+bool PressUntilPixel(Game &game, HWND wnd, WORD vk, int mx, int my, uint32_t mrgb, int x, int y, uint32_t rgb);
+// The whole screen as "<screens>/<name>.png".
+void SaveScreen(const char *name);
+// The summed brightness of a w x h screen rectangle at (x, y), sampled
+// every `step` pixels.
+int Brightness(HWND wnd, int x, int y, int w, int h, int step);
+// The summed brightness of a 32 x 32 screen cell, sampled every 4 pixels.
+int CellBrightness(HWND wnd, int column, int row);
+
+// --- the road ---------------------------------------------------------------
+
+// The title's picture: the default project's colour at the window's centre.
+constexpr uint32_t kTitleCentre = 0x3C5496;
+
+// From the title through "続きから" and the newest slot to the preparation
+// scene. Each screen is waited for by a pixel of its own: the title's
+// centre, the load list's pointer on the first row, the preparation
+// scene's chips.
+::testing::AssertionResult ContinueToReady(Game &game, HWND wnd);
+// From the preparation scene to the world map (its black).
+::testing::AssertionResult ReadyToWorldMap(Game &game, HWND wnd);
+// From the world map's start onto the entrance right of it and
+// "ステージに挑む" (the question opens at once on "やっぱりやめる").
+void EnterTheStageRightOfTheStart(HWND wnd);
+// The whole road from the title into the stage whose entrance is right of
+// the start: succeeds once the stage's map covers the window (the game's
+// report otherwise).
+::testing::AssertionResult ContinueIntoStage(Game &game, HWND wnd);
+
+// The map's 16 x 16 menu pointer, its colour read where it first stands
+// (the stage-start menu's first row, (32, 192)).
+struct MenuPointer {
+    HWND wnd;
+    uint32_t colour;
+    explicit MenuPointer(HWND w) : wnd(w), colour(gametest::ScreenPixel(w, 36, 200)) {}
+    MenuPointer(HWND w, uint32_t c) : wnd(w), colour(c) {}
+    bool Shows(int x, int y) const { return gametest::ScreenPixel(wnd, x + 4, y + 8) == colour; }
+    // Waits up to three seconds for the pointer at (x, y).
+    bool At(int x, int y) const;
+    // Presses the key until the pointer stands at (x, y).
+    bool PressUntil(WORD vk, int x, int y) const;
+};
+
+// In the stage-start menu: "配置", roster slot 0 on the cursor's cell (the
+// start group's centre), back to the menu, "攻略開始" and "開始する".
+// Screenshots: placedShot once placed, questionShot at the start question.
+::testing::AssertionResult PlaceLeaderAndStart(HWND wnd, const MenuPointer &menu, const char *placedShot = nullptr,
+                                               const char *questionShot = nullptr);
+// With the cursor on an empty cell: the turn menu, "ターン終了", and the
+// question's "終了する" line (not yet decided).
+::testing::AssertionResult OpenTurnEndQuestion(HWND wnd, const MenuPointer &menu);
+
+// The preparation scene's menu (x 64, y 192, 16-pixel rows) and its arrow
+// (16 x 16 at the cursor), which tells where the scene is: a key is pressed
+// again until the arrow stands where it should, since the slow software
+// frames of the preparation screen can miss a short press.
+class ReadyMenu {
+public:
+    static constexpr int kX = 64, kY = 192;
+    explicit ReadyMenu(HWND wnd) : wnd_(wnd) {}
+    // Waits for the arrow on the first row and reads its colour once the
+    // fade-in has ended.
+    bool Find();
+    bool ArrowAt(int x, int y) const { return gametest::ScreenPixel(wnd_, x + 8, y + 8) == arrow_; }
+    std::function<bool()> To(int x, int y) const
+    {
+        return [this, x, y] { return ArrowAt(x, y); };
+    }
+    std::function<bool()> Gone(int x, int y) const
+    {
+        return [this, x, y] { return !ArrowAt(x, y); };
+    }
+    // Waits up to four seconds for the condition.
+    bool WaitFor(const std::function<bool()> &done) const;
+    // Presses the key until the condition holds (at most five presses).
+    bool Step(WORD vk, const std::function<bool()> &done) const;
+    // Presses the key until the arrow stands on the menu's row.
+    bool Row(int row, WORD vk) const;
+    // From the menu's "セーブ" row (7): slot 1's question answered
+    // "セーブする" (the save itself is the caller's to wait for).
+    bool SaveToSlotOne(const char *questionShot = nullptr) const;
+
+private:
+    HWND wnd_;
+    uint32_t arrow_ = 0;
+};
+
+// --- the project ------------------------------------------------------------
+
+// The class, skill, enemy and ally tables in memory, put back after the test.
+struct KeepTables {
+    VECTOR_CLASS<cClass> classes = g_vecClass;
+    VECTOR_CLASS<cSkillList> lists = g_vecSkillList;
+    VECTOR_CLASS<cEnemy> enemies = g_vecEnemy;
+    VECTOR_CLASS<cFriend> friends = g_vecFriend;
+    ~KeepTables()
+    {
+        g_vecFriend = friends;
+        g_vecClass = classes;
+        g_vecSkillList = lists;
+        g_vecEnemy = enemies;
+    }
+};
+
+// The default project's "ヒール" in skill list 0.
+constexpr int kHeal = 2;
+
+// Appends "Strike" (hit 100, 400 damage, stats ignored) and "Miss" (the same
+// at hit 0) to the list; the number of "Strike" ("Miss" follows it).
+int AddStrikeAndMiss(cSkillList &list);
+// A 20 x 15 stage of terrain 1 with the allies' start group 0 of one cell,
+// (3, 7).
+cStage FlatStage();
+// A page that puts the HP of the units it finds at 5: at the start of every
+// allies' turn for the allies (subject 1), of every enemies' turn for the
+// enemies of enemy group 1 (subject 2).
+cEvent WoundingEvent(int subject);
+// The project's data version set and its world map's start cell read (the
+// map in memory is reset).
+bool LoadWorldMapStart(int *x, int *y);
+// The stage saved as "data\\stage\\<name>.stg2" and an entrance to it put on
+// the project's world map one cell right of its start (the map in memory is
+// reset).
+bool SaveStageBesideTheStart(cStage &stage, const char *name);
+// Slot 0 (the newest): one ally "Lead" of class 1 leading a party on the
+// world map's cell (x, y); the roster and party in memory are reset.
+bool SaveLeadAt(int x, int y);
+// Every allies' turn lasts until the turn menu ends it, and battles are
+// fought by hand (the settings saved).
+bool SaveManualTurns();
+// A stage start event (trigger 21) of one page whose actions are given as
+// {kind, integers...}.
+cEvent StartEvent(std::initializer_list<std::vector<int>> actions);
+// The roster and party reset for a new game, the party on the world map's
+// cell (x, y), and ally 0 "Lead" of class 1: the leader to be, for the
+// caller to equip before SaveWithLead.
+cFriend &NewLeadAt(int x, int y);
+// Slot 0 (the newest) with ally 0 leading; the roster and party in memory
+// are reset afterwards.
+bool SaveWithLead();
+// The row of an action command in the command menu of a unit with no enemy
+// beside it (the special command and "闘う" are gone); -1 when absent.
+int CommandRow(int command);
+
+// Starts the game and waits for its window with the title.
+::testing::AssertionResult LaunchGame(Game &game, HWND *wnd, const std::string &title, int show = SW_SHOWNORMAL);
+
+class GameProgram : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Starts the game and waits for its window with the game's title.
+    ::testing::AssertionResult Launch(Game &game, HWND *wnd, int show = SW_SHOWNORMAL)
+    {
+        return LaunchGame(game, wnd, title_, show);
+    }
+
+    testsupport::TempFolder folder_;
+    std::string title_;
+};
+
+}  // namespace gameprogram
