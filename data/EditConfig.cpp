@@ -169,9 +169,11 @@ int LoadEditConfig()
 int LoadTestPlay(int systemVersion)
 {
     if (g_TestPlay.Load(g_strPathTestPlay)) return 1;
-    // A damaged file leaves zeros behind; a test play needs the defaults.
-    g_TestPlay.SetDefault();
+    // A failed load leaves the record as it was: the editor loads one project
+    // per run, so that is still the constructor's defaults. Older projects keep
+    // the program to start in the editor settings.
     if (systemVersion < kVerTestPlayFile) {
+        g_TestPlay.SetDefault();
         g_TestPlay.m_bAutoDetect = g_EditConfig.m_bOldTestAutoDetect;
         g_TestPlay.m_strGamePath = g_EditConfig.m_strOldTestPath;
         g_TestPlay.m_nTraining = 2;

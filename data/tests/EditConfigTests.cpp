@@ -222,9 +222,16 @@ TEST_F(EditConfigTest, ProjectsBefore221TakeTheProgramFromTheEditorSettings)
     EXPECT_EQ("C:\\game\\Game.exe", g_TestPlay.m_strGamePath);
     EXPECT_EQ(2, g_TestPlay.m_nTraining);
 
+    // From 221 on a missing file leaves the record as it was: at the editor's
+    // one project load per run, the constructor's defaults.
+    g_TestPlay = cTestPlay();
     EXPECT_EQ(0, LoadTestPlay(221));
     EXPECT_EQ(1, g_TestPlay.m_bAutoDetect);
     EXPECT_EQ("", g_TestPlay.m_strGamePath);
+    EXPECT_EQ(2, g_TestPlay.m_nTraining);
+    g_TestPlay.m_nLearnLevel = 4;
+    EXPECT_EQ(0, LoadTestPlay(221));
+    EXPECT_EQ(4, g_TestPlay.m_nLearnLevel);
 
     cTestPlay saved;
     saved.m_nLearnLevel = 3;

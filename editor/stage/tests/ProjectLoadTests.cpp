@@ -111,7 +111,8 @@ TEST_F(ProjectLoadTest, OldSystemTakesTheTestPlayProgramFromTheEditorSettings)
         WriteSystemAtVersion(version);
         g_EditConfig.m_bOldTestAutoDetect = 0;
         g_EditConfig.m_strOldTestPath = "game\\Old.exe";
-        g_TestPlay.m_nTraining = 0;
+        g_TestPlay = cTestPlay();
+        if (version == 220) g_TestPlay.m_nTraining = 0;
         ASSERT_EQ(LoadProject(), 1);
         const cTestPlay defaults;
         if (version == 220) {
