@@ -52,7 +52,7 @@ inline void FixupElem(char &) {}
 
 inline void ReadElem(std::string &e, HANDLE f) { StrRead(e, f); }
 inline void WriteElem(std::string &e, HANDLE f) { StrWrite(e, f); }
-inline bool EqualElem(const std::string &a, const std::string &b) { return strcmp(a.c_str(), b.c_str()) == 0; }
+inline bool EqualElem(const std::string &a, const std::string &b) { return lstrcmpA(a.c_str(), b.c_str()) == 0; }
 inline void FixupElem(std::string &e) { StrRemoveCR(e); }
 
 inline void ReadElem(POINT &e, HANDLE f)
