@@ -137,7 +137,7 @@ void DLG_EVENTACTPLT::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_EVENTACTPLT_OK:
         UpdateData();
         g_vecEventActPlt = *m_pData;
-        SaveVectorFile(g_vecEventActPlt, g_strPathEventActionPlt);  // a failed write is not reported
+        SaveVectorFile(g_vecEventActPlt, g_strPathEventActionPlt);  // a failed write shows the save error box
         End(1);
         return;
     case IDC_EVENTACTPLT_CANCEL:

@@ -459,7 +459,7 @@ int DLG_EVENT_SET::Confirm()
         *m_pSource = m_Edit;
     } else {
         *m_pSource = m_Edit;
-        m_pSource->Save(g_strPathStartEvent);  // a failed write is not reported
+        m_pSource->Save(g_strPathStartEvent);  // a failed write shows the save error box
     }
     End(IDOK);
     return 1;

@@ -362,7 +362,7 @@ TEST_F(MapMessageTest, PlacesAndFollowingTheScreen)
     const Edge edges[] = {
         {538, 428, 538, 428},   // right and bottom edges at 638, 478: kept
         {539, 429, 540, 430},   // one further: to 640 - w, 480 - h
-        {630, 0, 540, 0},       // the specified case: x 630, width 100
+        {630, 0, 540, 0},       // x 630, width 100: pulled back to 540
         {-1, -5, 0, 0},         // left and top
     };
     for (const Edge &e : edges) {
