@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "data/Motion.h"
 #include "data/ProjectPaths.h"
 #include "data/Report.h"
 #include "data/System.h"
@@ -172,10 +173,7 @@ void cOptionScene::PhaseMain()
         if (input.m_wDirection & kInputUp) change = 1;
         if (input.m_wDirection & kInputDown) change = -1;
         if (change && m_lpEdited) {
-            int v = *m_lpEdited + change;
-            if (v < m_nMin) v = m_nMax;
-            if (v > m_nMax) v = m_nMin;
-            *m_lpEdited = v;
+            AddClampValue(m_lpEdited, change, m_nMin, m_nMax);
             if (m_lpEdited == &g_Option.m_nSeStep) ApplyVolume();
             DrawCanvas();
         }
