@@ -66,7 +66,7 @@ public:
     int LoadPng(const char *path, const PICTURE_REQUEST &request, int bReportMissing);
     int LoadBmp(const char *path, const PICTURE_REQUEST &request, int bReportMissing);
     int LoadPicture(const PICTURE_REQUEST &request);
-    int LoadPictureByName(const char *name, int bitCount, int bMask, int flipW, int flipH);
+    int LoadPictureSized(const char *name, int bitCount, int bMask, int flipW, int flipH);
 
     BOOL Blt(int x, int y, int w, int h, const DIB_CLASS &src, int sx, int sy, int bNoMask);
     BOOL StretchBlt(int dx, int dy, int dw, int dh, const DIB_CLASS &src,

@@ -314,7 +314,7 @@ int DIB_CLASS::LoadBmp(const char *path, const PICTURE_REQUEST &request, int bRe
     return result;
 }
 
-int DIB_CLASS::LoadPictureByName(const char *name, int bitCount, int bMask, int flipW, int flipH)
+int DIB_CLASS::LoadPictureSized(const char *name, int bitCount, int bMask, int flipW, int flipH)
 {
     PICTURE_REQUEST request;
     lstrcpynA(request.szFileName, name, sizeof request.szFileName);

@@ -25,7 +25,7 @@ int LoadSymbolSheet()
     if (g_dibSymbolImages.m_hDC) return 1;
     if (!SheetExists()) return 0;
     // The colour key as every sheet of icons has it.
-    return g_dibSymbolImages.LoadPictureByName(kSymbolSheet, 24, 1, 0, 0) && g_dibSymbolImages.m_hDC ? 1 : 0;
+    return g_dibSymbolImages.LoadPictureSized(kSymbolSheet, 24, 1, 0, 0) && g_dibSymbolImages.m_hDC ? 1 : 0;
 }
 
 int SymbolCount()

@@ -496,13 +496,13 @@ TEST_F(DibTest, BaseNameTakesPngBeforeBmp)
     DeleteFileA(PathOf("image\\b.png").c_str());
 
     DIB_CLASS dib;
-    ASSERT_EQ(1, dib.LoadPictureByName(PathOf("image\\a.*").c_str(), 24, 0, 0, 0));
+    ASSERT_EQ(1, dib.LoadPictureSized(PathOf("image\\a.*").c_str(), 24, 0, 0, 0));
     EXPECT_EQ((Bytes{0, 0, 200}), PixelBgr(dib, 0, 0));
-    ASSERT_EQ(1, dib.LoadPictureByName(PathOf("image\\b.*").c_str(), 24, 0, 0, 0));
+    ASSERT_EQ(1, dib.LoadPictureSized(PathOf("image\\b.*").c_str(), 24, 0, 0, 0));
     EXPECT_EQ((Bytes{0, 0, 99}), PixelBgr(dib, 0, 0));
     EXPECT_TRUE(g_boxes.empty());
 
-    EXPECT_EQ(0, dib.LoadPictureByName(PathOf("image\\c.*").c_str(), 24, 0, 0, 0));
+    EXPECT_EQ(0, dib.LoadPictureSized(PathOf("image\\c.*").c_str(), 24, 0, 0, 0));
     ASSERT_EQ(1u, g_boxes.size());
     EXPECT_EQ(PathOf("image\\c.png(または.bmp)") + " が見つかりません！", g_boxes[0]);
 
@@ -514,7 +514,7 @@ TEST_F(DibTest, BaseNameTakesPngBeforeBmp)
     EXPECT_EQ((Bytes{0, 0, 99}), PixelBgr(dib, 0, 0));  // left as it was
 
     // A named file that does not exist is reported.
-    EXPECT_EQ(0, dib.LoadPictureByName(PathOf("image\\none.bmp").c_str(), 24, 0, 0, 0));
+    EXPECT_EQ(0, dib.LoadPictureSized(PathOf("image\\none.bmp").c_str(), 24, 0, 0, 0));
     ASSERT_EQ(1u, g_boxes.size());
     EXPECT_EQ(PathOf("image\\none.bmp") + " が読み込めません！", g_boxes[0]);
 }
@@ -561,7 +561,7 @@ TEST_F(DibTest, MirroringCells)
     };
     for (const Case &c : cases) {
         DIB_CLASS dib;
-        ASSERT_EQ(1, dib.LoadPictureByName(PathOf("cells.bmp").c_str(), 24, 0, c.flipW, c.flipH));
+        ASSERT_EQ(1, dib.LoadPictureSized(PathOf("cells.bmp").c_str(), 24, 0, c.flipW, c.flipH));
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(c.expected[i], PixelBgr(dib, i % 4, i / 4)[0]) << c.flipW << "x" << c.flipH << " @" << i;
     }
