@@ -125,7 +125,7 @@ void THREAD_CLASS::PostRequest(int kind, int value, int value2)
     m_listRequest.push_back({kind, value, value2});
 }
 
-bool THREAD_CLASS::TakeRequest(EVENT_REQUEST &request)
+bool THREAD_CLASS::TakeRequest(THREAD_REQUEST &request)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_listRequest.empty()) return false;
@@ -195,7 +195,7 @@ void WaitForEventThread()
         HANDLE h = g_EventThread.Handle();
         if (!h) return;
         const bool ended = WaitForSingleObject(h, 0) != WAIT_TIMEOUT;
-        EVENT_REQUEST request;
+        THREAD_REQUEST request;
         while (g_EventThread.TakeRequest(request)) {
             if (request.nKind == REQ_SE) {
                 // Played here, not through the user-interface thread.

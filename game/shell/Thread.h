@@ -19,7 +19,7 @@
 #include "data/Containers.h"
 
 // One request that the event thread leaves for the game thread.
-struct EVENT_REQUEST {
+struct THREAD_REQUEST {
     int32_t nKind;    // 0 replay the map music, 1 play system sound effect nValue
     int32_t nValue;
     int32_t nValue2;
@@ -56,7 +56,7 @@ public:
 
     void PostRequest(int kind, int value, int value2);
     // Takes the oldest request; false when the list is empty.
-    bool TakeRequest(EVENT_REQUEST &request);
+    bool TakeRequest(THREAD_REQUEST &request);
     int RequestCount();
 
     // Whether a thread is held (started and not yet stopped or collected).
@@ -86,7 +86,7 @@ private:
     std::atomic<int> m_bParked{0};
     int m_nTerminated = 0;
     std::mutex m_lock;  // guards the request list between the two workers
-    LIST_CLASS<EVENT_REQUEST> m_listRequest;
+    LIST_CLASS<THREAD_REQUEST> m_listRequest;
 };
 
 // The two workers, alive for the whole process.

@@ -259,7 +259,7 @@ TEST_F(EventSceneTest, RequestsPostedAndDrainedByTwoThreadsUnderLoad)
     int next = 0;
     bool ordered = true;
     for (int spins = 0; next < kCount && spins < 10000000; ++spins) {
-        EVENT_REQUEST r;
+        THREAD_REQUEST r;
         while (list.TakeRequest(r)) {
             ordered = ordered && r.nValue == next;
             ++next;

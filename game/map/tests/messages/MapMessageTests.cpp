@@ -163,7 +163,7 @@ protected:
         for (int call = 1; call < 100000; ++call) {
             g_vecInput.At(0).m_wButton = call == pressAt ? 1 : 0;
             const int done = (map->*handler)();
-            EVENT_REQUEST r;
+            THREAD_REQUEST r;
             while (g_EventThread.TakeRequest(r))
                 if (seCalls && r.nKind == REQ_SE && r.nValue == kSeMessage) seCalls->push_back(call);
             if (done) return call;
@@ -172,7 +172,7 @@ protected:
     }
     static void DrainRequests()
     {
-        EVENT_REQUEST r;
+        THREAD_REQUEST r;
         while (g_EventThread.TakeRequest(r)) {
         }
     }

@@ -104,7 +104,7 @@ TEST_F(Threads, RequestsKeepTheirOrder)
     THREAD_CLASS events;
     events.PostRequest(REQ_SE, 3, 0);
     events.PostRequest(REQ_BGM, 0, 0);
-    EVENT_REQUEST r = {};
+    THREAD_REQUEST r = {};
     ASSERT_TRUE(events.TakeRequest(r));
     EXPECT_EQ(r.nKind, REQ_SE);
     EXPECT_EQ(r.nValue, 3);
