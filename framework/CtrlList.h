@@ -282,6 +282,13 @@ public:
         return CopyInto(m_vecCopy);
     }
 
+    // The copy buffer becomes exactly one copy of the element.
+    void SetCopyBuffer(const T &element)
+    {
+        m_vecCopy.resize(1);
+        m_vecCopy[0] = element;
+    }
+
     // Whether a paste has anything to insert.
     int CanPaste() const { return m_vecCopy.Count() > 0 ? 1 : 0; }
 

@@ -464,8 +464,7 @@ int DLG_MAIN::SelectDefaultStage()
 void DLG_MAIN::CopyEventToPalette(CTRL_LIST_CLASS<cEvent> *list, const cEvent &event)
 {
     if (!list || list->m_nListKind != 1) return;
-    list->m_vecCopy.resize(1);
-    list->m_vecCopy[0] = event;
+    list->SetCopyBuffer(event);
 }
 
 int DLG_MAIN::StartTestPlay()

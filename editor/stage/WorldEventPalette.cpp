@@ -34,11 +34,11 @@ bool IsCopyOrCut(int id) { return id == 40024 || id == 40031 || id == 40027 || i
 
 }  // namespace
 
-void DLG_WORLDEVENT::SetCopyBuffer(const cWorldEvent &event)
+void DLG_WORLDEVENT::CopyToPalette(const cWorldEvent &event)
 {
     SharedCopy().clear();
     SharedCopy().push_back(event);
-    if (g_lpWorldEventDlg) g_lpWorldEventDlg->m_list.m_vecCopy = SharedCopy();
+    if (g_lpWorldEventDlg) g_lpWorldEventDlg->m_list.SetCopyBuffer(event);
 }
 
 DLG_WORLDEVENT::DLG_WORLDEVENT(DLG_CLASS *worldMap, WindowList *windowList)

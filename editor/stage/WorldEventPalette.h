@@ -31,8 +31,8 @@ public:
     void Refill();
 
     // The copy buffer that the list pastes from becomes exactly one copy of
-    // the event; it outlives the palette window.
-    static void SetCopyBuffer(const cWorldEvent &event);
+    // the event, in the open palette and in every palette opened later.
+    static void CopyToPalette(const cWorldEvent &event);
 
 private:
     void InsertAndEdit();

@@ -313,7 +313,7 @@ void DLG_WORLDMAP::PopupCommand(int id)
         if (h.m_pEditEvent) {
             if (id == 40027) PushHistory();
             h.m_CopyEvent = *h.m_pEditEvent;
-            DLG_WORLDEVENT::SetCopyBuffer(*h.m_pEditEvent);
+            DLG_WORLDEVENT::CopyToPalette(*h.m_pEditEvent);
             if (id == 40027) {
                 g_WorldMap.RemoveEvent(h.m_pEditEvent);
                 h.m_pEditEvent = nullptr;
