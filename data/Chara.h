@@ -127,7 +127,7 @@ public:
     void FixReferences();
 
     // --- parameters and levels (CharaGrowth.cpp) ---
-    void InitGrowthRest(bool fixed, bool replay);
+    void InitGrowthFrac(bool fixed, bool replay);
     void GrowToLevel(bool fixed);
     void SetLevel(int level, int extraExp, bool fixed, bool replay);
     void ApplyClass(bool paramsOnly);

@@ -73,7 +73,7 @@ void ClampParam(int &value, int param)
 
 }  // namespace
 
-void cChara::InitGrowthRest(bool fixed, bool replay)
+void cChara::InitGrowthFrac(bool fixed, bool replay)
 {
     if (m_bEnemy || fixed || TestNoRandomGrowth() || !m_bRandomGrowth) {
         for (int i = 0; i < kParamCount; ++i) m_nGrowRest[i] = m_nGrowRestInit[i] = kRestFixed;
@@ -125,7 +125,7 @@ void cChara::GrowToLevel(bool fixed)
 void cChara::SetLevel(int level, int extraExp, bool fixed, bool replay)
 {
     if (level > m_nMaxLevel) level = m_nMaxLevel;
-    InitGrowthRest(fixed, replay);
+    InitGrowthFrac(fixed, replay);
     for (int i = 0; i < kParamCount; ++i) m_Param[i].m_nValue = m_nParamBase[i];
     m_nLevel = 1;
     m_nExp = static_cast<int>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX,
@@ -245,7 +245,7 @@ void cChara::ComputeGameValues(bool randomGrowth, int scout, bool middle, bool k
 
     if (!keep) {
         // 6.1 remainders; random growth cleared
-        InitGrowthRest(middle, false);
+        InitGrowthFrac(middle, false);
         for (int i = 0; i < kParamCount; ++i) m_vGrowthRandom[i].assign(static_cast<size_t>(L), 0);
 
         // 6.2 random growth: a total shared out among the growing parameters

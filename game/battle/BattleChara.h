@@ -7,8 +7,7 @@
 // The battle scene owns two; the map's forecast and the computer units'
 // target choice build temporary ones.
 //
-// The members of the data model that the battle reads under other names
-// (game/battle/Unit.h names the unit's):
+// The members of the data model that the battle reads under other names:
 //   cParam m_nKind, m_nMax, m_nNow  m_nParam, m_nValue, m_nCurrent
 //   cSystem m_nInitActAttacker/Defender  m_nInitAction[0] / [1]
 //           m_nSpeedRateAttacker/Defender m_nAgiPercent[0] / [1]

@@ -4,45 +4,6 @@
 // cChara (declared in data/Chara.h, defined in this folder) and free
 // functions declared here.
 //
-// Names. The game's rules speak of some members under other names; the
-// members of the data model are these:
-//   m_nId                      cChara::m_nIndex
-//   m_vAcqSkill, m_vReserve    m_vSlotSkill, m_vReserveSkill
-//   m_vLearnSkill              m_vLearn
-//   cParam m_nMax, m_nNow      cParam::m_nValue, m_nCurrent
-//   m_nInitOwn, m_nFinalOwn    m_nParamInit, m_nParamFinal
-//   m_nInit, m_nFinal          m_nParamBase, m_nParamTop
-//   m_nGrowthFrac(Init)        m_nGrowRest, m_nGrowRestInit
-//   m_vGrowCurve, m_vGrowRandom  m_vGrowth, m_vGrowthRandom
-//   m_vSenseClass, m_vSenseOwn m_vSenseBase, m_vSenseRandom
-//   m_nSkillListPos/CursorPos  m_nMapSkillList, m_nMapSkillEntry (and the
-//                              battle skill and quick pairs likewise)
-//   cAcqSkill m_nUses, m_bEquip  m_nUsesLeft, m_bEquipped
-//   cSkill m_nNo, m_bUnused    m_nIndex, m_bNotUsed
-//   cSkill m_nCostKind, m_nSp, m_nUseMax, m_bUseFree
-//                              m_nCostType, m_nSpCost, m_nUseLimit, m_bNoUseLimit
-//   cSkill m_bNoForget, m_nStockMax, m_bStockVanish
-//                              m_bCannotForget, m_nMaxStock, m_bVanishFromStock
-//   cSkill m_nHit, m_nValue, m_nCritical, m_nSubA/B, m_bWeaponCompati, m_nCateg
-//                              m_nHitRate, m_nEffectValue, m_nCriticalRate,
-//                              m_nSubEffectA/B, m_bSameCompatiAsWeapon, m_nCategory
-//   cSkillList m_bMultiLearn, m_bRecoverUses, m_vMenuKind, m_bStockUseCond
-//                              m_bSameKindMulti, m_bRestoreUses, m_vSceneFlag,
-//                              m_bStockUseAsLearn
-//   cClass m_nBasicList, m_nBasicSkill, m_bNoBasic
-//                              m_nAttackList, m_nAttackSkill, m_bNoAttack
-//   cSystem m_nGrowTimingMin/Max, m_dParamRate, m_bScout, m_nSellRate,
-//           m_dExpLevel, m_dExpDifficulty, m_dExpFinish
-//                              m_nGrowTimeMin/Max, m_dStatRate, m_bUseScout,
-//                              m_nSkillSellPercent, m_dExpLevelRate,
-//                              m_dExpDifficultyRate, m_dExpFinishRate
-//   cCateg m_dSenseRate        m_dRate
-//   cBattleAI m_nSlot          m_nReserved (the AI entry's acquired slot)
-//   cChara::RenewParam         = RecalcStats (one function)
-//   cChara::InitGrowthFrac     InitGrowthRest
-//   cChara::LearnInitialSkills FixReferences
-//   cChara::RenewBaseParam     ResetToLevel1
-//
 // Run-time state on the map. It lives in stored words of cChara so that a
 // save slot keeps it; the accessors below are the only names to use:
 //   m_nGameState  the leader        m_nMapWork0  on the map
