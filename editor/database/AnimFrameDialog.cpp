@@ -8,7 +8,7 @@ DLG_CLASS *g_lpDbAnimFrameDlg = nullptr;
 namespace {
 
 template <class Frame>
-void BindFrame(DLG_DB_ANIM_FRAME<Frame> &dlg, Frame &frame)
+void BindFrame(DB_ANIM_FRAME_DIALOG<Frame> &dlg, Frame &frame)
 {
     const CTRL_EDITVAL_INIT<int> values[] = {
         {IDC_ANIM_FRAME, &frame.m_nFrame, 0, 640, IDC_ANIM_FRAME_SPIN, 1},
@@ -31,8 +31,8 @@ void BindFrame(DLG_DB_ANIM_FRAME<Frame> &dlg, Frame &frame)
 }  // namespace
 
 template <class Frame>
-DLG_DB_ANIM_FRAME<Frame>::DLG_DB_ANIM_FRAME(const ANIM_PAGE_KIND &kind, Frame &frame, int graphic,
-                                            DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)
+DB_ANIM_FRAME_DIALOG<Frame>::DB_ANIM_FRAME_DIALOG(const ANIM_PAGE_KIND &kind, Frame &frame, int graphic,
+                                                  DLG_CLASS *parent, WindowList *windowList, WND_CLASS *placeRef)
     : DLG_CLASS(kind.nFrameDialog, parent, 1, windowList, placeRef, 1), m_kind(kind), m_nGraphic(graphic)
 {
     g_lpDbAnimFrameDlg = this;
@@ -43,13 +43,13 @@ DLG_DB_ANIM_FRAME<Frame>::DLG_DB_ANIM_FRAME(const ANIM_PAGE_KIND &kind, Frame &f
 }
 
 template <class Frame>
-DLG_DB_ANIM_FRAME<Frame>::~DLG_DB_ANIM_FRAME()
+DB_ANIM_FRAME_DIALOG<Frame>::~DB_ANIM_FRAME_DIALOG()
 {
     if (g_lpDbAnimFrameDlg == this) g_lpDbAnimFrameDlg = nullptr;
 }
 
 template <class Frame>
-void DLG_DB_ANIM_FRAME<Frame>::OnInitDialog(WPARAM wParam, LPARAM lParam)
+void DB_ANIM_FRAME_DIALOG<Frame>::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnInitDialog(wParam, lParam);
     if (HWND back = GetDlgItem(m_hWnd, IDC_DB_BACKBUFFER)) ShowWindow(back, SW_HIDE);
@@ -61,7 +61,7 @@ void DLG_DB_ANIM_FRAME<Frame>::OnInitDialog(WPARAM wParam, LPARAM lParam)
 }
 
 template <class Frame>
-void DLG_DB_ANIM_FRAME<Frame>::OnCommand(WPARAM wParam, LPARAM lParam)
+void DB_ANIM_FRAME_DIALOG<Frame>::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnCommand(wParam, lParam);
     const uint16_t id = LOWORD(wParam);
@@ -71,12 +71,12 @@ void DLG_DB_ANIM_FRAME<Frame>::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (id == IDC_ANIM_CANCEL || id == IDCANCEL) {
         End(0);
     } else if (id == IDC_ANIM_FRAME) {
-        Draw();
+        DrawPreview();
     }
 }
 
 template <class Frame>
-LRESULT DLG_DB_ANIM_FRAME<Frame>::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT DB_ANIM_FRAME_DIALOG<Frame>::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = Dispatch(hWnd, msg, wParam, lParam);
     if (msg == WM_CLOSE) {
@@ -88,7 +88,7 @@ LRESULT DLG_DB_ANIM_FRAME<Frame>::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LP
 }
 
 template <class Frame>
-void DLG_DB_ANIM_FRAME<Frame>::Draw()
+void DB_ANIM_FRAME_DIALOG<Frame>::DrawPreview()
 {
     if (!m_bInit || m_vecPicture.empty() || m_vecEditVal.empty()) return;
     CTRL_PICTURE_CLASS &picture = m_vecPicture[0];
@@ -99,5 +99,5 @@ void DLG_DB_ANIM_FRAME<Frame>::Draw()
     picture.Present();
 }
 
-template class DLG_DB_ANIM_FRAME<cCharaAnim>;
-template class DLG_DB_ANIM_FRAME<cEffectAnim>;
+template class DB_ANIM_FRAME_DIALOG<cCharaAnim>;
+template class DB_ANIM_FRAME_DIALOG<cEffectAnim>;

@@ -249,9 +249,9 @@ int DB_ANIM_PAGE<Pat, Frame>::RunFrameDialog(int element)
 {
     if (element < 0 || element >= this->m_Edit.m_vFrame.Count()) return 0;
     CTRL_ANCHOR anchor(Frames().m_hWnd);
-    auto *dlg = new (std::nothrow) DLG_DB_ANIM_FRAME<Frame>(m_kind, this->m_Edit.m_vFrame[element],
-                                                            this->m_Edit.m_nGraphic, this, this->m_lpWindowList,
-                                                            &anchor);
+    auto *dlg = new (std::nothrow) ANIM_FRAME_DIALOG_OF<Frame>(m_kind, this->m_Edit.m_vFrame[element],
+                                                               this->m_Edit.m_nGraphic, this, this->m_lpWindowList,
+                                                               &anchor);
     if (!dlg) {
         OutOfMemoryBox();
         return 0;

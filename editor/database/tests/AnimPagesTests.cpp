@@ -248,7 +248,7 @@ TEST_F(AnimPagesTest, FramesThroughTheFrameDialog)
     EXPECT_TRUE(WithFrameDialog(Chara(), IDC_DBANIM_INSERT, [](HWND dlg) {
         SetDlgItemTextA(dlg, IDC_ANIM_FRAME, "3");
         Sleep(100);
-        if (auto *frameDlg = dynamic_cast<DLG_DB_ANIM_FRAME<cCharaAnim> *>(g_lpDbAnimFrameDlg))
+        if (auto *frameDlg = dynamic_cast<DLG_DB_CHARAANIM_ANIM *>(g_lpDbAnimFrameDlg))
             still = BackPixel(frameDlg->m_vecPicture[0], 10, 10);
         SetDlgItemTextA(dlg, IDC_ANIM_TIME, "12");
         SetDlgItemTextA(dlg, IDC_ANIM_MOVE_X, "-4");
