@@ -124,6 +124,8 @@ public:
     // The training menu's texts: the terrain's name (term 24 for row 0)
     // after "地形", " %d" or " -" after "必要勝利数".
     VECTOR_CLASS<cCmd> TrainingMenuTexts() const;
+    // The training menu's command window with those texts.
+    void DrawTrainingMenu();
     // What every phase draws first: the grey screen and the background;
     // with menu the command window and the party panel, with values the
     // party values line.

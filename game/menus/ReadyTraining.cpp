@@ -159,6 +159,11 @@ VECTOR_CLASS<cCmd> cReadyScene::TrainingMenuTexts() const
     return cmds;
 }
 
+void cReadyScene::DrawTrainingMenu()
+{
+    if (SURFACE_DATA *back = Back()) cCmd::DrawCmdWindow(back, kMenu.x, kMenu.y, TrainingMenuTexts(), 1);
+}
+
 void cReadyScene::PhaseTraining()
 {
     cTraining &t = g_Party.m_Training;
@@ -170,7 +175,7 @@ void cReadyScene::PhaseTraining()
     SURFACE_DATA *back = Back();
     auto drawMenu = [&]() {
         DrawBase(0, 0);
-        if (back) cCmd::DrawCmdWindow(back, kMenu.x, kMenu.y, TrainingMenuTexts(), 1);
+        DrawTrainingMenu();
         DrawTrainingPair(back, m_lpEntryUnit[0], m_lpEntryUnit[1]);
     };
     auto toMenu = [&]() {
