@@ -5,7 +5,7 @@
 #include "data/GValInfo.h"
 #include "data/Project.h"
 #include "editor/database/DatabaseWindow.h"
-#include "framework/NameLists.h"
+#include "editor/stage/ChooserNames.h"
 
 DLG_DB_PTVAL *g_lpDbPtVal = nullptr;
 
@@ -52,7 +52,7 @@ DLG_DB_PTVAL::DLG_DB_PTVAL(DLG_CLASS *owner, WindowList *windowList)
         m_vecCheck.push_back(CTRL_CHECK_CLASS<int>());
         m_vecCheck.back().m_init = init;
     }
-    FillNumberedNames(m_vecVarRows, g_vecGValInfo);
+    MakeNameList(m_vecVarRows, g_vecGValInfo);
     m_vecCombo.push_back(CTRL_COMBO_CLASS<int>());
     CTRL_COMBO_INIT<int> &combo = m_vecCombo.back().m_init;
     combo.nID = IDC_DB_PTVAL_VAR;
@@ -91,6 +91,6 @@ void DLG_DB_PTVAL::RenameCommonVariable()
         return;
     }
     if (!AskTextAt(IDC_DB_PTVAL_RENAME, &g_vecGValInfo[var].m_strName, kGValNameChars, "変数名の入力", 1)) return;
-    FillNumberedNames(m_vecVarRows, g_vecGValInfo);
+    MakeNameList(m_vecVarRows, g_vecGValInfo);
     combo->SetItems(&m_vecVarRows, nullptr);
 }

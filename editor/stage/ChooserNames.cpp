@@ -90,11 +90,6 @@ void MakeSkillListNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<c
     MakeNameList(rows, table, nullptr, 0, 1, 2, 1);
 }
 
-void MakeGValNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table)
-{
-    MakeNameList(rows, table);
-}
-
 void MakeGroupPosNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGroupPos> &table, int bNoneRow)
 {
     if (bNoneRow)

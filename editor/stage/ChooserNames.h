@@ -44,13 +44,11 @@ void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cClass> &t
 // The common variables from variable 1: "001 name"; variable 0 has no row.
 void MakeNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table);
 
-// The three uses of the stage editor's dialogs.
+// The uses of the stage editor's dialogs.
 // Placed-enemy dialog: "未設定" for enemy 0, then "001 name".
 void MakeEnemyNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cEnemy> &table);
 // Movement-AI dialog: skill lists numbered from "01".
 void MakeSkillListNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cSkillList> &table);
-// Movement-AI dialog: common variables from "001".
-void MakeGValNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGValInfo> &table);
 // Stage settings and end conditions: position groups from group 1 ("01
 // name"), or with "表示しない" for group 0 when bNoneRow.
 void MakeGroupPosNameList(VECTOR_CLASS<std::string> &rows, const VECTOR_CLASS<cGroupPos> &table, int bNoneRow);

@@ -154,7 +154,7 @@ void DLG_MOVEAI::MakeNameLists()
     MakeSkillListNameList(m_vecSkillListRows, g_vecSkillList);
     MakeMoveAISkillList(m_lpEntry->m_nSkillList, kSkillKindHeal, m_vecSkillRows, m_vecSkillValues);
     MakeMoveAIDestinations(m_vecDestRows, m_vecDestValues);
-    MakeGValNameList(m_vecGValRows, g_vecGValInfo);
+    MakeNameList(m_vecGValRows, g_vecGValInfo);
 }
 
 void DLG_MOVEAI::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -220,7 +220,7 @@ void DLG_MOVEAI::RenameVariable()
     if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力",
                          &anchor, 0))
         return;
-    MakeGValNameList(m_vecGValRows, g_vecGValInfo);
+    MakeNameList(m_vecGValRows, g_vecGValInfo);
     const int row = combo.GetCurSel();
     FillCombo(combo, m_vecGValRows);
     combo.SetCurSel(row);

@@ -43,7 +43,7 @@ TEST(ChooserNames, Rows)
     MakeSkillListNameList(cases[1].rows, lists);
     cases[1].expected = {"01 剣", "02 魔法"};
     cases[2].name = "variables";
-    MakeGValNameList(cases[2].rows, vars);
+    MakeNameList(cases[2].rows, vars);
     cases[2].expected = {"001 gold", "002 "};
     for (const Case &c : cases) {
         EXPECT_EQ(std::vector<std::string>(c.rows.begin(), c.rows.end()), c.expected) << c.name;
@@ -56,7 +56,7 @@ TEST(ChooserNames, Rows)
     EXPECT_EQ(rows[0], "魔法");
     MakeNameList(rows, lists, "none", 4, 1, 3, 0);
     EXPECT_EQ(rows.Count(), 0);
-    MakeGValNameList(rows, VECTOR_CLASS<cGValInfo>());
+    MakeNameList(rows, VECTOR_CLASS<cGValInfo>());
     EXPECT_EQ(rows.Count(), 0);
 }
 
