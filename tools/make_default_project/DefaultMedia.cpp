@@ -10,6 +10,7 @@
 #include "tools/make_default_project/art/Figures.h"
 #include "tools/make_default_project/art/Interface.h"
 #include "tools/make_default_project/art/Terrain.h"
+#include "tools/make_default_project/art/ToolIcons.h"
 
 #include <png.h>
 
@@ -26,28 +27,6 @@ namespace {
 const char kDefaultGameTitle[] = "クイルムーアの剣";
 // The title's command pictures: as wide as the longest words need.
 constexpr int kCommandStripWidth = 192;
-
-constexpr Rgb kInk = {24, 24, 24};
-constexpr Rgb kToolBack = {192, 192, 192};
-
-// The tool-bar buttons' numbers in a 3 x 5 digit font.
-void Number(Canvas &c, int value, int x, int y, int w, int h, int scale, Rgb ink)
-{
-    static const char *const kDigits[10] = {
-        "111101101101111", "010110010010111", "111001111100111", "111001111001111",
-        "101101111001001", "111100111001111", "111100111101111", "111001001001001",
-        "111101111101111", "111101111001111"};
-    const std::string text = std::to_string(value);
-    const int n = static_cast<int>(text.size());
-    const int tw = (n * 4 - 1) * scale, th = 5 * scale;
-    const int ox = x + (w - tw) / 2, oy = y + (h - th) / 2;
-    for (int k = 0; k < n; ++k) {
-        const char *glyph = kDigits[text[k] - '0'];
-        for (int gy = 0; gy < 5; ++gy)
-            for (int gx = 0; gx < 3; ++gx)
-                if (glyph[gy * 3 + gx] == '1') c.Fill(ox + (k * 4 + gx) * scale, oy + gy * scale, scale, scale, ink);
-    }
-}
 
 int WritePng(const char *path, const Canvas &c)
 {
@@ -193,14 +172,7 @@ int WriteDefaultMedia(std::string *error)
     sheets.push_back({"image\\Symbol.png", SymbolSheet()});
     sheets.push_back({"image\\Number_b.png", SmallDigitStrip()});
     sheets.push_back({"image\\Back_Battle.png", BattleFrameSheet()});
-    {
-        Canvas debug(256, 256, {60, 60, 60});
-        for (int n = 0; n < 64; ++n) {
-            debug.Frame((n % 8) * 32, (n / 8) * 32, 32, 32, 1, {120, 120, 120});
-            Number(debug, n, (n % 8) * 32, (n / 8) * 32, 32, 32, 2, {220, 220, 220});
-        }
-        sheets.push_back({"image\\Debug.png", debug});
-    }
+    sheets.push_back({"image\\Debug.png", DebugSheet()});
     // Pictures with words.
     Canvas picture(1, 1, kKeyColour);
     if (!TitlePicture(title, &picture)) return fail("image\\Title.png");
@@ -225,22 +197,16 @@ int WriteDefaultMedia(std::string *error)
 
     struct Tool {
         const char *path;
-        int buttons;
+        std::vector<ToolIcon> icons;
     };
     const Tool tools[] = {
-        {"e_image\\ToolBar_Palette.bmp", 3},
-        {"e_image\\ToolBar_TestPlay.bmp", 1},
-        {"e_image\\ToolBar_Pen.bmp", 4},
-        {"e_image\\ToolBar_WorldPalette.bmp", 2},
+        {"e_image\\ToolBar_Palette.bmp", {kToolChips, kToolEnemies, kToolEvents}},
+        {"e_image\\ToolBar_TestPlay.bmp", {kToolPlay}},
+        {"e_image\\ToolBar_Pen.bmp", {kToolPen, kToolLine, kToolRect, kToolFill}},
+        {"e_image\\ToolBar_WorldPalette.bmp", {kToolChips, kToolEvents}},
     };
-    for (const Tool &t : tools) {
-        Canvas c(16 * t.buttons, 15, kToolBack);
-        for (int i = 0; i < t.buttons; ++i) {
-            c.Fill(i * 16 + 1, 1, 14, 13, {230, 230, 230});
-            Number(c, i + 1, i * 16, 0, 16, 15, 2, kInk);
-        }
-        if (!WriteBmp(t.path, c)) return fail(t.path);
-    }
+    for (const Tool &t : tools)
+        if (!WriteBmp(t.path, ToolStrip(t.icons))) return fail(t.path);
 
     struct Wave {
         const char *path;

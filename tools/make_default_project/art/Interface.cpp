@@ -1,6 +1,7 @@
 #include "tools/make_default_project/art/Interface.h"
 
 #include <cmath>
+#include <string>
 
 #include "tools/make_default_project/SampleLooks.h"
 #include "tools/make_default_project/art/Figures.h"
@@ -11,6 +12,8 @@ namespace {
 const Rgb kWindowBlue = {28, 40, 96};
 const Rgb kGold = {240, 200, 70};
 const Rgb kWhite = {250, 250, 250};
+// The list pointer: told from the white words beside it.
+const Rgb kPointerGold = {255, 232, 120};
 
 // 3 x 5 digits for the smallest numbers.
 const char *const kDigits[10] = {"111101101101111", "010110010010111", "111001111100111", "111001111001111",
@@ -193,7 +196,7 @@ Canvas MarkSheet()
     c.Line(11, 10, 22, 16, 1.2, {255, 245, 200}, true);
     c.Outline(0, 0, 32, 32, kLineColour);
     // (64, 0) the list pointer, (80, 0) the row marker.
-    Arrow(c, 67, 3, 10, false, kWhite);
+    Arrow(c, 67, 3, 10, false, kPointerGold);
     c.Outline(64, 0, 16, 16, kLineColour);
     c.Ellipse(88, 8, 4, 4, {90, 220, 120}, true);
     c.Outline(80, 0, 16, 16, kLineColour);
@@ -233,13 +236,35 @@ Canvas SymbolSheet()
     return c;
 }
 
+void TinyNumber(Canvas &c, int value, int x, int y, int w, int h, int scale, Rgb ink)
+{
+    const std::string text = std::to_string(value);
+    const int n = static_cast<int>(text.size());
+    const int tw = (n * 4 - 1) * scale, th = 5 * scale;
+    const int ox = x + (w - tw) / 2, oy = y + (h - th) / 2;
+    for (int k = 0; k < n; ++k) {
+        const char *glyph = kDigits[text[static_cast<size_t>(k)] - '0'];
+        for (int gy = 0; gy < 5; ++gy)
+            for (int gx = 0; gx < 3; ++gx)
+                if (glyph[gy * 3 + gx] == '1') c.Fill(ox + (k * 4 + gx) * scale, oy + gy * scale, scale, scale, ink);
+    }
+}
+
+Canvas DebugSheet()
+{
+    Canvas c(256, 256, {60, 60, 60});
+    for (int n = 0; n < 64; ++n) {
+        c.Frame((n % 8) * 32, (n / 8) * 32, 32, 32, 1, {120, 120, 120});
+        TinyNumber(c, n, (n % 8) * 32, (n / 8) * 32, 32, 32, 2, {220, 220, 220});
+    }
+    return c;
+}
+
 Canvas SmallDigitStrip()
 {
     Canvas c(80, 8, kKeyColour);
     for (int d = 0; d < 10; ++d) {
-        for (int gy = 0; gy < 5; ++gy)
-            for (int gx = 0; gx < 3; ++gx)
-                if (kDigits[d][gy * 3 + gx] == '1') c.Set(d * 8 + 2 + gx, 1 + gy, kWhite);
+        TinyNumber(c, d, d * 8, 0, 8, 8, 1, kWhite);
         c.Outline(d * 8, 0, 8, 8, kLineColour);
     }
     return c;

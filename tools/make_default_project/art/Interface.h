@@ -21,6 +21,10 @@ bool StageEndWords(Canvas *out);
 Canvas MarkSheet();
 // 16 x 16 icons, 32 a row, 16 rows.
 Canvas SymbolSheet();
+// A number in a 3 x 5 digit font scaled by `scale`, centred in a box.
+void TinyNumber(Canvas &c, int value, int x, int y, int w, int h, int scale, Rgb ink);
+// The debug sheet: 64 numbered 32-pixel cells.
+Canvas DebugSheet();
 // The digits 0 .. 9, 8 x 8 each, side by side.
 Canvas SmallDigitStrip();
 bool BattleUiSheet(Canvas *out);
