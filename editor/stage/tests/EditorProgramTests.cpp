@@ -11,12 +11,16 @@
 //    palette open; a chip picked in the palette and a click posted to the
 //    stage window change that cell's pixels on screen and no other; the
 //    title names the stage; Ctrl+S typed on the keyboard writes the painted
-//    cell into the stage file; the screen is kept as an artifact
+//    cell into the stage file; the screen is kept as an artifact; the
+//    palette shows the shipped chips as pictures (grass green and textured,
+//    the mountain unlike it)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "data/Project.h"
 #include "data/tests/TestSupport.h"
@@ -95,6 +99,33 @@ int ToolBarBottom(HWND wnd, int id)
 }
 
 // A 32 x 32 block of the screen at a client point of a window, as bytes.
+std::string GrabCell(HWND wnd, int x, int y);
+
+// What a 32 x 32 screen cell shows: its mean colour and how many distinct
+// colours its sampled pixels hold (a painted chip has many, a flat
+// placeholder a few).
+struct CellLook {
+    int r = 0, g = 0, b = 0;
+    size_t colours = 0;
+};
+
+CellLook LookAt(HWND wnd, int x, int y)
+{
+    const std::string cell = GrabCell(wnd, x, y);
+    CellLook look;
+    std::vector<COLORREF> seen;
+    const size_t n = cell.size() / sizeof(COLORREF);
+    for (size_t k = 0; k < n; ++k) {
+        COLORREF c;
+        std::memcpy(&c, cell.data() + k * sizeof c, sizeof c);
+        look.r += GetRValue(c), look.g += GetGValue(c), look.b += GetBValue(c);
+        if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+    }
+    look.r /= int(n), look.g /= int(n), look.b /= int(n);
+    look.colours = seen.size();
+    return look;
+}
+
 std::string GrabCell(HWND wnd, int x, int y)
 {
     POINT p = {x, y};
@@ -173,8 +204,16 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     ASSERT_TRUE(chip) << "no map-chip palette";
     Sleep(500);
 
-    // Chip 1 (second column of the first row) becomes the brush.
+    // The palette's pictures: terrain 1 (grass) and 2 (mountain) of the
+    // shipped project.
     const int chipTop = ToolBarBottom(chip, 137);
+    const CellLook grass = LookAt(chip, 32, chipTop), mountain = LookAt(chip, 64, chipTop);
+    EXPECT_GT(grass.g, grass.r + 20) << "grass is not green";
+    EXPECT_GT(grass.g, grass.b + 20) << "grass is not green";
+    EXPECT_GE(grass.colours, 10u) << "a flat square, not a picture";
+    EXPECT_GT(std::abs(mountain.r - grass.r) + std::abs(mountain.b - grass.b), 30) << "the mountain looks like grass";
+
+    // Chip 1 (second column of the first row) becomes the brush.
     PostMessageA(chip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, chipTop + 10));
     PostMessageA(chip, WM_LBUTTONUP, 0, MAKELPARAM(40, chipTop + 10));
     Sleep(300);

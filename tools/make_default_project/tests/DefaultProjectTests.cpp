@@ -243,9 +243,11 @@ TEST_F(DefaultProjectTest, Media)
     std::vector<Picture> pictures = {
         {"image\\MapChip.png", 256, 1024}, {"image\\MapChara.png", 512, 640},
         {"image\\Event.png", 1024, 1024}, {"image\\WorldMapChip.png", 256, 1024},
-        {"image\\WorldEvent.png", 64, 512}, {"image\\Symbol.png", 256, 256},
+        {"image\\WorldEvent.png", 64, 512}, {"image\\Symbol.png", 512, 256},
         {"image\\Accessory.png", 128, 192}, {"image\\WorldBack.png", 640, 480},
-        {"image\\Time.png", 512, 64}, {"image\\Number.png", 160, 128}, {"image\\Back_Battle.png", 640, 480}};
+        {"image\\Time.png", 512, 64}, {"image\\Number.png", 160, 128}, {"image\\Back_Battle.png", 640, 480},
+        {"image\\Window.png", 640, 480}, {"image\\Title.png", 640, 480}, {"image\\Word.png", 320, 256},
+        {"image\\GameMode.png", 192, 128}, {"image\\Number_b.png", 80, 8}};
     static const char *const kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
     std::vector<std::string> names;
     for (const char *n : kNumbers) {

@@ -186,7 +186,9 @@ int CellBrightness(HWND wnd, int column, int row)
 // --- the road ---------------------------------------------------------------
 
 namespace {
-constexpr uint32_t kListPointer = 0xB56AEB, kReadyChip = 0xEB6A6A;
+// The default project's pale gold list pointer (inside its arrow) and the
+// preparation scene's ground: a pixel of map chip 0 tiled over the screen.
+constexpr uint32_t kListPointer = 0xFFE878, kReadyChip = 0x818B50;
 }  // namespace
 
 ::testing::AssertionResult ContinueToReady(Game &game, HWND wnd)

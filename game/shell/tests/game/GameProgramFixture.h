@@ -89,8 +89,9 @@ int CellBrightness(HWND wnd, int column, int row);
 
 // --- the road ---------------------------------------------------------------
 
-// The title's picture: the default project's colour at the window's centre.
-constexpr uint32_t kTitleCentre = 0x3C5496;
+// The title's picture: the default project's dawn sky at the window's
+// centre (below the title's words, above the hills).
+constexpr uint32_t kTitleCentre = 0x834C63;
 
 // From the title through "続きから" and the newest slot to the preparation
 // scene. Each screen is waited for by a pixel of its own: the title's

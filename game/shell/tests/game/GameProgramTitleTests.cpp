@@ -57,7 +57,7 @@ TEST_F(GameProgram, StartsCentredSecondStartAndEscEnds)
     EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
     EXPECT_EQ(GetWindowLongA(wnd, GWL_STYLE) & 0x80CB0000, LONG(0x80CB0000));
 
-    // The title picture (the default project's: 0x3C5496 at the centre)
+    // The title picture (the default project's dawn sky at the centre)
     // once the title scene has faded in.
     uint32_t centre = 0;
     for (int i = 0; i < 100 && centre != kTitleCentre; ++i) {
