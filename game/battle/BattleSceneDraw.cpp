@@ -33,6 +33,8 @@ constexpr int kEffectCell = 64;
 constexpr int kDigitW = 16, kDigitH = 32;
 constexpr int kStatusW = 316, kStatusH = 160;
 constexpr int kStatusLeftX = 2, kStatusRightX = 322;
+constexpr int kStatusCell = 16, kStatusCells = 20;  // font 2's cell; the width a status text is centred in
+constexpr int kStatusTop = 8;
 constexpr int kParamLevel = 9;
 
 const char *Term(int n)
@@ -67,15 +69,18 @@ std::string StatusText(const cBattleChara &c)
     const cParamInfo *level = ParamRow(kParamLevel);
     if (level && level->m_bShow && c.m_lpChara)
         text += level->m_strName + " " + std::to_string(c.m_lpChara->m_nLevel);
-    size_t longest = 0;
+    // The font gives every character, single- or double-byte, one cell: the
+    // names are padded to the longest in characters, so that the values
+    // stand in one column.
+    int longest = 0;
     for (int i = 0; i < kParamCount; ++i)
         if (const cParamInfo *p = ParamRow(i))
-            if (p->m_bShow) longest = std::max(longest, p->m_strName.size());
+            if (p->m_bShow) longest = std::max(longest, GetStringWidth(p->m_strName.c_str()));
     for (int i = 0; i < kParamCount; ++i) {
         const cParamInfo *p = ParamRow(i);
         if (!p || !p->m_bShow) continue;
         std::string name = p->m_strName;
-        name.resize(longest, ' ');
+        name.append(static_cast<size_t>(std::max(0, longest - GetStringWidth(name.c_str()))), ' ');
         const std::string field = Format("%%%dd", std::max(1, p->m_nDigits));
         text += "\n" + name + " " + Format(field.c_str(), c.m_Param[i].m_nCurrent);
         if (i == kParamHP || i == kParamSP)
@@ -84,6 +89,23 @@ std::string StatusText(const cBattleChara &c)
             text += "  (" + Format(field.c_str(), c.m_lpChara ? c.m_lpChara->m_Param[i].m_nCurrent : 0) + ")";
     }
     return text;
+}
+
+// The left edge of a status text in the window at x: the block is centred
+// in a width of 20 cells and kept inside the window.
+int StatusTextX(int x, const std::string &text)
+{
+    const int width = GetMaxLineWidth(text.c_str()) * kStatusCell;
+    const int centred = (kStatusCells * kStatusCell - width) / 2;
+    return x + std::max(0, std::min(centred, kStatusW - width));
+}
+
+// The top of a status text in the window at y: 8 pixels down while its
+// lines leave the room, higher when they need it.
+int StatusTextY(int y, const std::string &text)
+{
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return y + std::min(kStatusTop, std::max(0, kStatusH - lines * kStatusCell));
 }
 
 }  // namespace
@@ -121,9 +143,8 @@ void cBattleScene::DrawBattle()
             if (sides[s]->m_nClass == 0) continue;
             g_Font[kFont].DrawBox(dest, xs[s], battlelayout::kStatusY, kStatusW, kStatusH);
             const std::string text = StatusText(*sides[s]);
-            const int width = GetMaxLineWidth(text.c_str());  // half-width units
-            const int x = xs[s] + std::max(0, (20 * 16 - 8 * width) / 2);
-            g_Font[kFont].DrawText(dest, x, battlelayout::kStatusY + 8, text.c_str());
+            g_Font[kFont].DrawText(dest, StatusTextX(xs[s], text), StatusTextY(battlelayout::kStatusY, text),
+                                   text.c_str());
         }
     } else {
         // "オート": the forecast windows of the set skills over the battle's

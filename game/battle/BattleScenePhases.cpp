@@ -374,9 +374,10 @@ void cBattleScene::PhaseActionName()
     if (m_nActKind != kActNormal) {
         if (const cSkill *sk = charatables::FindSkill(m_nSkillList, m_nSkill)) {
             if (SURFACE_DATA *dest = Dest()) {
-                const int w = GetStringWidth(sk->m_strName.c_str());
-                g_Font[kFont].PrintfBox(dest, m_lpActor->GetCenterX() - 8 * w, m_lpActor->m_rcHit[1] - 36, 0, 0,
-                                        "%s", sk->m_strName.c_str());
+                // The name box holds the category symbol and the name, one
+                // 16-pixel cell each, centred on the actor.
+                const int w = (GetStringWidth(sk->m_strName.c_str()) + 1) * 16;
+                sk->DrawNameBox(dest, m_lpActor->GetCenterX() - w / 2, m_lpActor->m_rcHit[1] - 36, m_nSkillList);
             }
         }
     }

@@ -275,7 +275,10 @@ int SpawnEnemyCopy(LIST_CLASS<cEnemy> &storage, LIST_CLASS<cChara *> &units, cMa
     const int r = SpawnUnit(storage, units, scene, index,
                             TemporaryPlacement(source.m_nIndex, UnitX(src), UnitY(src), source.m_vMoveAI), exact, &copy);
     if (!r || !copy) return r;
-    for (int k = 0; k < kParamCount; ++k) copy->m_Param[k].m_nCurrent = source.m_Param[k].m_nCurrent;
+    // The copy carries the source's wounds and spent SP and its skills with
+    // their uses; the other values in effect are the copy's own.
+    copy->m_Param[kParamHP].m_nCurrent = source.m_Param[kParamHP].m_nCurrent;
+    copy->m_Param[kParamSP].m_nCurrent = source.m_Param[kParamSP].m_nCurrent;
     copy->m_vSlotSkill = source.m_vSlotSkill;
     return r;
 }

@@ -2,20 +2,14 @@
 
 #include <d3d9.h>
 #include <dxdiag.h>
-#include <initguid.h>
 
 #include <cstdarg>
 #include <cstring>
 
 #include "data/Report.h"
+#include "game/shell/DxDiagRoot.h"
 #include "game/shell/Engine.h"
 #include "game/shell/GameGlobals.h"
-
-// The diagnostics provider's class and interface (defined here once).
-DEFINE_GUID(kClsidDxDiagProvider, 0xA65B8071, 0x3BFE, 0x4213, 0x9A, 0x5B, 0x49, 0x1D, 0xA4, 0x46, 0x1C,
-            0xA7);
-DEFINE_GUID(kIidDxDiagProvider, 0x9C6B4CB0, 0x23F8, 0x49CC, 0xA3, 0xED, 0x45, 0xA5, 0x50, 0x00, 0xA6,
-            0xD2);
 
 const FORMAT_ROW kFormatRows[kFormatRowCount] = {
     {D3DUSAGE_AUTOGENMIPMAP, "AU-SU", "AU-TE"},
@@ -32,8 +26,6 @@ const FORMAT_ROW kFormatRows[kFormatRowCount] = {
 };
 
 namespace {
-
-constexpr DWORD kDxDiagHeaderVersion = 111;
 
 template <class T>
 void ReleaseCom(T *&p)
@@ -109,20 +101,13 @@ void WriteAdapterReport(FILE *report, int formatTable)
     const HRESULT com = CoInitialize(nullptr);
     IDxDiagProvider *provider = nullptr;
     IDxDiagContainer *root = nullptr;
-    if (SUCCEEDED(CoCreateInstance(kClsidDxDiagProvider, nullptr, CLSCTX_INPROC_SERVER, kIidDxDiagProvider,
-                                   reinterpret_cast<void **>(&provider))) &&
-        provider) {
-        DXDIAG_INIT_PARAMS params = {};
-        params.dwSize = sizeof params;
-        params.dwDxDiagHeaderVersion = kDxDiagHeaderVersion;
-        params.bAllowWHQLChecks = FALSE;
-        if (SUCCEEDED(provider->Initialize(&params)) && SUCCEEDED(provider->GetRootContainer(&root)) && root)
-            WriteSystemInfo(report, root);
+    // Without the diagnostics object the report ends here.
+    if (OpenDxDiagRoot(&provider, &root)) {
+        WriteSystemInfo(report, root);
+        const UINT adapters = g_DD.lpD3D->GetAdapterCount();
+        for (UINT i = 0; i < adapters; ++i) WriteAdapter(report, i, formatTable);
     }
-    const UINT adapters = g_DD.lpD3D->GetAdapterCount();
-    for (UINT i = 0; i < adapters; ++i) WriteAdapter(report, i, formatTable);
-    ReleaseCom(root);
-    ReleaseCom(provider);
+    CloseDxDiagRoot(provider, root);
     if (SUCCEEDED(com)) CoUninitialize();
 }
 

@@ -459,9 +459,3 @@ void DDUnInit()
     ReleaseDevice();
 }
 
-int GetDriverDdiVersion()
-{
-    // Windows 6.0 and later drivers all take Direct3D 9; older systems have no
-    // diagnostics reader here, so they are let through as an unknown version.
-    return IsOsAtLeast(6, 0) ? 9 : 99999;
-}

@@ -110,5 +110,6 @@ bool DDCheckResult(int code);
 void DDAddDeviceOwner(const DEVICE_RESOURCE_OWNER &owner);
 void DDRemoveDeviceOwner(void *context);
 
-// The display driver's interface version: 9 on Windows 6.0 or later.
+// The display driver's interface version: 9 on Windows 6.0 or later, else
+// read from the diagnostics object (DxDiagRoot.cpp); 99999 when unknown.
 int GetDriverDdiVersion();

@@ -221,7 +221,7 @@ bool InitGame(int showCommand)
     if (!CreateGameFonts(g_System.m_nFont, g_System.m_bEvenSpacing)) return false;
     // 20-24
     g_Option.Load(g_strPathOption);
-    InitGameMusic(g_GameSettings.nMidiDirectMusic);
+    StartGameMusic(g_GameSettings.nMidiDirectMusic, g_Option.m_bBgm);
     PrepareSoundEffectTables(g_vecSoundEffects, g_vecSeSource, g_System.m_vecSeFile, g_Database.m_vSound);
     if (!DS_Init(hWnd, 22050, 8, 1)) {
         WriteEcLog("DS_Init失敗！");

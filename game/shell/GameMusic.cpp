@@ -55,6 +55,11 @@ void InitGameMusic(int bDirectMusic)
     g_Bgm.Init(2, g_aBgmOgg, g_aBgmMidi, kMusicSlotCount, bDirectMusic);
 }
 
+void StartGameMusic(int bDirectMusic, int bMusicOn)
+{
+    if (bMusicOn) InitGameMusic(bDirectMusic);
+}
+
 const MUSIC_DEVICE &GameMusicDevice()
 {
     return *s_device;

@@ -23,6 +23,11 @@ extern BGM_MIDI_ENTRY g_aBgmMidi[kMusicSlotCount];
 
 // Start-up step: two channels, the title files, five slots.
 void InitGameMusic(int bDirectMusic);
+// The start-up's music: the manager starts only when the player's saved
+// music switch is on, so music switched off in the options stays off at the
+// next start (the options scene starts or releases it when the switch
+// changes).
+void StartGameMusic(int bDirectMusic, int bMusicOn);
 
 // The music manager as the music command drives it. The default is g_Bgm;
 // tests install a recorder.

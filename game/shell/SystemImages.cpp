@@ -10,7 +10,7 @@
 // optional, mirror width, mirror height, blank width, blank height
 const SURFACE_INFO kSystemImageTable[kSystemImageCount] = {
     {"image\\Palette.bmp", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
-    {"image\\Debug.*", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 1
+    {"image\\Debug.*", 0, 0, 0, 0, 0, 1, 0, 0, 0, 0},  // 1 (serves the test keys only: optional)
     {"image\\Back_WorldMap.*", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 2
     {"image\\Back_WorldMapMenu.*", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 3
     {"image\\Back_StageMap.*", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 4

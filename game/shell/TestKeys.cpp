@@ -62,11 +62,20 @@ void KeyF5(HWND)
     if (cMapScene *map = RunningMapScene()) ForEachUsedUnit(*map, [](cChara &u) { UnitActed(u) = 0; });
 }
 
-// In a battle the left battle character recovers fully without a question.
+// The battle's first battle character (built from the first unit of the
+// battle request), while a battle scene exists.
+cBattleChara *FirstBattleChara()
+{
+    if (!g_Game.Scene(kSceneBattle)) return nullptr;
+    cBattleEngine *battle = LiveBattleScene();
+    return battle ? &battle->m_Left : nullptr;
+}
+
+// In a battle the first battle character recovers fully without a question.
 void KeyF6(HWND owner)
 {
     if (g_Game.Scene(kSceneBattle)) {
-        if (cBattleEngine *battle = LiveBattleScene()) battle->m_Left.RecoverAll();
+        if (cBattleChara *first = FirstBattleChara()) first->RecoverAll();
         return;
     }
     cMapScene *map = RunningMapScene();
@@ -76,7 +85,10 @@ void KeyF6(HWND owner)
 
 void KeyF7(HWND owner)
 {
-    if (g_Game.Scene(kSceneBattle)) return;
+    if (g_Game.Scene(kSceneBattle)) {
+        if (cBattleChara *first = FirstBattleChara()) first->m_Param[kParamHP].m_nCurrent = 1;
+        return;
+    }
     cMapScene *map = RunningMapScene();
     if (map && Ask(owner, "味方全員のHPを1にしますか？"))
         ForEachUsedUnit(*map, [](cChara &u) { UnitCurrentHp(u) = 1; });

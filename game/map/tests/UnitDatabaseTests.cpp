@@ -118,10 +118,16 @@ TEST_F(UnitDatabaseTest, EnemyCopyKeepsTheSourcesDamage)
     cEnemy &source = field.m_lstEnemyBody.front();
     source.m_Param[kParamHP].m_nValue = 80;
     source.m_Param[kParamHP].m_nCurrent = 5;
+    source.m_Param[kParamSP].m_nCurrent = 2;
+    // A value in effect that an event changed stays with the source.
+    const int attack = source.m_Param[kParamAttack].m_nCurrent;
+    source.m_Param[kParamAttack].m_nCurrent = attack + 33;
     ASSERT_EQ(SpawnEnemyCopy(field.m_lstEnemyBody, field.m_lstEnemy, field, 5, source, 0), 1);
     cChara *copy = field.m_lstEnemy.back();
     EXPECT_NE(copy, &source);
     EXPECT_EQ(copy->m_Param[kParamHP].m_nCurrent, 5);
+    EXPECT_EQ(copy->m_Param[kParamSP].m_nCurrent, 2);
+    EXPECT_EQ(copy->m_Param[kParamAttack].m_nCurrent, attack);
     EXPECT_EQ(UnitX(*copy), 2);
     EXPECT_EQ(UnitY(*copy), 0);  // the source's cell is taken: the one above
 }

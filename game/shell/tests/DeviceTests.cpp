@@ -11,6 +11,9 @@
 //    every blank surface made again with the re-created mark, a file surface
 //    shows its picture again and the back buffer draws again.
 //  - DDCheckResult's table of failure codes.
+//  - The driver's interface version: 9 on this system; the version text of
+//    the diagnostics object read by its leading digits (a table).
+#include "game/shell/DxDiagRoot.h"
 #include "game/shell/tests/EngineFixture.h"
 
 using namespace enginetest;
@@ -198,6 +201,20 @@ TEST(DeviceResults, OnlyTheThreeSurfaceErrorsCountAsFailures)
         EXPECT_EQ(!failure, DDCheckResult(code)) << code;
     }
     EXPECT_TRUE(DDCheckResult(static_cast<int>(D3DERR_INVALIDCALL)));
+}
+
+TEST(DriverVersion, LeadingDigitsOfTheVersionText)
+{
+    EXPECT_EQ(9, GetDriverDdiVersion());  // wine reports a system of version 6 or later
+    struct Case {
+        const wchar_t *text;
+        int version;
+    };
+    const Case cases[] = {
+        {L"9", 9}, {L"10.0", 10}, {L"9 (or higher)", 9}, {L"8", 8}, {L"0", 99999},
+        {L"", 99999}, {L"unknown", 99999}, {nullptr, 99999}, {L"123456789012", 99999},
+    };
+    for (const Case &c : cases) EXPECT_EQ(c.version, DdiVersionFromText(c.text)) << (c.text ? "text" : "null");
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ TEST_F(SurfaceTest, SystemImageTableRowsAreConsistent)
     EXPECT_STREQ("image\\back\\Back_Grass.*", kSystemImageTable[64].szFileName);
     EXPECT_EQ(0, kSystemImageTable[12].bOptional);
     EXPECT_EQ(1, kSystemImageTable[14].bOptional);
+    EXPECT_EQ(1, kSystemImageTable[1].bOptional);  // a project may leave "image\\Debug.*" out
 
     SURFACE_DATA table[kSystemImageCount];
     for (SURFACE_DATA &sd : table) sd.Clear();

@@ -21,7 +21,9 @@
 //    of a training that goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/Database.h"
 #include "data/System.h"
@@ -157,7 +159,23 @@ TEST_F(BattleSceneTest, NormalAttackNameLastsHalfAsLong)
         while (scene->m_nPhase == cBattleScene::kPhaseActionName && frames < 200) {
             Step();
             ++frames;
-            if (frames == 1 && kind == kActSkill) EXPECT_TRUE(rec.TextRecord("skill")) << "the skill's name";
+            if (frames == 1 && kind == kActSkill) {
+                // The name box: symbol and name, one cell each, centred on
+                // the actor 36 pixels above its hit box.
+                const DRAW_RECORD *name = rec.TextRecord("skill");
+                ASSERT_TRUE(name) << "the skill's name";
+                const int boxX = scene->m_Left.GetCenterX() - 48;
+                const int boxY = scene->m_Left.m_rcHit[1] - 36;
+                EXPECT_EQ(boxX + 16, name->x);
+                EXPECT_EQ(boxY, name->y);
+                bool box = false;
+                for (const DRAW_RECORD &b : rec.OfKind(kRecBox))
+                    box = box || (b.x == boxX && b.y == boxY && b.w == 96 && b.h == 16);
+                EXPECT_TRUE(box) << "no 96 x 16 name box";
+                bool symbol = false;
+                for (const DRAW_RECORD &b : rec.BltsFrom(Symbols())) symbol = symbol || (b.x == boxX && b.y == boxY);
+                EXPECT_TRUE(symbol) << "no category symbol before the name";
+            }
         }
         EXPECT_EQ(kind == kActNormal ? 30 : 60, frames);
         EXPECT_EQ(cBattleScene::kPhaseExecute, scene->m_nPhase);
@@ -301,6 +319,64 @@ TEST_F(BattleSceneTest, FrameInManualAndAutomaticModeAndTrainingMarks)
     rec.Clear();
     scene->DrawBattle();
     for (const DRAW_RECORD &b : rec.OfKind(kRecBox)) EXPECT_NE(318, b.y);
+}
+
+// The status windows are laid out in the font's cells (one a character,
+// single- or double-byte): "HP" and "SP" are padded to "攻撃" by characters,
+// so every value starts in the same column, and the block stays inside its
+// window with a name of full length, left and right.
+TEST_F(BattleSceneTest, StatusTextInCellsInsideItsWindow)
+{
+    const char *names[] = {"HP", "SP", "攻撃", "守備", "魔力", "抵抗", "技能", "反応", "敏捷", "LV"};
+    g_System.m_vecParamInfo.resize(kParamInfoCount);
+    for (int i = 0; i < kParamInfoCount; ++i) {
+        cParamInfo &p = g_System.m_vecParamInfo[static_cast<size_t>(i)];
+        p.m_strName = i < 10 ? names[i] : "X";
+        p.m_bShow = 1;
+        p.m_nDigits = i == 9 ? 2 : 3;
+    }
+    for (const char *name : {"Lefty", "あいうえおかきくけこさし"}) {
+        SCOPED_TRACE(name);
+        left.m_strName = name;
+        right.m_strName = name;
+        left.m_nLevel = right.m_nLevel = 99;
+        Start();
+        rec.Clear();
+        scene->DrawBattle();
+        const auto boxes = rec.OfKind(kRecBox);
+        ASSERT_GE(boxes.size(), 2u);
+        const auto texts = rec.OfKind(kRecText);
+        ASSERT_GE(texts.size(), 2u);
+        for (int s = 0; s < 2; ++s) {
+            const DRAW_RECORD &box = boxes[static_cast<size_t>(s)];
+            const DRAW_RECORD &text = texts[static_cast<size_t>(s)];
+            std::vector<std::string> lines;
+            size_t start = 0;
+            for (size_t nl; (nl = text.text.find('\n', start)) != std::string::npos; start = nl + 1)
+                lines.push_back(text.text.substr(start, nl - start));
+            lines.push_back(text.text.substr(start));
+            ASSERT_EQ(10u, lines.size()) << text.text;
+            EXPECT_EQ(std::string(name) + "  LV 99", lines[0]);
+            int widest = 0;
+            for (const std::string &line : lines) widest = std::max(widest, GetStringWidth(line.c_str()));
+            // Every value's field starts in cell 3 (a two-cell name and a
+            // blank), so after its three digits "/" stands in cell 7 and
+            // "(" in cell 8.
+            for (size_t i = 1; i < lines.size(); ++i) {
+                const std::string &line = lines[i];
+                EXPECT_EQ(0u, line.find(std::string(names[i - 1]) + " ")) << line;
+                const bool hpSp = i <= 2;
+                const size_t mark = line.find(hpSp ? '/' : '(');
+                ASSERT_NE(std::string::npos, mark) << line;
+                EXPECT_EQ(hpSp ? 7 : 8, GetStringWidth(line.substr(0, mark).c_str())) << line;
+            }
+            EXPECT_GE(text.x, box.x) << "left of the window";
+            EXPECT_LE(text.x + 16 * widest, box.x + box.w) << "past the window's right edge";
+            EXPECT_GE(text.y, box.y);
+            EXPECT_LE(text.y + 16 * static_cast<int>(lines.size()), box.y + box.h) << "past the window's bottom";
+            EXPECT_LE(box.x + box.w, 640);
+        }
+    }
 }
 
 TEST_F(BattleSceneTest, ForecastLinesAndHandByTarget)

@@ -9,10 +9,15 @@
 //  - a test play (SW_SHOW): a stand-in editor window gets WM_COPYDATA 1 once
 //    the game window exists, and 0 twice (payload 1) at its normal end
 //  - a project without "image\\Character1.*" ends with exit code 0 after the
-//    load error
+//    load error; one without "image\\Debug.*" (the test keys' picture)
+//    starts and shows its title
+//  - quitting: the title's "ゲーム終了", and the close box on the preparation
+//    scene answered "はい", each end the process (the time it took printed)
 //  - the title's menu to the preparation scene, the world map and back
 //  - the program's resources: the string that marks it as the game, its icon
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -136,6 +141,66 @@ TEST_F(GameProgram, MissingCharacterSheetEndsWithExitZero)
     for (const std::string &text : game.errorTexts)
         reported = reported || text.find("image\\Character1.* の読み込みに失敗！") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+TEST_F(GameProgram, StartsWithoutTheDebugPicture)
+{
+    ASSERT_TRUE(DeleteFileA("image\\Debug.png"));
+    Game game;
+    HWND wnd = nullptr;
+    ASSERT_TRUE(Launch(game, &wnd)) << game.ErrorBoxes();
+    EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre, 300)) << "no title";
+    SaveScreen("NoDebugPicture_Title");
+    EXPECT_EQ("", game.ErrorBoxes());
+    ASSERT_TRUE(EndsWithExitZero(game, wnd, kEscKey));
+}
+
+// Quitting as a player does: the title's "ゲーム終了" (no question there),
+// and the close box on the preparation scene, whose question is answered
+// "はい". Each waits for the process to end and prints how long it took
+// from the last input.
+TEST_F(GameProgram, QuittingEndsTheProcess)
+{
+    auto waitEnd = [](Game &game, DWORD from, const char *how) {
+        DWORD code = 99;
+        const bool ended = game.WaitExit(60000, &code);
+        std::printf("[ quit time ] %s: %lu ms\n", how, static_cast<unsigned long>(GetTickCount() - from));
+        return ended && code == 0;
+    };
+    {
+        Game game;
+        HWND wnd = nullptr;
+        ASSERT_TRUE(Launch(game, &wnd));
+        ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre, 300)) << "no title";
+        Sleep(500);
+        for (int i = 0; i < 3; ++i) PressKey(wnd, VK_DOWN);
+        SaveScreen("Quit_1_TitleQuit");
+        // The time runs from the decide key's press (held 250 ms).
+        const DWORD pressed = GetTickCount();
+        PressKey(wnd, 'Z', 250);
+        EXPECT_TRUE(waitEnd(game, pressed, "title's \"ゲーム終了\"")) << "the game did not end";
+    }
+    {
+        Game game;
+        HWND wnd = nullptr;
+        ASSERT_TRUE(Launch(game, &wnd));
+        ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre, 300)) << "no title";
+        Sleep(500);
+        PressKey(wnd, 'Z');  // "初めから"
+        ReadyMenu menu(wnd);
+        ASSERT_TRUE(menu.Find()) << "no preparation menu";
+        PostMessageA(wnd, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
+        HWND box = nullptr;
+        for (int i = 0; i < 300 && !box; ++i) {
+            box = FindProcessWindow(game.Pid(), "#32770", "終了確認");
+            if (!box) Sleep(100);
+        }
+        ASSERT_TRUE(box) << "no question";
+        SaveScreen("Quit_2_CloseBoxQuestion");
+        const DWORD answered = GetTickCount();
+        PostMessageA(box, WM_COMMAND, IDYES, 0);
+        EXPECT_TRUE(waitEnd(game, answered, "close box, \"はい\"")) << "the game did not end";
+    }
 }
 
 // Title -> "初めから" -> preparation -> X -> world map -> arrows -> X ->

@@ -11,8 +11,9 @@
 //    slot 5 and a disabled manager do nothing
 //  - a sound-effect number past the table plays nothing
 //  - test keys: idle on the title and outside a test play; F5, F6, F7 on the
-//    map's used units; F8's notice away from the preparation menu; Esc posts
-//    the player's close
+//    map's used units; F6 and F7 in a battle on its first battle character
+//    without a question; F8's notice away from the preparation menu; Esc
+//    posts the player's close
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include "data/Media.h"
 #include "data/Project.h"
 #include "data/System.h"
+#include "game/battle/BattleEngine.h"
+#include "game/battle/BattleServices.h"
 #include "game/battle/Unit.h"
 #include "game/map/MapScene.h"
 #include "game/battle/Party.h"
@@ -253,6 +256,34 @@ TEST_F(GameWindow, TestKeys)
     EXPECT_EQ(boxes_.calls.back().text, "味方全員のHPを1にしますか？");
     EXPECT_EQ(UnitCurrentHp(used), 1);
     EXPECT_EQ(UnitCurrentHp(unused), 10);
+
+    // In a battle F6 and F7 touch the first battle character only, and ask
+    // nothing; the map's units stay as they were.
+    boxes_.calls.clear();
+    g_Game.m_bKeepScenes = 1;
+    g_Game.ChangeScene(kSceneBattle);
+    cBattleEngine *battle = LiveBattleScene();
+    ASSERT_TRUE(battle);
+    for (cBattleChara *c : {&battle->m_Left, &battle->m_Right}) {
+        c->m_Param[kParamHP].m_nValue = 40;
+        c->m_Param[kParamHP].m_nCurrent = 12;
+        c->m_Param[kParamSP].m_nValue = 30;
+        c->m_Param[kParamSP].m_nCurrent = 3;
+    }
+    SendMessageA(hwnd_, WM_KEYDOWN, VK_F6, 0);
+    EXPECT_EQ(battle->m_Left.Now(kParamHP), 40);
+    EXPECT_EQ(battle->m_Left.Now(kParamSP), 30);
+    EXPECT_EQ(battle->m_Right.Now(kParamHP), 12);
+    EXPECT_EQ(battle->m_Right.Now(kParamSP), 3);
+    SendMessageA(hwnd_, WM_KEYDOWN, VK_F7, 0);
+    EXPECT_EQ(battle->m_Left.Now(kParamHP), 1);
+    EXPECT_EQ(battle->m_Left.Now(kParamSP), 30);
+    EXPECT_EQ(battle->m_Right.Now(kParamHP), 12);
+    EXPECT_TRUE(boxes_.calls.empty());
+    EXPECT_EQ(UnitCurrentHp(used), 1);
+    g_Game.m_bKeepScenes = 0;
+    g_Game.ChangeScene(kSceneMap);
+    EXPECT_FALSE(LiveBattleScene());
 
     // F8 away from the preparation scene's main menu: the notice only.
     boxes_.calls.clear();

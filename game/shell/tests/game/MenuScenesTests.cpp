@@ -31,6 +31,7 @@
 #include "game/menus/ReadyScene.h"
 #include "game/menus/SaveSlots.h"
 #include "game/menus/TitleScene.h"
+#include "game/shell/GameMusic.h"
 #include "game/shell/GameOption.h"
 #include "game/menus/ShopWindow.h"
 #include "game/menus/WorldMapScene.h"
@@ -735,6 +736,29 @@ TEST_F(OptionTest, TheStepSetLandsInTheFileAtTheFadeOut)
     ASSERT_TRUE(written.Load(g_strPathOption));
     EXPECT_EQ(3, written.m_nSeStep);
     EXPECT_EQ(0, written.m_bBgm);
+}
+
+// The switch saved in "user_data\\Option.dat" holds from the start: music
+// switched off stays off at the next start, and the options scene starts
+// the manager again when the player switches it on.
+TEST_F(OptionTest, TheSavedMusicSwitchHoldsFromTheStart)
+{
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(on);
+        g_Bgm.Release();
+        cOption saved;
+        saved.m_bBgm = on;
+        ASSERT_TRUE(saved.Save(g_strPathOption));
+        g_Option.m_bBgm = 1 - on;
+        ASSERT_TRUE(g_Option.Load(g_strPathOption));
+        StartGameMusic(0, g_Option.m_bBgm);
+        EXPECT_EQ(on, g_Bgm.m_bEnable);
+        // The options scene's end follows a change of the switch only.
+        g_Option.m_bBgm = 1 - on;
+        cOptionScene::ApplyBgmOption();
+        EXPECT_EQ(1 - on, g_Bgm.m_bEnable);
+    }
+    g_Bgm.Release();
 }
 
 TEST_F(OptionTest, HiddenSoundItemLeavesTwoRows)
