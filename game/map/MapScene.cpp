@@ -69,22 +69,23 @@ constexpr int kMapButtonMaskLatch3 = 0xF7;
 constexpr int kStageMusicEntry = 2;
 constexpr int kStageMusicCommand = 2;
 
-int FrameFactor()
+// Frame rate / 60: frame counts written for 60 frames a second are scaled
+// by it (0.5 at 30 frames a second).
+double FrameFactor()
 {
     const double r = g_Game.m_dFpsRate;
-    return r > 0 ? int(r) : 1;
+    return r > 0 ? r : 1.0;
 }
 
 // The 32 x 32 range mark, blinking every 20 frames at 60 frames a second.
-void DrawRangeMark(int &blink, int x, int y)
+void DrawRangeMark(int blink, int x, int y)
 {
-    const int r = FrameFactor();
-    const int sx = blink <= 20 * r ? 0 : 32;
+    const int sx = blink <= 20 * FrameFactor() ? 0 : 32;
     DDBlt(&g_DD.sdBackBuffer, x, y, kCellSize, kCellSize, &g_SystemSurface[kAccessoryImage], sx, 64,
           DDBLT_TRANSPARENT);
 }
 
-void AdvanceBlink(int &blink, int period)
+void AdvanceBlink(int &blink, double period)
 {
     if (++blink >= period) blink = 0;
 }
@@ -598,7 +599,7 @@ void cMapScene::DrawChips()
 
 void cMapScene::DrawEvents()
 {
-    const int r = FrameFactor();
+    const double r = FrameFactor();
     AdvanceBlink(m_nEventBlink, 60 * r);
     const int frame = m_nEventBlink <= 30 * r ? 0 : 1;
     SURFACE_DATA *sheet = &g_SystemSurface[kEventSheetImage];
