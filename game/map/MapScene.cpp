@@ -624,13 +624,13 @@ void cMapScene::DrawUnits(int flag)
         PlaySystemSE(5);
         g_Party.m_bDisplay3 = !g_Party.m_bDisplay3;
     }
-    if (flag && g_System.m_nBattleMode == kBattleModeAuto) {
-        if (input.m_wButton & kButton6) {
-            PlaySystemSE(5);
-            g_Party.m_bDisplay2 = !g_Party.m_bDisplay2;
-        }
-    } else {
+    // The set-skill icons show only in automatic battle; unit mode 0 leaves
+    // their switch alone (the stage-start menu's party panel owns button 6).
+    if (g_System.m_nBattleMode != kBattleModeAuto) {
         g_Party.m_bDisplay2 = 0;
+    } else if (flag && (input.m_wButton & kButton6)) {
+        PlaySystemSE(5);
+        g_Party.m_bDisplay2 = !g_Party.m_bDisplay2;
     }
     for (cChara *u : m_vCellUnit) {
         if (!IsAlive(u) || !UnitUsed(*u)) continue;

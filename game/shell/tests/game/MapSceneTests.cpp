@@ -15,7 +15,9 @@
 // - an event graphic number outside the sheet (kind 13 stores any) draws
 //   nothing;
 // - at 30 frames a second the event graphics change frame every 15 frames
-//   and the range marks every 10 (screenshots of both marks).
+//   and the range marks every 10 (screenshots of both marks);
+// - the stage-start menu in automatic battle keeps the set-skill icon switch
+//   that button 6 toggles; manual battle keeps it off.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -469,6 +471,43 @@ TEST_F(MapSceneTest, EventGraphicsAndRangeMarksAnimateAt30Fps)
         const std::vector<int> pair = {std::min(markRuns[i], markRuns[i + 1]), std::max(markRuns[i], markRuns[i + 1])};
         EXPECT_EQ(pair, (std::vector<int>{9, 11})) << i;
     }
+}
+
+// In automatic battle the stage-start menu draws the map with unit mode 0,
+// which leaves the set-skill icon switch to the party panel's button 6; in
+// manual battle the switch stays off.
+TEST_F(MapSceneTest, StageMenuKeepsTheSetSkillIconToggle)
+{
+    constexpr uint16_t kButton6 = 1 << 5;
+    g_System.m_nBattleMode = 1;
+    g_Party.m_bDisplay2 = 1;
+    cMapScene *map = EnterMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->m_nPhase, kMapPhaseStageMenu);
+    for (int i = 0; i < 5; ++i) map->Frame();
+    EXPECT_EQ(g_Party.m_bDisplay2, 1) << "the menu's frames cleared the switch";
+    Press(map, 0, kButton6);
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    for (int i = 0; i < 5; ++i) map->Frame();
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    Press(map, 0, kButton6);
+    for (int i = 0; i < 5; ++i) map->Frame();
+    EXPECT_EQ(g_Party.m_bDisplay2, 1);
+    // The map drawn with units (mode 1) toggles it with button 6 itself.
+    g_vecInput.At(0).m_wButton = kButton6;
+    map->DrawMap();
+    g_vecInput.At(0).m_wButton = 0;
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    map->DrawMap();
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    // Manual battle: off whatever the frame.
+    g_Party.m_bDisplay2 = 1;
+    g_System.m_nBattleMode = 0;
+    map->Frame();
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    g_Party.m_bDisplay2 = 1;
+    map->DrawMapView(0, 0, nullptr, 0);
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
 }
 
 }  // namespace
