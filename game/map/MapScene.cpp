@@ -59,6 +59,7 @@ constexpr int kCursorScreenY = kCursorRow * kCellSize;
 // Buttons of the input record: bit n is button n + 1.
 constexpr uint16_t kButton3 = 1 << 2;
 constexpr uint16_t kButton4 = 1 << 3;
+constexpr uint16_t kButton5 = 1 << 4;
 constexpr uint16_t kButton6 = 1 << 5;
 constexpr uint16_t kButton7 = 1 << 6;
 // One-shot masks of the frame: buttons 3 and 4 are reported while held,
@@ -218,6 +219,13 @@ void cMapScene::Frame()
         m_nPhase = 0;
     }
     if (m_nPhase < 0 || m_nPhase >= kMapPhaseCount) return;
+    // Button 5 shows and hides the event messages and pictures marked for
+    // it, in every phase (the phases that show the terrain information
+    // switch that with the same press).
+    if (input.m_wButton & kButton5) {
+        PlaySystemSE(5);
+        g_Party.m_bDisplay1 = !g_Party.m_bDisplay1;
+    }
     (this->*kPhases[m_nPhase])();
 }
 

@@ -12,6 +12,7 @@
 // - placement worked by hand: places 0-10 with and without following the
 //   screen, both screen edges, and the attached picture's places 0-8 with
 //   the left and right limits of places 1, 2, 4, 5;
+// - button 5 hides and shows a message marked for the A key;
 // - a damaged attached-picture index changes nothing (box in a test play).
 #include <gtest/gtest.h>
 
@@ -311,6 +312,43 @@ TEST_F(MapMessageTest, DurationsAndTheMessageSound)
     g_pressAt = 10;
     Run({Message("wait", {{7, 0}}), Message("time", {{7, 2}, {8, 1}})});
     EXPECT_EQ(g_presents.load(), 10 + 7);
+}
+
+// A message that stays for the stage, marked "Aキーで表示/非表示の切替":
+// button 5 in the map's frame hides it and shows it again (the party's
+// first display switch). Screenshots MapMessages_AKey_1 .. 3.
+TEST_F(MapMessageTest, ButtonFiveHidesAndShowsMarkedMessages)
+{
+    constexpr uint16_t kButton5 = 1 << 4;
+    g_Party.m_bDisplay1 = 1;
+    Run({Message("Shown with A", {{0, 6}, {7, 1}, {9, 1}})});
+    ASSERT_EQ(map->m_lstMessage.Count(), 1);
+    int x = 0, y = 0;
+    MessageAt(0).GetPosition(&x, &y);
+    const int w = MessageAt(0).m_nWidth, h = MessageAt(0).m_nHeight;
+    ASSERT_GT(w, 0);
+    // The scene's frame on a phase that does nothing: only the frame's own
+    // keys; then the windows over a black screen.
+    map->m_nPhase = 33;
+    auto frame = [&](uint16_t buttons) {
+        g_vecInput.At(0).m_wButton = buttons;
+        map->Frame();
+        g_vecInput.At(0).m_wButton = 0;
+        map->Frame();
+        DDFillRect(&g_DD.sdBackBuffer, 0, 0, 640, 480, 0xFF000000);
+        map->DrawEventOverlays();
+        return CountInk(&g_DD.sdBackBuffer, x, y, w, h, 0xFF000000);
+    };
+    EXPECT_GT(frame(0), 0);
+    ASSERT_TRUE(SaveBackBuffer("MapMessages_AKey_1_Shown"));
+    EXPECT_EQ(frame(kButton5), 0);
+    EXPECT_EQ(g_Party.m_bDisplay1, 0);
+    ASSERT_TRUE(SaveBackBuffer("MapMessages_AKey_2_Hidden"));
+    EXPECT_EQ(frame(0), 0);
+    EXPECT_GT(frame(kButton5), 0);
+    EXPECT_EQ(g_Party.m_bDisplay1, 1);
+    ASSERT_TRUE(SaveBackBuffer("MapMessages_AKey_3_ShownAgain"));
+    DDEndScene();
 }
 
 TEST_F(MapMessageTest, PlacesAndFollowingTheScreen)
