@@ -13,7 +13,8 @@
 //   screen, both screen edges, and the attached picture's places 0-8 with
 //   the left and right limits of places 1, 2, 4, 5;
 // - button 5 hides and shows a message marked for the A key;
-// - a damaged attached-picture index changes nothing (box in a test play).
+// - a damaged attached-picture index shows the message without a picture
+//   (box in a test play).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -469,14 +470,19 @@ TEST_F(MapMessageTest, AttachedPicturePlaces)
     DDEndScene();
 }
 
-TEST_F(MapMessageTest, DamagedAttachedPictureChangesNothing)
+// An attached picture outside the picture table: the message shows without
+// it (a box in a test play), waits or stays as its duration says, and
+// closes without touching another picture.
+TEST_F(MapMessageTest, DamagedAttachedPictureStillShowsTheMessage)
 {
     for (int testPlay : {0, 1}) {
         g_bTestPlay = testPlay;
+        map->ReleaseEventOverlays();
         g_presents = 0;
         Run({Message("x", {{7, 1}, {16, 1}, {17, 3}}), Message("y", {{7, 1}, {16, 1}, {17, -1}})});
-        EXPECT_EQ(map->m_lstMessage.Count(), 0);
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"x", "y"})) << testPlay;
         EXPECT_EQ(map->m_lstPicture.Count(), 0);
+        for (const EVENT_MESSAGE &m : map->m_lstMessage) EXPECT_EQ(m.m_pPicture, nullptr);
         EXPECT_EQ(g_presents.load(), 2);
     }
     EXPECT_EQ(boxes_.calls.size(), 2u);
@@ -484,6 +490,16 @@ TEST_F(MapMessageTest, DamagedAttachedPictureChangesNothing)
         EXPECT_EQ(boxes_.calls[0].text.rfind("イベントエラー！", 0), 0u);
     }
     EXPECT_TRUE(closes_.calls().empty());
+    // A key-wait one: shown until the decide key, then gone; a picture of
+    // another action stays.
+    g_bTestPlay = 0;
+    map->ReleaseEventOverlays();
+    Run({Picture({{15, 1}})});
+    ASSERT_EQ(map->m_lstPicture.Count(), 1);
+    cEventAct wait = Message("z", {{7, 0}, {16, 1}, {17, 7}});
+    EXPECT_EQ(Drive(wait, 3), 3);
+    EXPECT_EQ(map->m_lstMessage.Count(), 0);
+    EXPECT_EQ(map->m_lstPicture.Count(), 1);
 }
 
 }  // namespace
