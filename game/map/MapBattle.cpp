@@ -30,16 +30,14 @@ constexpr int kTermBattleAlly = 9;        // "BTLFRIEND"
 constexpr int kTermBattleFoe = 10;        // "BTLENEMY"
 // Phase 12's steps.
 enum BattleTargetStep { kStepEnter = 0, kStepTarget = 1, kStepSkill = 2, kStepAccepted = 3 };
-// The skill list window: below the status window, the next list beside it,
-// the help line of the entry above it; rows dimmed unless usable in battle.
-constexpr int kSkillX = 16, kSkillTop = 216, kNextListX = 248, kHelpAbove = 24;
+// The skill list window below the status window; rows dimmed unless usable
+// in battle.
+constexpr int kSkillX = 16, kSkillTop = 216;
 constexpr int kSkillRowsMax = 10;
 constexpr int kListUsage = 4;
 constexpr int kForecastY = 300;
 
 const INPUT_STATE &Input() { return g_vecInput.At(0); }
-
-SURFACE_DATA *Back() { return g_DD.lpDevice ? &g_DD.sdBackBuffer : nullptr; }
 
 const VECTOR_CLASS<cAcqSkill> *SlotsOf(const cChara &unit, int list)
 {
@@ -143,12 +141,7 @@ void cMapScene::PhaseBattleTarget()
         }
         DrawMap();
         DrawUnitStatus(ally);
-        if (SURFACE_DATA *back = Back()) {
-            ally->DrawSkillList(back, kSkillX, top, m_nSkillList, m_nListTop, m_nListRows, kListUsage, nullptr, 0);
-            if (entry) entry->DrawHelp(back, kSkillX, top - kHelpAbove);
-            DrawCharaNextSkillList(kNextListX, top, ally, m_nSkillList, kMenuMapAutoBattle, kListUsage);
-            DrawSkillMenuKeyHelp(back, kSkillX, top, m_nSkillList, m_nListRows, m_nSkillListCount, 0, 0, 1, 0, 0);
-        }
+        DrawUnitSkillWindow(*ally, top, kMenuMapAutoBattle, kListUsage, row, 1);
         DrawMenuPointer();
         return;
     }

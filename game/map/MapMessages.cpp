@@ -130,10 +130,11 @@ int cMapScene::OpenMessage()
     auto P = [&act](int i) { return act.m_vecInt.At(i); };
     SyncEventView(*this);
     // The attached picture's index is not kept inside the table by the
-    // files: a damaged one changes nothing.
-    if (P(kMsgWithPicture) && !InRange(g_Database.m_vPicture, P(kMsgPicture))) {
+    // files: the message shows without a picture then.
+    int withPicture = P(kMsgWithPicture);
+    if (withPicture && !InRange(g_Database.m_vPicture, P(kMsgPicture))) {
         if (g_bTestPlay) ErrorBoxF("イベントエラー！\nピクチャー %d はありません。", P(kMsgPicture));
-        return 0;
+        withPicture = 0;
     }
     const std::string text = act.m_vecStr.Count() > 0 ? act.m_vecStr[0] : std::string();
     auto where = m_lstMessage.end();
@@ -180,7 +181,7 @@ int cMapScene::OpenMessage()
     window->m_pPicture = nullptr;
     if (P(kMsgDuration) == kDurationKey) g_EventThread.PostRequest(REQ_SE, kMessageSe, 0);
     m_nMessageCur = PositionOf(m_lstMessage, window);
-    if (P(kMsgWithPicture)) {
+    if (withPicture) {
         m_lstPicture.emplace_back(m_lstPictureSurface, m_lstPictureInfo);
         EVENT_PICTURE &picture = m_lstPicture.back();
         // Kept on the screen and fixed to it, placed once from the window.

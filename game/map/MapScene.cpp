@@ -59,6 +59,7 @@ constexpr int kCursorScreenY = kCursorRow * kCellSize;
 // Buttons of the input record: bit n is button n + 1.
 constexpr uint16_t kButton3 = 1 << 2;
 constexpr uint16_t kButton4 = 1 << 3;
+constexpr uint16_t kButton5 = 1 << 4;
 constexpr uint16_t kButton6 = 1 << 5;
 constexpr uint16_t kButton7 = 1 << 6;
 // One-shot masks of the frame: buttons 3 and 4 are reported while held,
@@ -69,22 +70,23 @@ constexpr int kMapButtonMaskLatch3 = 0xF7;
 constexpr int kStageMusicEntry = 2;
 constexpr int kStageMusicCommand = 2;
 
-int FrameFactor()
+// Frame rate / 60: frame counts written for 60 frames a second are scaled
+// by it (0.5 at 30 frames a second).
+double FrameFactor()
 {
     const double r = g_Game.m_dFpsRate;
-    return r > 0 ? int(r) : 1;
+    return r > 0 ? r : 1.0;
 }
 
 // The 32 x 32 range mark, blinking every 20 frames at 60 frames a second.
-void DrawRangeMark(int &blink, int x, int y)
+void DrawRangeMark(int blink, int x, int y)
 {
-    const int r = FrameFactor();
-    const int sx = blink <= 20 * r ? 0 : 32;
+    const int sx = blink <= 20 * FrameFactor() ? 0 : 32;
     DDBlt(&g_DD.sdBackBuffer, x, y, kCellSize, kCellSize, &g_SystemSurface[kAccessoryImage], sx, 64,
           DDBLT_TRANSPARENT);
 }
 
-void AdvanceBlink(int &blink, int period)
+void AdvanceBlink(int &blink, double period)
 {
     if (++blink >= period) blink = 0;
 }
@@ -217,6 +219,13 @@ void cMapScene::Frame()
         m_nPhase = 0;
     }
     if (m_nPhase < 0 || m_nPhase >= kMapPhaseCount) return;
+    // Button 5 shows and hides the event messages and pictures marked for
+    // it, in every phase (the phases that show the terrain information
+    // switch that with the same press).
+    if (input.m_wButton & kButton5) {
+        PlaySystemSE(5);
+        g_Party.m_bDisplay1 = !g_Party.m_bDisplay1;
+    }
     (this->*kPhases[m_nPhase])();
 }
 
@@ -598,7 +607,7 @@ void cMapScene::DrawChips()
 
 void cMapScene::DrawEvents()
 {
-    const int r = FrameFactor();
+    const double r = FrameFactor();
     AdvanceBlink(m_nEventBlink, 60 * r);
     const int frame = m_nEventBlink <= 30 * r ? 0 : 1;
     SURFACE_DATA *sheet = &g_SystemSurface[kEventSheetImage];
@@ -623,13 +632,13 @@ void cMapScene::DrawUnits(int flag)
         PlaySystemSE(5);
         g_Party.m_bDisplay3 = !g_Party.m_bDisplay3;
     }
-    if (flag && g_System.m_nBattleMode == kBattleModeAuto) {
-        if (input.m_wButton & kButton6) {
-            PlaySystemSE(5);
-            g_Party.m_bDisplay2 = !g_Party.m_bDisplay2;
-        }
-    } else {
+    // The set-skill icons show only in automatic battle; unit mode 0 leaves
+    // their switch alone (the stage-start menu's party panel owns button 6).
+    if (g_System.m_nBattleMode != kBattleModeAuto) {
         g_Party.m_bDisplay2 = 0;
+    } else if (flag && (input.m_wButton & kButton6)) {
+        PlaySystemSE(5);
+        g_Party.m_bDisplay2 = !g_Party.m_bDisplay2;
     }
     for (cChara *u : m_vCellUnit) {
         if (!IsAlive(u) || !UnitUsed(*u)) continue;

@@ -284,9 +284,9 @@ public:
     void PhaseSpecial();      // 11
     void PhaseWaitEnd();      // 13
     void PhaseTurnEnd();      // 21
-    // The skill lists of a unit (menu kind 4) shown over the map; 1 when
-    // button 2 closed them.
-    int ShowUnitSkillLists(cChara *unit);
+    // The skill lists of a unit (menu kind 4) shown over the map, with the
+    // cells marked when given; 1 when button 2 closed them.
+    int ShowUnitSkillLists(cChara *unit, const VECTOR_CLASS<MapCell> *marked = nullptr);
     // Opens the skill lists of the unit under the cursor: 1 when it has a
     // list of menu kind 4 (the step that shows them follows), else system
     // sound 3 and 0.
@@ -345,6 +345,12 @@ public:
     void DrawMenuPointer();
     // The status window of a unit at (16, 16).
     void DrawUnitStatus(const cChara *unit);
+    // A unit's skill window at (16, top): list m_nSkillList from m_nListTop,
+    // m_nListRows rows dimmed by `usage`, and the help line of the entry on
+    // `row` 24 pixels above it. With `preview` the next usable list of the
+    // menu kind beside it and the key help under it; otherwise the page of
+    // the list among the m_nSkillListCount usable lists and their tabs.
+    void DrawUnitSkillWindow(const cChara &unit, int top, int kind, int usage, int row, int preview);
     // Back to the stage-start menu from one of its views: the sound (none
     // when negative), the view's cursor level popped.
     void ReturnToStageMenu(int sound);

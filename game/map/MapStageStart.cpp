@@ -341,8 +341,11 @@ void cMapScene::PhaseRules()
         if (m_bAnyRule) DrawMenuPointer();
         return;
     }
+    // Steps 2 and 3 mark the cells of the condition's position group.
+    const int show = m_lpRuleCond ? m_lpRuleCond->m_nShowGroupPosNum : 0;
+    const VECTOR_CLASS<MapCell> groupCells = CellsOf(GroupAt(show));
     if (m_nStep == 2) {
-        if (ShowUnitSkillLists(m_lpSelUnit)) m_nStep = 3;
+        if (ShowUnitSkillLists(m_lpSelUnit, show ? &groupCells : nullptr)) m_nStep = 3;
         return;
     }
     MoveMapCursor(input);
@@ -358,9 +361,8 @@ void cMapScene::PhaseRules()
         m_nStep = 1;
         return;
     }
-    const int show = m_lpRuleCond ? m_lpRuleCond->m_nShowGroupPosNum : 0;
     ECSP("lpCond->m_nShowGroupPosNum = %d", show);
-    DrawMapMarked(show, CellsOf(GroupAt(show)));
+    DrawMapMarked(show, groupCells);
     DrawMapCursor();
     DrawUnitStatus(m_lpSelUnit);
     DrawTerrainInfo(input);

@@ -138,8 +138,8 @@ void cMapScene::BuildUnitCommands(cChara *unit)
 
 int cMapScene::OpenUnitSkillLists(cChara *unit)
 {
-    if (!IsAlive(unit) || CountUsableSkillLists(kMenuMapAll) == 0 ||
-        !GetStartSkillList(m_nSkillList, kMenuMapAll, unit)) {
+    m_nSkillListCount = CountUsableSkillLists(kMenuMapAll);
+    if (!IsAlive(unit) || m_nSkillListCount == 0 || !GetStartSkillList(m_nSkillList, kMenuMapAll, unit)) {
         PlaySystemSE(3);
         return 0;
     }
@@ -150,7 +150,7 @@ int cMapScene::OpenUnitSkillLists(cChara *unit)
     return 1;
 }
 
-int cMapScene::ShowUnitSkillLists(cChara *unit)
+int cMapScene::ShowUnitSkillLists(cChara *unit, const VECTOR_CLASS<MapCell> *marked)
 {
     const INPUT_STATE &input = Input();
     m_bLatchButton3 = 1;
@@ -177,9 +177,12 @@ int cMapScene::ShowUnitSkillLists(cChara *unit)
     m_lpShownSkills = m_nSkillList >= 0 && m_nSkillList < unit->m_vSlotSkill.Count()
                           ? &unit->m_vSlotSkill[size_t(m_nSkillList)]
                           : nullptr;
-    DrawMap();
+    if (marked)
+        DrawMapMarked(1, *marked);
+    else
+        DrawMap();
     DrawUnitStatus(unit);
-    if (g_DD.lpDevice) unit->DrawSkillList(&g_DD.sdBackBuffer, kSkillX, y, m_nSkillList, m_nListTop, m_nListRows, kSkillUsage, nullptr, 0);
+    DrawUnitSkillWindow(*unit, y, kMenuMapAll, kSkillUsage, c->nRow, 0);
     DrawMenuPointer();
     return 0;
 }
@@ -351,10 +354,7 @@ void cMapScene::PhaseWaitEnd()
                 m_nSkillList = list;
                 g_MapCursor.m_lpCurrent->nRow = entry;
             } else if (!GetStartSkillList(m_nSkillList, kMenuMapAutoBattle, unit)) {
-                PlaySystemSE(3);
-                g_MapCursor.Pop(1);
-                m_nPhase = kMapPhaseUnitCommand;
-                m_nStep = 2;
+                ReturnToCommandMenu(3);
                 return;
             }
             m_nListTop = g_MapCursor.m_lpCurrent->nRow;
@@ -397,8 +397,7 @@ void cMapScene::PhaseWaitEnd()
         } else {
             DrawMap();
             DrawUnitStatus(unit);
-            if (g_DD.lpDevice)
-                unit->DrawSkillList(&g_DD.sdBackBuffer, kSkillX, y, m_nSkillList, m_nListTop, m_nListRows, kSkillUsage, nullptr, 0);
+            DrawUnitSkillWindow(*unit, y, kMenuMapAutoBattle, kSkillUsage, c->nRow, 1);
             DrawMenuPointer();
             return;
         }

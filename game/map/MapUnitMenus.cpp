@@ -36,7 +36,7 @@ constexpr int kEndOfAction = 3;  // phase 13's step that ends the action
 struct UnitMenu {
     int kind;    // skill-menu kind of the lists shown
     int usage;   // the rows' usage code (dimmed when not usable there)
-    int nextX;   // x of the next list's preview
+    int nextX;   // x of the next list's preview (a unit's slots: 248)
     int stock;   // 1: the party's stock, 0: the unit's slots
     int useSe;   // system sound of an accepted entry
 };
@@ -105,14 +105,11 @@ int RunUnitMenuList(cMapScene &scene, const UnitMenu &menu)
         }
         DrawNextHasSkillList_Plain(back, menu.nextX, y, g_Party.m_vStock, scene.m_nSkillList, menu.kind,
                                    kListRowsMax);
+        DrawSkillMenuKeyHelp(back, kListX, y, scene.m_nSkillList, scene.m_nListRows, scene.m_nSkillListCount, 0, 0, 1,
+                             0, 0);
     } else {
-        unit->DrawSkillList(back, kListX, y, scene.m_nSkillList, scene.m_nListTop, scene.m_nListRows, menu.usage,
-                            nullptr, 0);
-        if (onRow) (*scene.m_lpShownSkills)[size_t(c->nRow)].DrawHelp(back, kListX, y - kHelpAbove);
-        DrawCharaNextSkillList(menu.nextX, y, unit, scene.m_nSkillList, menu.kind, menu.usage);
+        scene.DrawUnitSkillWindow(*unit, y, menu.kind, menu.usage, c->nRow, 1);
     }
-    DrawSkillMenuKeyHelp(back, kListX, y, scene.m_nSkillList, scene.m_nListRows, scene.m_nSkillListCount, 0, 0, 1, 0,
-                         0);
     scene.DrawMenuPointer();
     return 0;
 }

@@ -9,6 +9,9 @@
 #include "data/GValInfo.h"
 #include "data/Land.h"
 #include "data/Project.h"
+#include "data/SkillList.h"
+#include "game/battle/SkillLists.h"
+#include "game/battle/SkillWindows.h"
 #include "game/battle/UnitWindows.h"
 #include "game/map/MapScene.h"
 #include "game/shell/Blit.h"
@@ -18,6 +21,7 @@
 #include "game/shell/GameGlobals.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/Input.h"
+#include "game/shell/MenuServices.h"
 #include "game/shell/SystemImages.h"
 #include "game/shell/Tone.h"
 #include "game/battle/Unit.h"
@@ -32,6 +36,10 @@ constexpr int kStageMenuX = 32, kStageMenuY = 192;
 constexpr int kTurnMenuX = 264, kTurnMenuY = 192;
 constexpr int kRulesX = 72, kRulesY = 72, kRulesW = 496, kRulesH = 336;
 constexpr int kCommonVarWidth = 384;
+// A unit's skill window: at x 16, the next list's preview at x 248, the
+// help line of the entry 24 pixels above the window, the tab row 4 pixels
+// below it.
+constexpr int kSkillWindowX = 16, kNextListX = 248, kHelpAbove = 24, kTabsBelow = 4;
 constexpr uint32_t kFrameColour = 0xFFFAFAFA;
 // The terrain information window stays on or off across stages.
 int s_bShowTerrainInfo = 0;
@@ -147,4 +155,31 @@ void cMapScene::DrawMapCursorFrame()
 {
     DrawMap();
     DrawMapCursor();
+}
+
+void cMapScene::DrawUnitSkillWindow(const cChara &unit, int top, int kind, int usage, int row, int preview)
+{
+    SURFACE_DATA *back = Back();
+    if (!back) return;
+    unit.DrawSkillList(back, kSkillWindowX, top, m_nSkillList, m_nListTop, m_nListRows, usage, nullptr, 0);
+    const VECTOR_CLASS<cAcqSkill> *slots =
+        m_nSkillList >= 0 && m_nSkillList < unit.m_vSlotSkill.Count() ? &unit.m_vSlotSkill[size_t(m_nSkillList)] : nullptr;
+    if (slots && row >= 0 && row < slots->Count())
+        (*slots)[size_t(row)].DrawHelp(back, kSkillWindowX, top - kHelpAbove);
+    if (preview) {
+        DrawCharaNextSkillList(kNextListX, top, &unit, m_nSkillList, kind, usage);
+        DrawSkillMenuKeyHelp(back, kSkillWindowX, top, m_nSkillList, m_nListRows, m_nSkillListCount, 0, 0, 1, 0, 0);
+        return;
+    }
+    // Under the window: the page of the list among the usable lists ("2/3")
+    // and their tabs, when there is more than one.
+    if (m_nSkillListCount < 2) return;
+    int page = 0;
+    for (int l = 0; l <= m_nSkillList && l < g_vecSkillList.Count(); ++l) page += IsSkillListUsable(l, kind) ? 1 : 0;
+    const int y = top + kRowHeight * (m_nListRows + 1) + kTabsBelow;
+    const std::string text = FormatFontText("%d/%d", page, m_nSkillListCount);
+    const int w = (GetStringWidth(text.c_str()) + 1) * kRowHeight;
+    g_Font[kWindowFont].DrawBox(back, kSkillWindowX, y, w, kRowHeight);
+    g_Font[kWindowFont].DrawText(back, kSkillWindowX + kRowHeight / 2, y, text.c_str());
+    DrawSkillListTabs(back, kSkillWindowX + w + kTabsBelow, y, m_nSkillList, kind);
 }

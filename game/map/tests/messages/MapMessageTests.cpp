@@ -12,7 +12,9 @@
 // - placement worked by hand: places 0-10 with and without following the
 //   screen, both screen edges, and the attached picture's places 0-8 with
 //   the left and right limits of places 1, 2, 4, 5;
-// - a damaged attached-picture index changes nothing (box in a test play).
+// - button 5 hides and shows a message marked for the A key;
+// - a damaged attached-picture index shows the message without a picture
+//   (box in a test play).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -313,6 +315,43 @@ TEST_F(MapMessageTest, DurationsAndTheMessageSound)
     EXPECT_EQ(g_presents.load(), 10 + 7);
 }
 
+// A message that stays for the stage, marked "Aキーで表示/非表示の切替":
+// button 5 in the map's frame hides it and shows it again (the party's
+// first display switch). Screenshots MapMessages_AKey_1 .. 3.
+TEST_F(MapMessageTest, ButtonFiveHidesAndShowsMarkedMessages)
+{
+    constexpr uint16_t kButton5 = 1 << 4;
+    g_Party.m_bDisplay1 = 1;
+    Run({Message("Shown with A", {{0, 6}, {7, 1}, {9, 1}})});
+    ASSERT_EQ(map->m_lstMessage.Count(), 1);
+    int x = 0, y = 0;
+    MessageAt(0).GetPosition(&x, &y);
+    const int w = MessageAt(0).m_nWidth, h = MessageAt(0).m_nHeight;
+    ASSERT_GT(w, 0);
+    // The scene's frame on a phase that does nothing: only the frame's own
+    // keys; then the windows over a black screen.
+    map->m_nPhase = 33;
+    auto frame = [&](uint16_t buttons) {
+        g_vecInput.At(0).m_wButton = buttons;
+        map->Frame();
+        g_vecInput.At(0).m_wButton = 0;
+        map->Frame();
+        DDFillRect(&g_DD.sdBackBuffer, 0, 0, 640, 480, 0xFF000000);
+        map->DrawEventOverlays();
+        return CountInk(&g_DD.sdBackBuffer, x, y, w, h, 0xFF000000);
+    };
+    EXPECT_GT(frame(0), 0);
+    ASSERT_TRUE(SaveBackBuffer("MapMessages_AKey_1_Shown"));
+    EXPECT_EQ(frame(kButton5), 0);
+    EXPECT_EQ(g_Party.m_bDisplay1, 0);
+    ASSERT_TRUE(SaveBackBuffer("MapMessages_AKey_2_Hidden"));
+    EXPECT_EQ(frame(0), 0);
+    EXPECT_GT(frame(kButton5), 0);
+    EXPECT_EQ(g_Party.m_bDisplay1, 1);
+    ASSERT_TRUE(SaveBackBuffer("MapMessages_AKey_3_ShownAgain"));
+    DDEndScene();
+}
+
 TEST_F(MapMessageTest, PlacesAndFollowingTheScreen)
 {
     // A 100 x 50 object, offsets (10, -20), cell (3, 2); the view moves
@@ -431,14 +470,19 @@ TEST_F(MapMessageTest, AttachedPicturePlaces)
     DDEndScene();
 }
 
-TEST_F(MapMessageTest, DamagedAttachedPictureChangesNothing)
+// An attached picture outside the picture table: the message shows without
+// it (a box in a test play), waits or stays as its duration says, and
+// closes without touching another picture.
+TEST_F(MapMessageTest, DamagedAttachedPictureStillShowsTheMessage)
 {
     for (int testPlay : {0, 1}) {
         g_bTestPlay = testPlay;
+        map->ReleaseEventOverlays();
         g_presents = 0;
         Run({Message("x", {{7, 1}, {16, 1}, {17, 3}}), Message("y", {{7, 1}, {16, 1}, {17, -1}})});
-        EXPECT_EQ(map->m_lstMessage.Count(), 0);
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"x", "y"})) << testPlay;
         EXPECT_EQ(map->m_lstPicture.Count(), 0);
+        for (const EVENT_MESSAGE &m : map->m_lstMessage) EXPECT_EQ(m.m_pPicture, nullptr);
         EXPECT_EQ(g_presents.load(), 2);
     }
     EXPECT_EQ(boxes_.calls.size(), 2u);
@@ -446,6 +490,16 @@ TEST_F(MapMessageTest, DamagedAttachedPictureChangesNothing)
         EXPECT_EQ(boxes_.calls[0].text.rfind("イベントエラー！", 0), 0u);
     }
     EXPECT_TRUE(closes_.calls().empty());
+    // A key-wait one: shown until the decide key, then gone; a picture of
+    // another action stays.
+    g_bTestPlay = 0;
+    map->ReleaseEventOverlays();
+    Run({Picture({{15, 1}})});
+    ASSERT_EQ(map->m_lstPicture.Count(), 1);
+    cEventAct wait = Message("z", {{7, 0}, {16, 1}, {17, 7}});
+    EXPECT_EQ(Drive(wait, 3), 3);
+    EXPECT_EQ(map->m_lstMessage.Count(), 0);
+    EXPECT_EQ(map->m_lstPicture.Count(), 1);
 }
 
 }  // namespace

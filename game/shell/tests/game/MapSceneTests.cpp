@@ -13,7 +13,11 @@
 //   stage-start menu: during its wait the view is on the enemy camp's centre
 //   (screenshot), the stage music is the page's, and the menu follows;
 // - an event graphic number outside the sheet (kind 13 stores any) draws
-//   nothing.
+//   nothing;
+// - at 30 frames a second the event graphics change frame every 15 frames
+//   and the range marks every 10 (screenshots of both marks);
+// - the stage-start menu in automatic battle keeps the set-skill icon switch
+//   that button 6 toggles; manual battle keeps it off.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -154,6 +158,39 @@ protected:
     } saved_;
     testsupport::TempFolder folder_;
 };
+
+// A fingerprint of the back buffer's 32 x 32 screen cell (one lock).
+uint64_t CellPrint(int column, int row)
+{
+    SURFACE_LOCK lock;
+    if (!lock.Lock(&g_DD.sdBackBuffer)) return 0;
+    const auto *bits = static_cast<const uint32_t *>(lock.m_pBits);
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            h ^= bits[(row * 32 + y) * lock.m_nPitch + column * 32 + x] & 0xFFFFFF;
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+// The lengths of the runs of equal prints, without the first and the last
+// run (they may be cut by the start and the end of the sample).
+std::vector<int> InnerRuns(const std::vector<uint64_t> &prints)
+{
+    std::vector<int> runs;
+    int n = 1;
+    for (size_t i = 1; i < prints.size(); ++i) {
+        if (prints[i] == prints[i - 1]) {
+            ++n;
+            continue;
+        }
+        runs.push_back(n);
+        n = 1;
+    }
+    if (!runs.empty()) runs.erase(runs.begin());
+    return runs;
+}
 
 TEST_F(MapSceneTest, EntersTheSampleStageWithItsEnemiesAndMovesTheView)
 {
@@ -391,6 +428,86 @@ TEST_F(MapSceneTest, LockedUnitOnAStartCellCannotBeLifted)
     EXPECT_EQ(UnitOnMap(a), 0);
     map->RemoveUnitFromMap(&b);
     EXPECT_EQ(map->GetUnitAtPos(start), nullptr);
+}
+
+// At 30 frames a second the frame counts written for 60 are halved, not
+// truncated to nothing: the chest's graphic shows frame 0 for 16 frames and
+// frame 1 for 14, a range mark its first frame for 11 and its second for 9.
+TEST_F(MapSceneTest, EventGraphicsAndRangeMarksAnimateAt30Fps)
+{
+    g_Game.m_dFpsRate = 0.5;
+    cMapScene *map = EnterMap();
+    ASSERT_NE(map, nullptr);
+    // The chest at (6, 8) on screen cell (9, 7); the enemy at (13, 6) on
+    // (16, 5), the cell (12, 6) left of it in its range on (15, 5).
+    map->SetCursorCell(6, 8);
+    cChara *enemy = map->m_lstEnemy.At(2);
+    ASSERT_EQ(UnitX(*enemy), 13);
+    map->ComputeMoveRange(enemy, 13, 6);
+    ASSERT_GT(map->m_vMoveRange.At(map->GetCellIndex(12, 6)), 0);
+    std::vector<uint64_t> chest, mark;
+    bool blinkShot = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        map->DrawMap();
+        map->DrawRangeGrid(map->m_vMoveRange);
+        chest.push_back(CellPrint(9, 7));
+        mark.push_back(CellPrint(15, 5));
+        if (frame == 0) {
+            ASSERT_TRUE(SaveBackBuffer("MapScene_30fps_1_Marks"));
+        }
+        if (!blinkShot && mark.back() != mark.front()) {
+            blinkShot = true;
+            ASSERT_TRUE(SaveBackBuffer("MapScene_30fps_2_MarksBlinked"));
+        }
+    }
+    const std::vector<int> chestRuns = InnerRuns(chest), markRuns = InnerRuns(mark);
+    ASSERT_GE(chestRuns.size(), 4u) << "the chest's graphic does not animate";
+    ASSERT_GE(markRuns.size(), 8u) << "the range marks do not blink";
+    for (size_t i = 0; i + 1 < chestRuns.size(); i += 2) {
+        const std::vector<int> pair = {std::min(chestRuns[i], chestRuns[i + 1]), std::max(chestRuns[i], chestRuns[i + 1])};
+        EXPECT_EQ(pair, (std::vector<int>{14, 16})) << i;
+    }
+    for (size_t i = 0; i + 1 < markRuns.size(); i += 2) {
+        const std::vector<int> pair = {std::min(markRuns[i], markRuns[i + 1]), std::max(markRuns[i], markRuns[i + 1])};
+        EXPECT_EQ(pair, (std::vector<int>{9, 11})) << i;
+    }
+}
+
+// In automatic battle the stage-start menu draws the map with unit mode 0,
+// which leaves the set-skill icon switch to the party panel's button 6; in
+// manual battle the switch stays off.
+TEST_F(MapSceneTest, StageMenuKeepsTheSetSkillIconToggle)
+{
+    constexpr uint16_t kButton6 = 1 << 5;
+    g_System.m_nBattleMode = 1;
+    g_Party.m_bDisplay2 = 1;
+    cMapScene *map = EnterMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->m_nPhase, kMapPhaseStageMenu);
+    for (int i = 0; i < 5; ++i) map->Frame();
+    EXPECT_EQ(g_Party.m_bDisplay2, 1) << "the menu's frames cleared the switch";
+    Press(map, 0, kButton6);
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    for (int i = 0; i < 5; ++i) map->Frame();
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    Press(map, 0, kButton6);
+    for (int i = 0; i < 5; ++i) map->Frame();
+    EXPECT_EQ(g_Party.m_bDisplay2, 1);
+    // The map drawn with units (mode 1) toggles it with button 6 itself.
+    g_vecInput.At(0).m_wButton = kButton6;
+    map->DrawMap();
+    g_vecInput.At(0).m_wButton = 0;
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    map->DrawMap();
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    // Manual battle: off whatever the frame.
+    g_Party.m_bDisplay2 = 1;
+    g_System.m_nBattleMode = 0;
+    map->Frame();
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
+    g_Party.m_bDisplay2 = 1;
+    map->DrawMapView(0, 0, nullptr, 0);
+    EXPECT_EQ(g_Party.m_bDisplay2, 0);
 }
 
 }  // namespace
