@@ -5,7 +5,45 @@
 
 #include "game/shell/GameStart.h"
 
+#ifdef QM_TEST_SEAMS
+#include <atomic>
+#include <cstdlib>
+
+#include "data/Random.h"
+
+namespace {
+
+// Test builds only: QM_RANDOM_SEED=<n> in the environment puts a generator
+// seeded with n behind the game's random source, so that a scripted play
+// meets the same draws on every run. Draws stay in 0 .. 32767.
+std::atomic<unsigned> s_seed{1};
+
+int SeededDraw()
+{
+    unsigned s = s_seed.load();
+    unsigned next = 0;
+    do {
+        next = s * 1103515245u + 12345u;
+    } while (!s_seed.compare_exchange_weak(s, next));
+    return static_cast<int>((next >> 16) & 0x7FFF);
+}
+
+void SeedFromEnvironment()
+{
+    char text[32];
+    const DWORD n = GetEnvironmentVariableA("QM_RANDOM_SEED", text, sizeof text);
+    if (n == 0 || n >= sizeof text) return;
+    s_seed = static_cast<unsigned>(std::strtoul(text, nullptr, 10));
+    SetRandomFn(&SeededDraw);
+}
+
+}  // namespace
+#endif
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
+#ifdef QM_TEST_SEAMS
+    SeedFromEnvironment();
+#endif
     return GameMain(instance, showCommand);
 }

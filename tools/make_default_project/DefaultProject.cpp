@@ -22,6 +22,7 @@
 #include "data/SystemRecords.h"
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
+#include "tools/make_default_project/SampleDatabase.h"
 #include "tools/make_default_project/SampleEnemyAi.h"
 #include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
@@ -57,7 +58,6 @@ namespace {
 constexpr int kGValInfoCount = 1000;
 // Tables whose entry 0 stands for "none" start with it and one real entry.
 constexpr int kDefaultTableRows = 2;
-constexpr int kDefaultAttackValue = 1;  // 効果値 of the classes' normal attack
 
 int Fail(std::string *error, const char *path)
 {
@@ -91,20 +91,7 @@ void SetDefaultProjectData(cEvent &startEvent)
     g_vecLand.assign(kDefaultTableRows, cLand());
     g_vecSkillList.assign(1, cSkillList());
     RenumberSkillLists(g_vecSkillList);
-    // Every class attacks with skill 1 of the first list. A new skill's
-    // 効果値 0 would make that attack harmless between units of equal 攻撃
-    // and 守備 (as the project's classes are), so that its battles could end
-    // only by time: the project's attack adds a value of its own.
-    g_vecSkillList[0].m_vSkill[1].m_nEffectValue = kDefaultAttackValue;
-    g_vecClass.assign(kDefaultTableRows, cClass());
-    g_vecFriend.assign(kDefaultTableRows, cFriend());
-    g_vecEnemy.assign(kDefaultTableRows, cEnemy());
-    for (size_t i = 0; i < kDefaultTableRows; ++i) {
-        g_vecLand[i].m_nIndex = static_cast<int>(i);
-        g_vecClass[i].m_nIndex = static_cast<int>(i);
-        g_vecFriend[i].m_nIndex = static_cast<int>(i);
-        g_vecEnemy[i].m_nIndex = static_cast<int>(i);
-    }
+    for (size_t i = 0; i < kDefaultTableRows; ++i) g_vecLand[i].m_nIndex = static_cast<int>(i);
     g_Stage.SetDefault();
     g_vecMoveAITemplate.assign(1, cMoveAITemplate());
     // The palette a project without its own starts with.
@@ -115,10 +102,19 @@ void SetDefaultProjectData(cEvent &startEvent)
     SetSampleLands(g_vecLand);
     AddSampleWorldEntry(g_WorldMap);
     g_EditConfig.SetDefault();
-    // The map's recovery skill: ally 1 knows it, the party starts with some.
+    // The sample game's database: title, party variables, music, sounds,
+    // help, the skills of list 0 (the map's recovery skill first), classes,
+    // allies and enemies.
+    SetSampleSystem();
     AddSampleHealSkill(g_vecSkillList[kSampleHealList]);
-    GiveSampleHeal(g_vecFriend[1]);
-    // The computer units' records: enemy 1 knows it too.
+    SetSampleSkills();
+    SetSampleClasses();
+    SetSampleCharacters();
+    // The leader and the healer know the recovery skill; the party starts
+    // with some.
+    GiveSampleHeal(g_vecFriend[kSampleAllyLeader]);
+    GiveSampleHeal(g_vecFriend[kSampleAllyHealer]);
+    // The computer units' records: the enemy healer knows it too.
     AddSampleEnemyRecords();
     BuildSampleStartEvent(startEvent);
     AddSampleHealStock(startEvent);

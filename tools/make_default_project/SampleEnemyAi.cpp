@@ -3,6 +3,7 @@
 #include "data/Enemy.h"
 #include "data/Project.h"
 #include "data/SkillList.h"
+#include "tools/make_default_project/SampleDatabase.h"
 #include "tools/make_default_project/SampleRecovery.h"
 
 namespace {
@@ -39,13 +40,12 @@ cBattleAI Attack()
 
 void AddSampleEnemyRecords()
 {
-    cEnemy &enemy = g_vecEnemy[1];
-    enemy.m_vBattleAI.assign(1, Attack());
+    for (size_t i = 1; i < g_vecEnemy.size(); ++i) g_vecEnemy[i].m_vBattleAI.assign(1, Attack());
     cLearnSkill learn;
     learn.m_nList = kSampleHealList;
     learn.m_nSkill = kSampleHealSkill;
     learn.m_nLevel = 1;
-    enemy.m_vLearn.assign(1, learn);
+    g_vecEnemy[kSampleEnemyHealer].m_vLearn.assign(1, learn);
 }
 
 void SetSampleEnemyAi(cStage &stage)

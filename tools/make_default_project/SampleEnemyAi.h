@@ -6,14 +6,15 @@
 // the enemy camp until an ally comes within its reach.
 #include "data/Stage.h"
 
-// Enemy 1, the record of every placed enemy, learns the project's map
-// recovery skill (SampleRecovery.h) at level 1; the placement on the
-// healer's cell is the one whose movement AI uses it.
+// The enemy healer's record learns the project's map recovery skill
+// (SampleRecovery.h) at level 1; its placement, on the healer's cell, is
+// the one whose movement AI uses it.
 constexpr int kSampleHealerX = 14;
 constexpr int kSampleHealerY = 2;
 
-// Enemy 1: the recovery skill and an explicit battle AI (the normal attack).
-// Run after the skill is in its list.
+// Every enemy record: an explicit battle AI (the normal attack); the healer's
+// also the recovery skill. Run after the skill is in its list and the enemy
+// table is made.
 void AddSampleEnemyRecords();
 // The movement AI of the stage's placements (built by BuildSampleStage).
 void SetSampleEnemyAi(cStage &stage);

@@ -6,6 +6,7 @@
 #include "data/Event.h"
 #include "data/Friend.h"
 #include "data/Project.h"
+#include "tools/make_default_project/SampleDatabase.h"
 #include "tools/make_default_project/SampleEnemyAi.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -13,39 +14,70 @@ const char kSampleStagePath[] = "data\\stg\\Sample.stg2";
 
 namespace {
 
-// One character per cell: '.' grass, '#' rock, 'f' forest.
+// One character per cell: '.' grass, '^' rocky hills, 'f' forest, '~' water,
+// '=' road, '#' wall, 'F' fort. The allies start on the road at the bottom
+// left; the bandits hold the fort at the top right behind a river.
 const char *const kSampleRows[15] = {
-    "....................",
-    "..ff.......###......",
-    "..ff........#.......",
-    "......ff............",
-    ".....fff.....ff.....",
-    "..#.........fff.....",
-    "..#.................",
-    "..#....###..........",
-    "..........#.....ff..",
-    "....ff....#.....ff..",
-    "....ff..............",
-    "...............##...",
-    "....................",
+    "..^^.......##.......",
+    "..ff.......#....^^..",
+    "..ff.....==#..FFF...",
+    "......ff.=....FFF...",
+    ".....fff.=...ff.....",
+    "..^......=..fff.....",
+    "..^......=..........",
+    "..^....~~=~~........",
+    ".........=~~....ff..",
+    "....ff...=......ff..",
+    "....ff...=..........",
+    ".........=.....^^...",
+    "..=======...........",
     "..ff................",
     "....................",
 };
+
+struct LandRow {
+    char cell;
+    const char *name;
+    const char *help;
+    int moveCost;
+    int impassable;
+    int defence;  // added to 守備 of a unit standing on it
+};
+// Rows 1 to 7 of the terrain table, in the order of the map chips.
+const LandRow kLands[kSampleLandRows - 1] = {
+    {'.', "草原", "見通しのよい草地", 1, 0, 0},
+    {'^', "岩山", "守備+3　移動に手間がかかる", 3, 0, 3},
+    {'f', "森", "守備+2", 2, 0, 2},
+    {'~', "水", "通れない", 1, 1, 0},
+    {'=', "道", "歩きやすい道", 1, 0, 0},
+    {'#', "壁", "通れない", 1, 1, 0},
+    {'F', "砦", "守備+4", 1, 0, 4},
+};
+
+int LandOf(char c)
+{
+    for (int i = 0; i < kSampleLandRows - 1; ++i)
+        if (kLands[i].cell == c) return i + 1;
+    return kLandGrass;
+}
 
 }  // namespace
 
 void SetSampleLands(VECTOR_CLASS<cLand> &lands)
 {
     lands.resize(kSampleLandRows);
-    const char *names[kSampleLandRows] = {"", "草原", "岩山", "森"};
     for (int i = 1; i < kSampleLandRows; ++i) {
+        const LandRow &row = kLands[i - 1];
         cLand &l = lands[size_t(i)];
         l.m_nIndex = i;
-        l.m_strName = names[i];
+        l.m_strName = row.name;
+        l.m_strHelp = row.help;
         l.m_nGraphic = i;
+        l.m_nMoveCost = row.moveCost;
+        l.m_bImpassable = row.impassable;
+        l.m_bParamModPercent = 0;
+        l.m_nParamMod[kParamDefence] = row.defence;
     }
-    lands[kLandRock].m_bImpassable = 1;
-    lands[kLandForest].m_nMoveCost = 3;
 }
 
 void BuildSampleStage(cStage &stage)
@@ -56,7 +88,7 @@ void BuildSampleStage(cStage &stage)
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 20; ++x) {
             const char c = kSampleRows[y][x];
-            *stage.Cell(x, y) = c == '#' ? kLandRock : c == 'f' ? kLandForest : kLandGrass;
+            *stage.Cell(x, y) = LandOf(c);
         }
     // Start group 0 round (3, 12); group 1 is where the second group waits.
     stage.m_vecGroupPos.assign(2, cGroupPos());
@@ -74,12 +106,18 @@ void BuildSampleStage(cStage &stage)
     stage.m_nAllyStartGroup = 0;
     stage.m_bAllGroupsAtStart = 1;
 
+    // The first group round the fort (its healer on the healer's cell),
+    // the second by the forest to the east.
     struct Placement {
-        int x, y, group;
-    } placements[] = {{12, 3, 1}, {14, 2, 1}, {13, 6, 1}, {16, 9, 2}, {18, 10, 2}};
+        int x, y, group, enemy;
+    } placements[] = {
+        {12, 3, 1, kSampleEnemyFighter}, {kSampleHealerX, kSampleHealerY, 1, kSampleEnemyHealer},
+        {13, 6, 1, kSampleEnemyArcher},  {16, 9, 2, kSampleEnemyFighter},
+        {18, 10, 2, kSampleEnemyHeavy},
+    };
     for (const Placement &p : placements) {
         cPutEnemy e;
-        e.m_nEnemy = 1;
+        e.m_nEnemy = p.enemy;
         e.m_nX = p.x;
         e.m_nY = p.y;
         e.m_bEnemyGroup = 1;
@@ -160,7 +198,7 @@ void BuildSampleStartEvent(cEvent &start)
     start.SetDefault();
     // Kind 23 "パーティーの変更": ally, count; only allies the ally table has
     // (an action naming a missing one would be fitted to another record).
-    for (int ally : {1, 2}) {
+    for (int ally : {kSampleAllyLeader, kSampleAllyArcher}) {
         if (ally >= g_vecFriend.Count()) continue;
         cEventAct a;
         a.m_nKind = 23;

@@ -1,7 +1,8 @@
 #pragma once
 // The first stage of the shipped project and the world-map entry that leads
-// to it: a 20 x 15 field with grass, rock (impassable) and forest (costly),
-// a start group, enemies in two groups and two events.
+// to it: a 20 x 15 field of the seven terrains (grass, rocky hills, forest,
+// water, road, wall, fort), a start group, enemies in two groups and two
+// events.
 #include "data/Land.h"
 #include "data/Stage.h"
 #include "data/WorldMap.h"
@@ -10,11 +11,16 @@
 extern const char kSampleStagePath[];
 // Its world switch number.
 constexpr int kSampleStageNo = 1;
-// The terrain rows the stage uses (grass is row 1).
+// The terrain rows, in the order of the map chips: 1 草原, 2 岩山, 3 森,
+// 4 水, 5 道, 6 壁, 7 砦.
 constexpr int kLandGrass = 1;
 constexpr int kLandRock = 2;
 constexpr int kLandForest = 3;
-constexpr int kSampleLandRows = 4;
+constexpr int kLandWater = 4;
+constexpr int kLandRoad = 5;
+constexpr int kLandWall = 6;
+constexpr int kLandFort = 7;
+constexpr int kSampleLandRows = 8;
 
 // The sign's second page: trigger "ステージ開始前(A)" with a cursor move to
 // position group 1 (centre (15, 3)), a change of the stage music, a sound
@@ -34,11 +40,12 @@ constexpr int kSampleEndingX = 19;
 constexpr int kSampleEndingY = 14;
 constexpr int kSampleEndingGraphic = 0;
 void AddSampleEndings(cStage &stage);
-// The initial event: allies 1 and 2 join the party (kind 23), those the
-// ally table has; then what AddSampleStartActions gives.
+// The initial event: the leader and the archer join the party (kind 23),
+// those the ally table has; then what AddSampleStartActions gives.
 void BuildSampleStartEvent(cEvent &start);
 
-// Names and rules of the terrain rows 1 to 3 (the table must hold 4 rows).
+// Names, help, move costs and defence of the terrain rows 1 to 7 (the
+// table is sized to 8 rows).
 void SetSampleLands(VECTOR_CLASS<cLand> &lands);
 void BuildSampleStage(cStage &stage);
 // Places the stage's entry on the world map (a stage event with the switch

@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "data/EventActionType.h"
+#include "tools/make_default_project/SampleDatabase.h"
+#include "tools/make_default_project/SampleRecovery.h"
 
 namespace {
 
@@ -25,10 +27,11 @@ void AddSampleStartActions(cEvent &startEvent)
 {
     if (startEvent.m_vecPage.empty()) startEvent.m_vecPage.assign(1, cEventPage());
     cEventPage &page = startEvent.m_vecPage[0];
-    AddAct(page, 17, {kSampleStartMoney});         // money
-    AddAct(page, 19, {0, 1, kSampleStartStock});   // stock of skill 1
-    AddAct(page, 20, {0, 1, 1, 1});                // skill 1 in the shop, unlimited
-    AddAct(page, 22, {1, 1});                      // ally 1 in the recruit shop
+    AddAct(page, 17, {kSampleStartMoney});                  // money
+    AddAct(page, 19, {0, kSampleSwordSkill, kSampleStartStock});  // swords in the stock
+    // The shop's goods, unlimited: the sword, the fire magic and the heal.
+    for (int skill : {kSampleSwordSkill, kSampleFireSkill, kSampleHealSkill}) AddAct(page, 20, {0, skill, 1, 1});
+    AddAct(page, 22, {kSampleAllyHeavy, 1});  // the heavy knight at the recruiter
 }
 
 void AddSampleUnitEvent(cStage &stage)
@@ -38,8 +41,9 @@ void AddSampleUnitEvent(cStage &stage)
     cEventPage guest;
     guest.SetDefault();
     guest.m_nTrigger = kTriggerStageStart;
-    // Ally 1 made anew from the ally table, on (5, 12), joining after the clear.
-    AddAct(guest, 8, {1, 0, 0, kSampleGuestX, kSampleGuestY, 1});
+    // The healer made anew from the ally table, on (5, 12), joining after
+    // the clear.
+    AddAct(guest, 8, {kSampleAllyHealer, 0, 0, kSampleGuestX, kSampleGuestY, 1});
     cEventPage reinforce;
     reinforce.SetDefault();
     reinforce.m_nTrigger = kTriggerAllyTurn;

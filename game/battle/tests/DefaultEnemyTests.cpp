@@ -1,4 +1,4 @@
-// The generated default project's enemy record spawned as a computer unit:
+// The generated default project's enemy healer spawned as a computer unit:
 // it holds the map recovery skill its movement AI heals with.
 #include <gtest/gtest.h>
 
@@ -27,11 +27,17 @@ TEST(DefaultEnemy, SpawnedEnemyHoldsTheSampleHeal)
         if (g_vecSkillList[0].m_vSkill[size_t(i)].m_nKind == 2 && g_vecSkillList[0].m_vSkill[size_t(i)].m_bMapSkill)
             heal = i;
     ASSERT_NE(0, heal);
+    // The enemy record that learns it.
+    int healer = 0;
+    for (int i = 1; i < g_vecEnemy.Count(); ++i)
+        for (const cLearnSkill &learn : g_vecEnemy[size_t(i)].m_vLearn)
+            if (learn.m_nList == 0 && learn.m_nSkill == heal) healer = i;
+    ASSERT_NE(0, healer);
     g_Stage.Resize(20, 15);
     cMapField field;
     field.SizeGrids();
     cPutEnemy p;
-    p.m_nEnemy = 1;
+    p.m_nEnemy = healer;
     p.m_nX = 14;
     p.m_nY = 2;
     LIST_CLASS<cEnemy> storage;

@@ -296,11 +296,18 @@ TEST_F(GrowthTest, DefaultProjectAlly1GrowsToItsLimit)
     const VECTOR_CLASS<cLand> lands = g_vecLand;
     LoadDefaultProject();
     if (HasFatalFailure()) return;
+    // Class 1 and ally 1 as the editor makes new records (the shipped
+    // sample's have values of their own): every parameter 1 .. 1, level
+    // limit 30, random growth.
+    g_vecClass[1] = cClass();
+    g_vecClass[1].m_nIndex = 1;
+    g_vecFriend[1] = cFriend();
+    g_vecFriend[1].m_nIndex = 1;
     // As the game's start-up prepares the ally records.
     g_vecFriend[1].ApplyClass(false);
 
-    // As shipped: class 1, every parameter 1 .. 1, level limit 30; random
-    // growth with no rates: the timing draw and nine fractions, nothing more.
+    // Random growth with no rates: the timing draw and nine fractions,
+    // nothing more.
     {
         const cFriend &tmpl = g_vecFriend[1];
         cFriend unit = tmpl;

@@ -1,5 +1,6 @@
 // Whole battles of the default project, headless: the ally and the enemy of
-// the shipped project fight with scripted draws, the test playing the
+// the shipped project fight with scripted draws and a normal attack of the
+// logs' values, the test playing the
 // battle scene's turn (clock phase, the player's "攻撃" or the battle AI,
 // execution, end check; the write-back at the end), and its log is compared
 // with the log worked by hand beside this file: WholeBattleTime.log (time
@@ -76,6 +77,20 @@ protected:
         g_vecFriend = m_friends;
         g_vecEnemy = m_enemies;
         BattleFixture::TearDown();
+    }
+
+    // The project's tables with the normal attack (skill 1 of list 0, the
+    // attack of every class) as the logs work it: hit 100, critical 0,
+    // 効果値 1. The shipped sample's attack has values of its own.
+    static void LoadProjectWithLogAttack()
+    {
+        LoadDefaultProject();
+        if (::testing::Test::HasFatalFailure()) return;
+        cSkill &attack = g_vecSkillList.At(0).m_vSkill.At(1);
+        attack.m_nHitRate = 100;
+        attack.m_nCriticalRate = 0;
+        attack.m_nEffectValue = 1;
+        attack.m_nDamageRate = 100;
     }
 
     // Ally 1 and enemy 1 of the project, set up as the game does, with the
@@ -175,7 +190,7 @@ cChara *WholeBattleTest::s_removed = nullptr;
 
 TEST_F(WholeBattleTest, TimeModeMatchesTheLogWorkedByHand)
 {
-    LoadDefaultProject();
+    LoadProjectWithLogAttack();
     if (HasFatalFailure()) return;
     ASSERT_EQ(kTurnModeTime, g_System.m_nTurnMode);
     cFriend ally = g_vecFriend[1];
@@ -191,7 +206,7 @@ TEST_F(WholeBattleTest, TimeModeMatchesTheLogWorkedByHand)
 
 TEST_F(WholeBattleTest, SimpleModeMatchesTheLogWorkedByHand)
 {
-    LoadDefaultProject();
+    LoadProjectWithLogAttack();
     if (HasFatalFailure()) return;
     g_System.m_nTurnMode = kTurnModeSimple;
     ASSERT_EQ(0, g_System.m_nOrderType);

@@ -12,13 +12,19 @@
 //  - the initial event's and the sample stage's unit and party actions
 //  - the sample stage's computer units: movement AI of every placement, the
 //    healer record with its map recovery skill, the battle AI
+//  - the sample game's database read back: the game's title, money and
+//    difficulty on their own party variables, names of every class, ally,
+//    enemy, skill and terrain the sample uses, fights of several hits, the
+//    music and sound tables on files the project holds, the help topics
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/CharaTables.h"
 #include "data/Class.h"
 #include "data/Database.h"
 #include "data/EditConfig.h"
@@ -38,12 +44,15 @@
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
 #include "data/tests/TestSupport.h"
+#include "tools/make_default_project/SampleLooks.h"
 #include "tools/make_default_project/DefaultProject.h"
+#include "tools/make_default_project/SampleDatabase.h"
 #include "tools/make_default_project/SampleEnemyAi.h"
 #include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
+using charatables::InRange;
 using testsupport::ReadAll;
 
 namespace {
@@ -163,12 +172,14 @@ TEST_F(DefaultProjectTest, SampleStageEndsAndTheInitialEventFillsTheParty)
     EXPECT_EQ("リーダーが倒される", stage.m_vecLoseCond.At(0).m_strText);
     cEvent start;
     ASSERT_EQ(1, start.Load(g_strPathStartEvent));
-    // The party action for ally 1 (the ally table has no ally 2), first.
+    // The party actions for the leader and the archer, first.
     const VECTOR_CLASS<cEventAct> &acts = start.m_vecPage.At(0).m_vecAct;
-    ASSERT_FALSE(acts.empty());
-    EXPECT_EQ(23, acts[0].m_nKind);
-    EXPECT_EQ(1, acts[0].m_vecInt.At(0));
-    EXPECT_EQ(1, acts[0].m_vecInt.At(1));
+    ASSERT_GE(acts.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(23, acts[i].m_nKind);
+        EXPECT_EQ(i == 0 ? kSampleAllyLeader : kSampleAllyArcher, acts[i].m_vecInt.At(0));
+        EXPECT_EQ(1, acts[i].m_vecInt.At(1));
+    }
 }
 
 // Read back as the game reads them: the first group attacks the nearest ally
@@ -180,7 +191,7 @@ TEST_F(DefaultProjectTest, SampleStageComputerUnits)
     ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
     ASSERT_EQ(1, LoadVectorFile(g_vecEnemy, g_strPathEnemy));
     const int heal = kSampleHealSkill;
-    const cEnemy &enemy = g_vecEnemy.At(1);
+    const cEnemy &enemy = g_vecEnemy.At(kSampleEnemyHealer);
     ASSERT_EQ(1, enemy.m_vLearn.Count());
     EXPECT_EQ(kSampleHealList, enemy.m_vLearn[0].m_nList);
     EXPECT_EQ(heal, enemy.m_vLearn[0].m_nSkill);
@@ -205,6 +216,7 @@ TEST_F(DefaultProjectTest, SampleStageComputerUnits)
             EXPECT_EQ(1, ai[1].m_nDestination);
         } else if (e.m_nX == kSampleHealerX && e.m_nY == kSampleHealerY) {
             ++healers;
+            EXPECT_EQ(kSampleEnemyHealer, e.m_nEnemy);
             ASSERT_EQ(2, ai.Count());
             EXPECT_EQ(8, ai[0].m_nTarget);
             EXPECT_EQ(2, ai[0].m_nAction);
@@ -322,9 +334,11 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     cEvent start;
     ASSERT_EQ(1, start.Load(g_strPathStartEvent));
     ASSERT_EQ(1u, start.m_vecPage.size());
-    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 17, 19, 20, 22, 19}));
-    EXPECT_EQ(start.m_vecPage[0].m_vecAct[1].m_vecInt[0], kSampleStartMoney);
-    EXPECT_EQ(start.m_vecPage[0].m_vecAct[2].m_vecInt[2], kSampleStartStock);
+    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 23, 17, 19, 20, 20, 20, 22, 19}));
+    EXPECT_EQ(start.m_vecPage[0].m_vecAct[2].m_vecInt[0], kSampleStartMoney);
+    EXPECT_EQ(start.m_vecPage[0].m_vecAct[3].m_vecInt[1], kSampleSwordSkill);
+    EXPECT_EQ(start.m_vecPage[0].m_vecAct[3].m_vecInt[2], kSampleStartStock);
+    EXPECT_EQ(start.m_vecPage[0].m_vecAct[7].m_vecInt[0], kSampleAllyHeavy);
 
     ASSERT_EQ(1, g_Stage.Load(kSampleStagePath));
     const cEvent *reinforcements = nullptr;
@@ -335,6 +349,7 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     const cEventPage &guest = reinforcements->m_vecPage[0];
     EXPECT_EQ(guest.m_nTrigger, 21);
     ASSERT_EQ(Kinds(guest), (std::vector<int>{8}));
+    EXPECT_EQ(guest.m_vecAct[0].m_vecInt[0], kSampleAllyHealer);
     EXPECT_EQ(guest.m_vecAct[0].m_vecInt[3], kSampleGuestX);
     EXPECT_EQ(guest.m_vecAct[0].m_vecInt[4], kSampleGuestY);
     EXPECT_EQ(guest.m_vecAct[0].m_vecInt[5], 1);  // joins after the clear
@@ -345,12 +360,12 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     EXPECT_EQ(copy.m_vecAct[0].m_vecInt[0], kSampleReinforcementGroup);
 }
 
-TEST_F(DefaultProjectTest, Ally1KnowsTheMapRecoverySkillAndThePartyStartsWithItsStock)
+TEST_F(DefaultProjectTest, LeaderAndHealerKnowTheMapRecoverySkillAndThePartyStartsWithItsStock)
 {
     ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
     ASSERT_EQ(1, LoadVectorFile(g_vecFriend, g_strPathFriend));
     const cSkillList &list = g_vecSkillList[kSampleHealList];
-    ASSERT_EQ(3u, list.m_vSkill.size());
+    ASSERT_EQ(size_t(kSampleSkillRows), list.m_vSkill.size());
     const cSkill &heal = list.m_vSkill[kSampleHealSkill];
     EXPECT_EQ(heal.m_nIndex, kSampleHealSkill);
     EXPECT_EQ(heal.m_strName, "ヒール");
@@ -366,16 +381,198 @@ TEST_F(DefaultProjectTest, Ally1KnowsTheMapRecoverySkillAndThePartyStartsWithIts
     EXPECT_NE(list.m_vSceneFlag[6], 0);
     EXPECT_NE(list.m_vSceneFlag[7], 0);
 
-    ASSERT_GT(g_vecFriend.size(), 1u);
-    const VECTOR_CLASS<cLearnSkill> &learn = g_vecFriend[1].m_vLearn;
-    ASSERT_EQ(1u, learn.size());
-    EXPECT_EQ(learn[0].m_nList, kSampleHealList);
-    EXPECT_EQ(learn[0].m_nSkill, kSampleHealSkill);
-    EXPECT_EQ(learn[0].m_nLevel, 1);
+    ASSERT_EQ(size_t(kSampleAllyRows), g_vecFriend.size());
+    for (int ally : {kSampleAllyLeader, kSampleAllyHealer}) {
+        SCOPED_TRACE(ally);
+        const VECTOR_CLASS<cLearnSkill> &learn = g_vecFriend[ally].m_vLearn;
+        ASSERT_EQ(1u, learn.size());
+        EXPECT_EQ(learn[0].m_nList, kSampleHealList);
+        EXPECT_EQ(learn[0].m_nSkill, kSampleHealSkill);
+        EXPECT_EQ(learn[0].m_nLevel, 1);
+    }
 
     cEvent start;
     ASSERT_EQ(1, start.Load(g_strPathStartEvent));
     const cEventAct &stock = start.m_vecPage[0].m_vecAct.back();
     EXPECT_EQ(stock.m_nKind, 19);
     EXPECT_EQ(stock.m_vecInt, (VECTOR_CLASS<int>{kSampleHealList, kSampleHealSkill, kSampleHealStock}));
+}
+
+namespace {
+
+bool FileExists(const std::string &path)
+{
+    const DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Damage of one normal attack of `attacker` on `defender` at level 1, as
+// the battle reckons it: 攻撃 + 効果値 - 守備.
+int Damage(const cClass &attacker, const cClass &defender)
+{
+    const cSkill &attack = g_vecSkillList.At(attacker.m_nAttackList).m_vSkill.At(attacker.m_nAttackSkill);
+    return attacker.m_nParamInit[kParamAttack] + attack.m_nEffectValue - defender.m_nParamInit[kParamDefence];
+}
+
+}  // namespace
+
+// The system settings and resource tables as the game reads them: the
+// game's title; money and difficulty on party variables of their own (the
+// common variables differ too), a new game at difficulty 0; every music and
+// sound row and every system sound on a file of the project; situation
+// music on rows with files; help topics that name the keys.
+TEST_F(DefaultProjectTest, SampleSystemReadsBack)
+{
+    ASSERT_EQ(1, g_System.Load(g_strPathSystem));
+    ASSERT_EQ(1, g_Database.LoadResources());
+    EXPECT_EQ("クイルムーアの剣", g_System.m_strGameName);
+
+    const VECTOR_CLASS<cPtVal> &vars = g_Database.m_vPtVal;
+    const int money = g_System.m_nMoneyVar, difficulty = g_System.m_nDifficultyVar;
+    EXPECT_NE(money, difficulty);
+    ASSERT_TRUE(InRange(vars, money));
+    ASSERT_TRUE(InRange(vars, difficulty));
+    EXPECT_NE(vars[money].m_nVar, vars[difficulty].m_nVar);
+    EXPECT_EQ("所持金", vars[money].m_strName);
+    EXPECT_EQ("難易度", vars[difficulty].m_strName);
+    EXPECT_EQ(0, g_System.m_nDifficultyInit);
+
+    ASSERT_GE(g_Database.m_vBgm.size(), 3u);
+    std::vector<std::string> music;
+    for (size_t i = 1; i < g_Database.m_vBgm.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(g_Database.m_vBgm[i].m_strName.empty());
+        EXPECT_TRUE(FileExists(g_Database.m_vBgm[i].m_strFile)) << g_Database.m_vBgm[i].m_strFile;
+        music.push_back(g_Database.m_vBgm[i].m_strFile);
+    }
+    EXPECT_EQ(music, (std::vector<std::string>{"bgm\\Free.ogg", "bgm\\Title.ogg"}));
+    for (int slot = 0; slot < kBgmSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        const int row = g_System.m_vecBgm.At(slot);
+        ASSERT_TRUE(row >= 1 && row < g_Database.m_vBgm.Count());
+    }
+    ASSERT_GE(g_Database.m_vSound.size(), 6u);
+    for (size_t i = 1; i < g_Database.m_vSound.size(); ++i)
+        EXPECT_TRUE(FileExists(g_Database.m_vSound[i].m_strFile)) << g_Database.m_vSound[i].m_strFile;
+    ASSERT_EQ(size_t(kSeSlotCount), g_System.m_vecSeFile.size());
+    for (const std::string &file : g_System.m_vecSeFile) EXPECT_TRUE(FileExists(file)) << file;
+
+    std::string help;
+    for (const cEdHelp &topic : g_Database.m_vHelp) {
+        EXPECT_FALSE(topic.m_strParent.empty());
+        EXPECT_FALSE(topic.m_strTitle.empty());
+        for (const cEdHelpText &line : topic.m_vText) help += line.m_strText + "\n";
+    }
+    for (const char *key : {"方向キー", "Ｚキー", "Ｘキー"}) EXPECT_NE(std::string::npos, help.find(key)) << key;
+}
+
+// The characters, skills and terrains as the game reads them: four ally
+// classes with the enemies' four after them, each named, with values of
+// their own and growth to the level limit; every ally the initial event and
+// the stage bring, every enemy placed, every skill the classes attack with
+// or the shop sells, and every terrain of the stage's cells has a name
+// (and a class that has one); a normal attack between any two classes
+// hurts without ending the fight in one or two blows.
+TEST_F(DefaultProjectTest, SampleRecordsAreNamedAndFightsTakeSeveralHits)
+{
+    ASSERT_EQ(1, g_System.Load(g_strPathSystem));
+    ASSERT_EQ(1, g_Database.LoadResources());
+    ASSERT_EQ(1, LoadVectorFile(g_vecLand, g_strPathLand));
+    ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_EQ(1, LoadVectorFile(g_vecClass, g_strPathClass));
+    ASSERT_EQ(1, LoadVectorFile(g_vecFriend, g_strPathFriend));
+    ASSERT_EQ(1, LoadVectorFile(g_vecEnemy, g_strPathEnemy));
+    cStage stage;
+    ASSERT_EQ(1, stage.Load(kSampleStagePath));
+    cEvent start;
+    ASSERT_EQ(1, start.Load(g_strPathStartEvent));
+
+    const std::vector<std::string> classNames = {"",     "剣士", "弓兵",   "僧侶",  "重騎士",
+                                                 "山賊", "狩人", "呪術師", "鉄甲兵"};
+    ASSERT_EQ(classNames.size(), g_vecClass.size());
+    for (size_t c = 1; c < g_vecClass.size(); ++c) {
+        const cClass &cls = g_vecClass[c];
+        SCOPED_TRACE(cls.m_strName);
+        EXPECT_EQ(classNames[c], cls.m_strName);
+        // Allies wear the blue figures, the enemies the red ones, in class order.
+        EXPECT_EQ(c <= 4 ? kFirstAllyLook + int(c) - 1 : kFirstEnemyLook + int(c) - 5, cls.m_nGraphic);
+        EXPECT_GE(cls.m_nParamInit[kParamHP], 15);
+        for (int p = 0; p < kParamCount; ++p) EXPECT_GT(cls.m_nParamFinal[p], cls.m_nParamInit[p]) << p;
+        for (size_t o = 1; o < c; ++o)
+            EXPECT_FALSE(std::equal(cls.m_nParamInit, cls.m_nParamInit + kParamCount, g_vecClass[o].m_nParamInit))
+                << "the values of " << g_vecClass[o].m_strName;
+    }
+    for (size_t a = 1; a <= 4; ++a)
+        for (size_t b = 5; b <= 8; ++b) {
+            SCOPED_TRACE(g_vecClass[a].m_strName + " / " + g_vecClass[b].m_strName);
+            for (const auto &fight : {std::make_pair(a, b), std::make_pair(b, a)}) {
+                const int damage = Damage(g_vecClass[fight.first], g_vecClass[fight.second]);
+                EXPECT_GT(damage, 0);
+                EXPECT_GT(g_vecClass[fight.second].m_nParamInit[kParamHP], 2 * damage);
+            }
+        }
+
+    auto expectAllyNamed = [](int ally) {
+        ASSERT_TRUE(InRange(g_vecFriend, ally)) << ally;
+        const cFriend &f = g_vecFriend[ally];
+        EXPECT_FALSE(f.m_strName.empty()) << ally;
+        EXPECT_EQ(0, f.m_bRandomName) << ally;
+        ASSERT_TRUE(InRange(g_vecClass, f.m_nClass)) << ally;
+        EXPECT_FALSE(g_vecClass[f.m_nClass].m_strName.empty()) << ally;
+    };
+    auto expectSkillNamed = [](int list, int skill) {
+        ASSERT_TRUE(InRange(g_vecSkillList, list));
+        ASSERT_TRUE(InRange(g_vecSkillList[list].m_vSkill, skill)) << skill;
+        EXPECT_FALSE(g_vecSkillList[list].m_vSkill[skill].m_strName.empty()) << skill;
+    };
+    int shopGoods = 0;
+    for (const cEventAct &a : start.m_vecPage.At(0).m_vecAct) {
+        if (a.m_nKind == 23 || a.m_nKind == 22) expectAllyNamed(a.m_vecInt.At(0));
+        if (a.m_nKind == 19) expectSkillNamed(a.m_vecInt.At(0), a.m_vecInt.At(1));
+        if (a.m_nKind == 20) {
+            ++shopGoods;
+            expectSkillNamed(a.m_vecInt.At(0), a.m_vecInt.At(1));
+            EXPECT_GT(g_vecSkillList[0].m_vSkill.At(a.m_vecInt.At(1)).m_nPrice, 0) << a.m_vecInt.At(1);
+        }
+    }
+    EXPECT_GE(shopGoods, 2);
+    for (const cEvent &e : stage.m_vecEvent)
+        for (const cEventPage &page : e.m_vecPage)
+            for (const cEventAct &a : page.m_vecAct)
+                if (a.m_nKind == 8) expectAllyNamed(a.m_vecInt.At(0));
+    for (size_t c = 1; c < g_vecClass.size(); ++c)
+        expectSkillNamed(g_vecClass[c].m_nAttackList, g_vecClass[c].m_nAttackSkill);
+    expectSkillNamed(kSampleHealList, kSampleHealSkill);
+    for (const cSkill &s : g_vecSkillList[0].m_vSkill)
+        if (s.m_nKind >= 7) EXPECT_GT(s.m_nPrice, 0) << s.m_strName;  // the equipment is sold
+
+    ASSERT_FALSE(stage.m_vecEnemy.empty());
+    for (const cPutEnemy &p : stage.m_vecEnemy) {
+        ASSERT_TRUE(InRange(g_vecEnemy, p.m_nEnemy));
+        const cEnemy &e = g_vecEnemy[p.m_nEnemy];
+        EXPECT_FALSE(e.m_strName.empty()) << p.m_nEnemy;
+        ASSERT_TRUE(InRange(g_vecClass, e.m_nClass));
+        EXPECT_GT(e.m_nClass, 4) << e.m_strName << ": an enemy class";
+    }
+
+    const std::vector<std::string> landNames = {"", "草原", "岩山", "森", "水", "道", "壁", "砦"};
+    ASSERT_EQ(landNames.size(), g_vecLand.size());
+    for (size_t i = 1; i < g_vecLand.size(); ++i) {
+        EXPECT_EQ(landNames[i], g_vecLand[i].m_strName);
+        EXPECT_EQ(int(i), g_vecLand[i].m_nGraphic);
+    }
+    EXPECT_TRUE(g_vecLand[kLandWater].m_bImpassable);
+    EXPECT_TRUE(g_vecLand[kLandWall].m_bImpassable);
+    EXPECT_GT(g_vecLand[kLandRock].m_nMoveCost, 1);
+    EXPECT_GT(g_vecLand[kLandForest].m_nParamMod[kParamDefence], 0);
+    EXPECT_GT(g_vecLand[kLandFort].m_nParamMod[kParamDefence], g_vecLand[kLandForest].m_nParamMod[kParamDefence]);
+    std::vector<int> used(g_vecLand.size(), 0);
+    for (int y = 0; y < stage.m_nHeight; ++y)
+        for (int x = 0; x < stage.m_nWidth; ++x) {
+            const int land = *stage.Cell(x, y);
+            ASSERT_TRUE(land >= 1 && land < g_vecLand.Count()) << x << "," << y;
+            used[size_t(land)] = 1;
+        }
+    // The stage shows every terrain.
+    EXPECT_EQ(std::vector<int>(used.begin() + 1, used.end()), std::vector<int>(used.size() - 1, 1));
 }

@@ -413,6 +413,10 @@ void GameProgram::SetUp()
     ASSERT_TRUE(gametest::CopyTree(WinePath(QM_DEFAULT_PROJECT_DIR), "")) << "no default project";
     ASSERT_TRUE(g_System.Load("data\\database\\System.dat"));
     title_ = g_System.m_strGameName;
+    // No situation music: while the game loads a tune its scene takes no
+    // keys, and these tests press each key once.
+    g_System.m_vecBgm.Fill(0);
+    ASSERT_TRUE(g_System.Save("data\\database\\System.dat"));
 }
 
 ::testing::AssertionResult LaunchGame(Game &game, HWND *wnd, const std::string &title, int show)

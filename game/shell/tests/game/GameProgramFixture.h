@@ -4,7 +4,8 @@
 // and its keys pressed from outside the process, its screens read back as
 // pixels of the desktop.
 //  - Game: one started game process, its windows, error boxes and exit
-//  - GameProgram: the test fixture (the project copied into a fresh folder,
+//  - GameProgram: the test fixture (the project copied into a fresh folder
+//    with its situation music off,
 //    a stage entrance beside the world map's start, a saved leader)
 //  - keys, pixels and screenshots: PressKey, WaitPixel, PressUntilPixel,
 //    SaveScreen

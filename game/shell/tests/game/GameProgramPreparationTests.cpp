@@ -36,6 +36,16 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     allies[1].m_bRandomName = 0;
     allies[1].m_strName = "Hired";
     ASSERT_TRUE(SaveVectorFile(allies, g_strPathFriend));
+    // The initial event puts ally 1 alone into the party (its actions are
+    // checked against the ally table in memory when written).
+    KeepTables keep;
+    g_vecFriend = allies;
+    cEvent start;
+    ASSERT_TRUE(start.Load(g_strPathStartEvent));
+    VECTOR_CLASS<cEventAct> &acts = start.m_vecPage.At(0).m_vecAct;
+    for (size_t i = acts.size(); i-- > 0;)
+        if (acts[i].m_nKind == 23 && acts[i].m_vecInt.At(0) != 1) acts.erase(acts.begin() + long(i));
+    ASSERT_TRUE(start.Save(g_strPathStartEvent));
     // The ally's class attacks with a strong skill of its own hit rate 100,
     // every other class with the same skill at 0, so that the training
     // battle is decided by the ally's attack.
@@ -62,7 +72,6 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     // A unit record repairs its class against the class table in memory
     // when it is written and read: with any other table there, a class
     // past its end is taken back to class 1 and the foe would strike too.
-    KeepTables keep;
     g_vecClass = classes;
     VECTOR_CLASS<cEnemy> enemies;
     ASSERT_TRUE(LoadVectorFile(enemies, g_strPathEnemy));
