@@ -1,5 +1,7 @@
 #include "framework/CtrlEditStr.h"
 
+#include <vector>
+
 #include "framework/Dialog.h"
 #include "framework/TextRules.h"
 
@@ -11,15 +13,15 @@ int BackspaceDown()
     return (GetAsyncKeyState(VK_BACK) & 0x8000) ? 1 : 0;
 }
 
+// At most limit - 1 bytes of the window's text.
 std::string WindowText(HWND hWnd, int limit)
 {
-    if (limit > kDlgItemTextBuffer) limit = kDlgItemTextBuffer;
+    if (limit > kEditStrCountedFetch) limit = kEditStrCountedFetch;
     if (limit <= 0 || !hWnd) return std::string();
-    char buffer[kDlgItemTextBuffer];
-    buffer[0] = '\0';
-    GetWindowTextA(hWnd, buffer, limit);
-    buffer[kDlgItemTextBuffer - 1] = '\0';
-    return buffer;
+    std::vector<char> buffer(static_cast<size_t>(limit), '\0');
+    GetWindowTextA(hWnd, buffer.data(), limit);
+    buffer.back() = '\0';
+    return buffer.data();
 }
 
 }  // namespace
@@ -57,8 +59,9 @@ int CTRL_EDITSTR_CLASS::FetchLimit() const
     // Counting characters, a full line may take many more bytes than
     // characters (a symbol-image code "#P123." is one character of six
     // bytes), and the change check has already held the text to its limit:
-    // read all of it, so a name typed to its full length reads back whole.
-    return m_bCountChars ? kDlgItemTextBuffer : m_nFetchMax;
+    // read all that a record takes back, so a name typed to its full length
+    // and a message of 29 full lines of codes read back whole.
+    return m_bCountChars ? kEditStrCountedFetch : m_nFetchMax;
 }
 
 std::string CTRL_EDITSTR_CLASS::ReadText() const

@@ -16,6 +16,9 @@ constexpr int kEditStrMaxChars = 1024;
 constexpr int kEditStrMaxLines = 32;
 // The buffer every read of a dialog item's text goes through.
 constexpr int kDlgItemTextBuffer = 4196;
+// The read of an edit that counts characters: twice the default read limit
+// less one, the longest text a message record takes back (8190 bytes).
+constexpr int kEditStrCountedFetch = 2 * kEditStrFetchMax - 1;
 
 class CTRL_EDITSTR_CLASS : public CTRL_EDIT_CLASS {
 public:

@@ -41,6 +41,17 @@ ImeState ReadImeState(HWND hWnd)
     return length > 0 ? ImeState::Composing : ImeState::Idle;
 }
 
+// The focus is a multi-line edit that takes Enter as a line break.
+int FocusTakesEnter()
+{
+    HWND focus = GetFocus();
+    if (!focus) return 0;
+    char name[16] = {};
+    GetClassNameA(focus, name, sizeof name);
+    const LONG style = GetWindowLongA(focus, GWL_STYLE);
+    return !lstrcmpiA(name, "Edit") && (style & ES_MULTILINE) && (style & ES_WANTRETURN) ? 1 : 0;
+}
+
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(s_hHook, code, wParam, lParam);
@@ -52,7 +63,8 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     const ImeState ime = ReadImeState(active);
     const int bKeyUp = (static_cast<unsigned long>(lParam) >> 31) & 1;
     const HookKeyDecision d =
-        DecideHookKey(wParam, bKeyUp, hook ? hook->m_bModeless : 0, target, ime, s_bCtrlHeld);
+        DecideHookKey(wParam, bKeyUp, hook ? hook->m_bModeless : 0, target, ime, s_bCtrlHeld,
+                      wParam == kVkEnter ? FocusTakesEnter() : 0);
     if (d.nCtrlHeld >= 0) s_bCtrlHeld = d.nCtrlHeld;
     if (d.bSwallow) return 1;
     if (hook) {
@@ -66,7 +78,7 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget target, ImeState ime,
-                              int bCtrlHeld)
+                              int bCtrlHeld, int bFocusTakesEnter)
 {
     HookKeyDecision d;
     // Esc outside the dialogs (message boxes, the sheet frame, the main
@@ -86,7 +98,9 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
         if (!(bModeless && ctrl)) d.bPostKeyUp = 1;
         return d;
     }
-    if (vk == kVkEnter && ime == ImeState::Composing) return d;
+    // Enter that the input method or a multi-line edit takes is not copied:
+    // the dialog loop would turn the copy into its default button's command.
+    if (vk == kVkEnter && (ime == ImeState::Composing || bFocusTakesEnter)) return d;
     if (vk == kVkTab) return d;
     if (ime == ImeState::Idle && cHook::IsPassKey(vk)) {
         d.bPostHookKey = 1;

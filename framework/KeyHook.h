@@ -60,6 +60,8 @@ struct HookKeyDecision {
 };
 
 // vk and bKeyUp as the hook receives them; bCtrlHeld is the program-wide
-// flag before this key.
+// flag before this key; bFocusTakesEnter: the control with the focus makes
+// Enter a line break (a multi-line edit that wants Return), so a copy of the
+// key to the dialog would press its default button as well.
 HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget target, ImeState ime,
-                              int bCtrlHeld);
+                              int bCtrlHeld, int bFocusTakesEnter = 0);

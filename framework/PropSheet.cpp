@@ -83,6 +83,8 @@ int PROP_CLASS::Create()
     }
     m_hSheetWnd = hSheet;
     for (DLG_CLASS *page : m_vecPage) page->m_hSheetWnd = hSheet;
+    // Where the system put it, kept on the screen's work area.
+    KeepInWorkArea(hSheet);
     return 1;
 }
 

@@ -223,6 +223,27 @@ void ClampToWorkArea(int &x, int &y, int w, int h, const RECT &work)
     if (y < work.top) y = work.top;
 }
 
+RECT ScreenWorkArea()
+{
+    RECT work;
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
+        work.left = work.top = 0;
+        work.right = GetSystemMetrics(SM_CXSCREEN);
+        work.bottom = GetSystemMetrics(SM_CYSCREEN);
+    }
+    return work;
+}
+
+void KeepInWorkArea(HWND hWnd)
+{
+    RECT own;
+    if (!hWnd || !GetWindowRect(hWnd, &own)) return;
+    int x = own.left, y = own.top;
+    ClampToWorkArea(x, y, own.right - own.left, own.bottom - own.top, ScreenWorkArea());
+    if (x != own.left || y != own.top)
+        SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void WND_CLASS::PlaceWindow()
 {
     if (!m_hWnd) return;
@@ -248,15 +269,22 @@ void WND_CLASS::PlaceWindow()
     } else {
         return;  // the system's placement stands
     }
-    RECT work;
-    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
-        work.left = work.top = 0;
-        work.right = GetSystemMetrics(SM_CXSCREEN);
-        work.bottom = GetSystemMetrics(SM_CYSCREEN);
-    }
+    const RECT work = ScreenWorkArea();
     RECT own;
     GetWindowRect(m_hWnd, &own);
-    ClampToWorkArea(x, y, own.right - own.left, own.bottom - own.top, work);
+    int w = own.right - own.left, h = own.bottom - own.top;
+    // A resizable window larger than the work area (a palette at its full
+    // sheet height on a small screen) is shrunk to fit it.
+    if (GetWindowLongA(m_hWnd, GWL_STYLE) & WS_THICKFRAME) {
+        const int fitW = w < work.right - work.left ? w : work.right - work.left;
+        const int fitH = h < work.bottom - work.top ? h : work.bottom - work.top;
+        if (fitW != w || fitH != h) {
+            SetWindowPos(m_hWnd, nullptr, 0, 0, fitW, fitH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            w = fitW;
+            h = fitH;
+        }
+    }
+    ClampToWorkArea(x, y, w, h, work);
     RefreshStyle();
     Move(x, y);
 }

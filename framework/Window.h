@@ -183,11 +183,22 @@ public:
     virtual void OnCreate(WPARAM, LPARAM) {}
 };
 
+// An input or sub-dialog is placed against a window object; a control of a
+// dialog is not one, so it is lent one for the run.
+class CTRL_ANCHOR : public WND_CLASS {
+public:
+    explicit CTRL_ANCHOR(HWND hWnd) { m_hWnd = hWnd; }
+};
+
 // Keeps a window of w x h inside the work area: a position past the right or
 // bottom edge is pulled back so the window ends there, and one left of or
 // above the work area moves to its edge (which wins for a window larger than
 // the work area, so its caption stays reachable).
 void ClampToWorkArea(int &x, int &y, int w, int h, const RECT &work);
+// The work area of the screen (the whole screen when it cannot be read).
+RECT ScreenWorkArea();
+// Moves a top-level window into the work area as far as its size allows.
+void KeepInWorkArea(HWND hWnd);
 
 // The platform name of a window message ("WM_KEYFIRST" for 0x100), or its
 // decimal number in a static buffer.

@@ -26,13 +26,6 @@
 
 class PROP_DATABASE;
 
-// An input or sub-dialog is placed against a window object; a control of a
-// dialog is not one, so it is lent one for the run.
-class CTRL_ANCHOR : public WND_CLASS {
-public:
-    explicit CTRL_ANCHOR(HWND hWnd) { m_hWnd = hWnd; }
-};
-
 // An element list of a page: a list over a vector inside the edit buffer
 // (no edit record of its own), its "編集" button and, where it offers
 // clipboard operations, its accelerator table, key and menu sets and popup

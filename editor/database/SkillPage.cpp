@@ -14,6 +14,7 @@
 #include "framework/NameLists.h"
 #include "framework/WindowList.h"
 #include "editor/resources/resource.h"
+#include "editor/stage/EditorApp.h"
 #include "editor/stage/EditorPictures.h"
 #include "editor/stage/SelectGraphic.h"
 #include "editor/stage/StageDraw.h"
@@ -288,7 +289,7 @@ void DLG_DBSKILL::OnCommand(WPARAM wParam, LPARAM lParam)
 void DLG_DBSKILL::OnPageCommand(uint16_t id, WORD code)
 {
     if (id == IDC_DBSK_SOUND && code == CBN_SELCHANGE) {
-        PlayMciFromCombo(m_mci, m_hWnd, m_vecCombo, IDC_DBSK_SOUND);
+        PlayMciFromCombo(g_Mci, m_hWnd, m_vecCombo, IDC_DBSK_SOUND);
     } else if (id == IDC_DBSK_GRAPHIC_SELECT && code == BN_CLICKED) {
         int number = 0;
         if (SelectEffectGraphic(&number, this, FindCtrlById(m_vecButton, IDC_DBSK_GRAPHIC_SELECT))) {

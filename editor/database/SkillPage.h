@@ -16,7 +16,6 @@
 #include "framework/CtrlEditStr.h"
 #include "framework/CtrlEditVal.h"
 #include "framework/CtrlPicture.h"
-#include "framework/Mci.h"
 
 class DLG_DBSKILL;
 extern DLG_DBSKILL *g_lpDbSkill;  // the live instance; null while none exists
@@ -44,7 +43,6 @@ public:
     int m_nSymbolRef = 0;  // the page's own value, never stored
     VECTOR_CLASS<std::string> m_vecSymbolRows, m_vecCategRows, m_vecClassRows, m_vecCompatiRows, m_vecElemRows,
         m_vecCharaAnimRows, m_vecEffectAnimRows, m_vecSoundRows;
-    MCI_CLASS m_mci;  // the sound-effect preview
 
     // The source is the skill-list page's edit record (grown to 2 skills).
     DLG_DBSKILL(DLG_CLASS *owner, WindowList *windowList);

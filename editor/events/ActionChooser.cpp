@@ -133,6 +133,11 @@ void DLG_EVENTACT::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnCommand(wParam, lParam);
     const uint16_t id = LOWORD(wParam);
+    if (id == IDCANCEL) {
+        // Escape: the chooser's Cancel.
+        End(0);
+        return;
+    }
     if (!id || !m_pAct) return;
     for (int kind = 0; kind < kEventActionKinds; ++kind) {
         const KindButtonEntry &entry = g_aKindButton[kind];
@@ -184,8 +189,10 @@ int OpenActionChooser(CTRL_LIST_CLASS<cEventAct> &list, DLG_CLASS **holder, int 
     if (windowList && hideMode == 1) windowList->ShowAll(0);
     if (windowList && hideMode == 2) windowList->EnableAll(0);
     SafeDelete(*holder);
+    // The chooser, and the kind dialog it opens, stand against the list.
+    CTRL_ANCHOR anchor(list.m_hWnd);
     DLG_EVENTACT *chooser =
-        new (std::nothrow) DLG_EVENTACT(dialogId, list.m_lpParentDlg, 1, windowList, list.m_lpParentDlg, bPlace);
+        new (std::nothrow) DLG_EVENTACT(dialogId, list.m_lpParentDlg, 1, windowList, &anchor, bPlace);
     INT_PTR result = 0;
     if (!chooser) {
         OutOfMemoryBox();

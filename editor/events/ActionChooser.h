@@ -165,7 +165,9 @@ template <class T>
 INT_PTR RunKindDialog(DLG_EVENTACT &chooser, DLG_CLASS **holder, int dialogId, WindowList *windowList)
 {
     SafeDelete(*holder);
-    T *dlg = new (std::nothrow) T(dialogId, &chooser, 1, windowList, chooser.m_lpParentClass, 1);
+    // Placed against the action list the chooser stands on.
+    WND_CLASS *placeRef = chooser.m_lpPlaceRef ? chooser.m_lpPlaceRef : chooser.m_lpParentClass;
+    T *dlg = new (std::nothrow) T(dialogId, &chooser, 1, windowList, placeRef, 1);
     if (!dlg) {
         OutOfMemoryBox();
         return 0;

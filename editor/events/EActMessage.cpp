@@ -158,8 +158,9 @@ void DLG_EACT_MESSAGE::RenameVariable()
         MessageBeep(MB_OK);
         return;
     }
-    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力", this,
-                         0))
+    CTRL_ANCHOR anchor(GetDlgItem(m_hWnd, IDC_MSG_GVAL_RENAME));
+    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力",
+                         &anchor, 0))
         return;
     MakeNameList(m_vecGValRows, g_vecGValInfo);
     if (CTRL_COMBO_CLASS<int> *combo = Combo(IDC_MSG_GVAL)) combo->SetItems(&m_vecGValRows, nullptr);

@@ -197,8 +197,9 @@ void DLG_EACT_STATUS::RenameVariable(uint16_t varId)
     const int side = ComboValue(left ? IDC_STATUS_LEFT : IDC_STATUS_RIGHT);
     const int scope = ComboValue(left ? IDC_STATUS_LEFT_SCOPE : IDC_STATUS_RIGHT_SCOPE);
     if (side != (left ? kSideVariable : kOperandVariable) || scope != kScopeCommon) return;
-    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[n].m_strName, kGValNameChars, 1, "変数名の入力", this,
-                         0))
+    CTRL_ANCHOR anchor(GetDlgItem(m_hWnd, left ? IDC_STATUS_LEFT_RENAME : IDC_STATUS_RIGHT_RENAME));
+    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[n].m_strName, kGValNameChars, 1, "変数名の入力",
+                         &anchor, 0))
         return;
     // The table is written with the editor's other settings when it ends.
     MakeNameList(m_vecVarRows, g_vecGValInfo);

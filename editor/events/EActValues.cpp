@@ -83,8 +83,9 @@ void DLG_EACT_CREASEGVAL::RenameVariable()
         MessageBeep(MB_OK);
         return;
     }
-    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[n].m_strName, kGValNameChars, 1, "変数名の入力", this,
-                         0))
+    CTRL_ANCHOR anchor(GetDlgItem(m_hWnd, IDC_GVAL_RENAME));
+    if (!ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[n].m_strName, kGValNameChars, 1, "変数名の入力",
+                         &anchor, 0))
         return;
     // The table is written with the editor's other settings when it ends.
     MakeVarNameList();

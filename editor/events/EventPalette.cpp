@@ -161,7 +161,8 @@ void DLG_EVENT::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_EVENT_PLT_COUNT: {
         if (code != BN_CLICKED) break;
         int n = g_vecEventPlt.Count();
-        if (ShowDlgInput(this, m_lpWindowList, &n, 1, kMaxTemplates, "データ数", this, 0)) {
+        CTRL_ANCHOR anchor(GetDlgItem(m_hWnd, IDC_EVENT_PLT_COUNT));
+        if (ShowDlgInput(this, m_lpWindowList, &n, 1, kMaxTemplates, "データ数", &anchor, 0)) {
             m_list.SetCount(n);
             CopySelectedEvent();
             s.m_bEventPltChanged = 1;

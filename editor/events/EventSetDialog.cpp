@@ -529,7 +529,9 @@ void DLG_EVENT_SET::OnCommand(WPARAM wParam, LPARAM lParam)
             MessageBeep(MB_OK);
             break;
         }
-        if (ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力", this, 0)) {
+        CTRL_ANCHOR anchor(GetDlgItem(m_hWnd, IDC_EVENT_SET_GVAR_RENAME));
+        if (ShowDlgInputStr(this, m_lpWindowList, &g_vecGValInfo[v].m_strName, kGValNameChars, 1, "変数名の入力",
+                            &anchor, 0)) {
             BuildVarNameList();
             gvar->SetItems(&m_vecVarNames, nullptr);
         }

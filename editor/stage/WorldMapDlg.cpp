@@ -361,8 +361,8 @@ void DLG_WORLDMAP::OnCommand(WPARAM wParam, LPARAM lParam)
     switch (id) {
     case 40015:
     case 40026:
-        Save();
-        g_EditState.m_bWorldMapChanged = 0;
+        // A failed save keeps the mark, so that closing still asks.
+        if (Save()) g_EditState.m_bWorldMapChanged = 0;
         break;
     case 40054:
         if (Save()) g_EditState.m_bWorldMapChanged = 0;

@@ -36,6 +36,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "data/Report.h"
 #include "data/SkillList.h"
@@ -198,9 +199,9 @@ protected:
 
     std::string Text(int id) const
     {
-        char buffer[4196] = {};
-        GetDlgItemTextA(dlg->m_hWnd, id, buffer, sizeof(buffer));
-        return buffer;
+        std::vector<char> buffer(GetWindowTextLengthA(Item(id)) + 1, '\0');
+        GetDlgItemTextA(dlg->m_hWnd, id, buffer.data(), static_cast<int>(buffer.size()));
+        return buffer.data();
     }
 
     // Keys as the edit receives them, caret at the end unless told.
@@ -361,6 +362,27 @@ TEST_F(Controls, MessageTextWrapsAndRefuses)
     EXPECT_EQ(shortLines, Text(IDC_CT_MESSAGE));
     dlg->UpdateData();
     EXPECT_EQ(shortLines, dlg->rec.strMessage);
+}
+
+// A message of 29 full lines of symbol-image codes is 5276 bytes, more than
+// the dialog-item buffer of 4196: it reads back whole, and a character typed
+// into it is refused by the line rules, not cut off at the end.
+TEST_F(Controls, MessageLongerThanTheItemBufferReadsBackWhole)
+{
+    std::string line;
+    for (int i = 0; i < 30; ++i) line += "#P123.";
+    std::string full = line;
+    for (int i = 1; i < 29; ++i) full += "\r\n" + line;
+    ASSERT_GT(full.size(), static_cast<size_t>(kDlgItemTextBuffer));
+    CTRL_EDITSTR_CLASS &message = dlg->texts.At(0);
+    message.SetText(full);
+    EXPECT_EQ(full, Text(IDC_CT_MESSAGE));
+    dlg->UpdateData();
+    EXPECT_EQ(full, dlg->rec.strMessage);
+    CaretAt(IDC_CT_MESSAGE, static_cast<int>(full.size()));
+    Type(IDC_CT_MESSAGE, "X");
+    dlg->UpdateData();
+    EXPECT_EQ(full, dlg->rec.strMessage);
 }
 
 TEST_F(Controls, OneLineTextSetByProgramIsCut)

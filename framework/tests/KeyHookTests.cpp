@@ -3,9 +3,10 @@
 //    hook object (or one that eats Esc) and only when no composition is in
 //    progress and the input method could be read; pass keys become one
 //    WM_HOOKKEY and no WM_KEYDOWN; other keys one WM_KEYDOWN; Enter during a
-//    composition and Tab are only passed on; a modeless dialog gets no
-//    copies while Ctrl is held, a modal one does; Ctrl sets and clears the
-//    flag; a hook object of another window gets nothing
+//    composition or into a multi-line edit that takes it, and Tab, are only
+//    passed on; a modeless dialog gets no copies while Ctrl is held, a modal
+//    one does; Ctrl sets and clears the flag; a hook object of another
+//    window gets nothing
 //  - IsPassKey over every key code
 //  - for real: keys typed into a modeless dialog's edit reach the dialog as
 //    one WM_HOOKKEY (arrow) or one WM_KEYDOWN copy (letter)
@@ -68,6 +69,11 @@ TEST(KeyHook, DecisionTable)
         EXPECT_EQ(r.keyUp, d.bPostKeyUp) << r.what;
         EXPECT_EQ(r.ctrlAfter, d.nCtrlHeld) << r.what;
     }
+    // Enter into a multi-line edit that takes it is only passed on (a copy
+    // would press the dialog's default button); other keys are copied as before.
+    const HookKeyDecision enter = DecideHookKey(VK_RETURN, 0, 0, T::Dialog, I::Idle, 0, 1);
+    EXPECT_EQ(0, enter.bPostKeyDown + enter.bPostHookKey + enter.bSwallow);
+    EXPECT_EQ(1, DecideHookKey('A', 0, 0, T::Dialog, I::Idle, 0, 1).bPostKeyDown);
 }
 
 TEST(KeyHook, PassKeys)

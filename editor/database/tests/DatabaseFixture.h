@@ -31,6 +31,7 @@
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/ViewMain.h"
+#include "framework/Mci.h"
 #include "editor/stage/tests/DialogWait.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
@@ -303,6 +304,49 @@ inline void WriteTwoSkillLists()
     magic.m_vSceneFlag[3] = 0;
     SaveVectorFile(lists, g_strPathSkill);
 }
+
+// The MCI commands of the editor's shared sound table while it lives, as
+// "open <type> <file>" and "play <device>" (every open gets device 7); the
+// table is opened on five placeholder waves and closed at the end through
+// the recorder.
+class MciRecorder {
+public:
+    std::vector<std::string> &commands = Log();
+
+    MciRecorder()
+    {
+        previous_ = SetMciSendCommandFn(&Record);
+        static const char *const waves[] = {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav", nullptr};
+        if (!g_Mci.m_lpOpen) g_Mci.OpenList("waveaudio", waves);
+        Log().clear();
+    }
+    ~MciRecorder()
+    {
+        g_Mci.CloseAll();
+        SetMciSendCommandFn(previous_);
+    }
+    MciRecorder(const MciRecorder &) = delete;
+    MciRecorder &operator=(const MciRecorder &) = delete;
+
+private:
+    MciSendCommandFn previous_ = nullptr;
+    static std::vector<std::string> &Log()
+    {
+        static std::vector<std::string> log;
+        return log;
+    }
+    static MCIERROR WINAPI Record(MCIDEVICEID id, UINT msg, DWORD_PTR, DWORD_PTR param)
+    {
+        if (msg == MCI_OPEN) {
+            auto *rec = reinterpret_cast<MCI_OPEN_PARMSA *>(param);
+            rec->wDeviceID = 7;
+            Log().push_back(std::string("open ") + rec->lpstrDeviceType + " " + rec->lpstrElementName);
+        } else if (msg == MCI_PLAY) {
+            Log().push_back("play " + std::to_string(id));
+        }
+        return 0;
+    }
+};
 
 // The real application and main stage windows (the stage editor's shared
 // fixture) with no stage open; the database window is deleted at the end of

@@ -3,7 +3,7 @@
 // process; input dialogs are answered from a second thread, message boxes
 // through the box seam. Cases:
 //  - opening: the other windows are hidden and disabled, the sheet shows
-//    its title with the class page current; the tab strip follows the
+//    its title with the class page current, on the screen's work area; the tab strip follows the
 //    table of tabs (every row with a page, its caption, in order)
 //  - the party-variable page lists the visible variables (variable 0
 //    hidden) and an extra row
@@ -109,6 +109,14 @@ TEST_F(DatabaseWindowTest, OpensOverHiddenWindowsWithTheTabsOfTheTable)
     char title[64] = {};
     GetWindowTextA(Sheet(), title, sizeof title);
     EXPECT_STREQ("データベースの設定", title);
+    // On the screen's work area, as far as its size allows.
+    RECT sheet;
+    GetWindowRect(Sheet(), &sheet);
+    const RECT work = ScreenWorkArea();
+    EXPECT_GE(sheet.left, work.left);
+    EXPECT_GE(sheet.top, work.top);
+    if (sheet.bottom - sheet.top <= work.bottom - work.top) EXPECT_LE(sheet.bottom, work.bottom);
+    if (sheet.right - sheet.left <= work.right - work.left) EXPECT_LE(sheet.right, work.right);
 
     // One tab per row of the table that has a page, in table order; with
     // every row filled that is 25.

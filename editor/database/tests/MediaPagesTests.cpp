@@ -30,20 +30,6 @@ namespace {
 
 using namespace dbtest;
 
-std::vector<std::string> g_mci;
-
-MCIERROR WINAPI RecordMci(MCIDEVICEID id, UINT msg, DWORD_PTR, DWORD_PTR param)
-{
-    if (msg == MCI_OPEN) {
-        auto *rec = reinterpret_cast<MCI_OPEN_PARMSA *>(param);
-        rec->wDeviceID = 7;
-        g_mci.push_back(std::string("open ") + rec->lpstrDeviceType + " " + rec->lpstrElementName);
-    } else if (msg == MCI_PLAY) {
-        g_mci.push_back("play " + std::to_string(id));
-    }
-    return 0;
-}
-
 class MediaPagesTest : public DatabaseFixture {
 protected:
     static HWND PageOf(DLG_DBPAGE *page) { return page ? page->m_hWnd : nullptr; }
@@ -310,19 +296,7 @@ TEST_F(MediaPagesTest, NewAndClearedRecordsHaveTheirDefaults)
 
 TEST_F(MediaPagesTest, SoundPreviewPlaysWavesThroughTheLastSlot)
 {
-    // The recording seam for the whole test; the table's devices are closed
-    // through it too.
-    struct Seam {
-        MciSendCommandFn previous = SetMciSendCommandFn(&RecordMci);
-        ~Seam()
-        {
-            g_Mci.CloseAll();
-            SetMciSendCommandFn(previous);
-        }
-    } seam;
-    static const char *const waves[] = {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav", nullptr};
-    if (!g_Mci.m_lpOpen) g_Mci.OpenList("waveaudio", waves);
-    g_mci.clear();
+    MciRecorder mci;
     DLG_DB_SOUND &page = OpenTab(kDbTabSound, g_lpDbSound);
     HWND hWnd = PageOf(&page);
     ASSERT_NE(nullptr, hWnd);
@@ -330,21 +304,21 @@ TEST_F(MediaPagesTest, SoundPreviewPlaysWavesThroughTheLastSlot)
 
     SetText(hWnd, IDC_DBMEDIA_PATH, "");
     ClickItem(hWnd, IDC_DBMEDIA_PLAY);
-    EXPECT_TRUE(g_mci.empty());
+    EXPECT_TRUE(mci.commands.empty());
     EXPECT_EQ(0u, boxes_.calls.size());
 
     SetText(hWnd, IDC_DBMEDIA_PATH, "wave\\music.ogg");
     ClickItem(hWnd, IDC_DBMEDIA_PLAY);
     ASSERT_EQ(1u, boxes_.calls.size());
     EXPECT_EQ("読み込み失敗！", boxes_.calls[0].text);
-    EXPECT_TRUE(g_mci.empty());
+    EXPECT_TRUE(mci.commands.empty());
 
     SetText(hWnd, IDC_DBMEDIA_PATH, ".\\wave\\hit.wav");
     ClickItem(hWnd, IDC_DBMEDIA_PLAY);
     const int slotDevice = static_cast<int>(g_Mci.m_lpOpen ? g_Mci.m_lpOpen[kMciPreviewSlot].wDeviceID : 0);
-    ASSERT_GE(g_mci.size(), 2u);
-    EXPECT_EQ("open waveaudio .\\wave\\hit.wav", g_mci[0]);
-    EXPECT_EQ("play 7", g_mci[1]);
+    ASSERT_GE(mci.commands.size(), 2u);
+    EXPECT_EQ("open waveaudio .\\wave\\hit.wav", mci.commands[0]);
+    EXPECT_EQ("play 7", mci.commands[1]);
     EXPECT_EQ(7, slotDevice);
     EXPECT_EQ(kMciPreviewSlot, g_Mci.m_nCurrent);
     EXPECT_EQ(1u, boxes_.calls.size());

@@ -11,6 +11,11 @@
 //  - pace: while the sheet is open the idle step paces itself on the clock
 //    and the effect preview steps once from the page's periodic update and
 //    once from the sheet's idle step
+//  - the page shows every control: the last rows of both sub-effects, the
+//    effect graphic's edit and "一覧" button and the CSV buttons lie inside
+//    the page
+//  - choosing a sound effect plays its file through the editor's shared
+//    preview slot, with no error box
 #include "editor/database/tests/DatabaseFixture.h"
 
 #include "data/Project.h"
@@ -20,6 +25,7 @@
 #include "editor/database/SkillListPage.h"
 #include "editor/database/SkillPage.h"
 #include "editor/database/SkillSheet.h"
+#include "framework/Mci.h"
 #include "tests/common/ScreenShot.h"
 
 namespace dbtest {
@@ -174,6 +180,53 @@ TEST_F(SkillPageTest, IdleStepPacesAndStepsThePreviewTwiceAPass)
     EXPECT_NE(clockBefore, now);  // paced on the clock, no wait for a message
     EXPECT_EQ(before + 2, g_AnimPreviewSeq.m_nCount);
     SetClockFn(previous);
+    PressSkillSheet(PSBTN_CANCEL);
+}
+
+TEST_F(SkillPageTest, EveryRowOfBothSubEffectsIsReachable)
+{
+    OpenSheet();
+    RECT page;
+    GetClientRect(Page(), &page);
+    // The last rows of sub-effect A and B (敏捷), the effect graphic's edit
+    // and button, the CSV buttons under the list, the percent boxes.
+    const int lastA = IDC_DBSK_SUB_A_FIRST + 8, lastB = IDC_DBSK_SUB_B_FIRST + 8;
+    for (int id : {lastA, lastB, IDC_DBSK_GRAPHIC, IDC_DBSK_GRAPHIC_SELECT, IDC_DBSK_CSV_EXPORT, IDC_DBSK_CSV_IMPORT,
+                   IDC_DBSK_SUB_A_PERCENT, IDC_DBSK_SUB_B_PERCENT}) {
+        SCOPED_TRACE(id);
+        HWND item = Item(id);
+        ASSERT_NE(nullptr, item);
+        EXPECT_TRUE(IsWindowVisible(item));
+        RECT r;
+        GetWindowRect(item, &r);
+        MapWindowPoints(nullptr, Page(), reinterpret_cast<POINT *>(&r), 2);
+        EXPECT_GE(r.left, page.left);
+        EXPECT_GE(r.top, page.top);
+        EXPECT_LE(r.right, page.right);
+        EXPECT_LE(r.bottom, page.bottom);
+    }
+    SetWindowTextA(Item(lastA), "12");
+    SetWindowTextA(Item(lastB), "-7");
+    Pump(30);
+    EXPECT_FALSE(SaveScreenPng("skill_page_sub_effects").empty());
+    PressSkillSheet(PSBTN_CANCEL);
+}
+
+TEST_F(SkillPageTest, SoundChoicePlaysThroughTheSharedPreviewSlot)
+{
+    // Record 1 of the sound table; the combo's rows are built when the page opens.
+    g_Database.m_vSound.resize(2);
+    g_Database.m_vSound[1].m_strName = "斬る音";
+    g_Database.m_vSound[1].m_strFile = ".\\wave\\slash.wav";
+    MciRecorder mci;
+    OpenSheet();
+    SelectCombo(IDC_DBSK_SOUND, 1);
+    Pump(20);
+    EXPECT_EQ(0u, boxes_.calls.size());
+    ASSERT_EQ(2u, mci.commands.size());
+    EXPECT_EQ("open waveaudio .\\wave\\slash.wav", mci.commands[0]);
+    EXPECT_EQ("play 7", mci.commands[1]);
+    EXPECT_EQ(kMciPreviewSlot, g_Mci.m_nCurrent);
     PressSkillSheet(PSBTN_CANCEL);
 }
 

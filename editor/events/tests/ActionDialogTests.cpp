@@ -15,6 +15,10 @@
 //  - renaming a common variable: from the message it is written at once
 //    (even when the dialog is then cancelled), from the common-variable
 //    action only in memory; with no variable there is no input dialog
+//  - the chooser: while it is open the action list keeps showing its rows;
+//    Escape closes it as its Cancel does (the inserted row goes)
+//  - a two-line message typed on the keyboard with Enter between the lines:
+//    Enter breaks the line and leaves the dialog open; the row shows the text
 #include <gtest/gtest.h>
 
 #include <map>
@@ -212,6 +216,90 @@ TEST_F(ActionDialogTest, CancelledNewActionLeavesNoRow)
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(Acts().Count(), 0);
+}
+
+// Keys typed on the real keyboard input: letters and Enter.
+void TypeKeys(const char *keys)
+{
+    for (const char *p = keys; *p; ++p) {
+        const WORD vk = *p == '\n' ? VK_RETURN : static_cast<WORD>(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p);
+        // '\x1b' is Escape (its key code is its character).
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_KEYBOARD;
+        in[0].ki.wVk = in[1].ki.wVk = vk;
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, in, sizeof(INPUT));
+    }
+}
+
+// Waits up to a minute for the edit to show text; false when it never does.
+bool WaitText(HWND dlg, int id, const std::string &text)
+{
+    for (int i = 0; i < 2400; ++i) {
+        if (!IsWindow(dlg)) return false;
+        if (Text(dlg, id) == text) return true;
+        Sleep(25);
+    }
+    return false;
+}
+
+TEST_F(ActionDialogTest, ChooserKeepsTheListShownAndEscapeCancelsIt)
+{
+    event_.m_vecPage[0].m_vecAct.push_back(Act(3, {{0, 10}}));
+    event_.m_vecPage[0].m_vecAct.push_back(Act(3, {{0, 20}}));
+    int rowsDuring = 0, topDuring = -1;
+    std::string firstDuring, secondDuring;
+    bool chooserGone = false;
+    const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
+        SelectRows(window, IDC_EVENT_SET_ACTIONS, {2});
+        PostClick(window, IDC_EVENT_SET_ACT_INSERT);
+        HWND chooser = WaitDialog(s_uiThread, kChooser);
+        ASSERT_TRUE(chooser);
+        rowsDuring = RowCount(window, IDC_EVENT_SET_ACTIONS);
+        topDuring = static_cast<int>(SendDlgItemMessageA(window, IDC_EVENT_SET_ACTIONS, LB_GETTOPINDEX, 0, 0));
+        firstDuring = Row(window, IDC_EVENT_SET_ACTIONS, 0);
+        secondDuring = Row(window, IDC_EVENT_SET_ACTIONS, 1);
+        SaveWindowPng(window, "event_window_under_the_chooser");
+        SetForegroundWindow(chooser);
+        TypeKeys("\x1b");
+        chooserGone = WaitGone(chooser);
+        Click(window, IDC_EVENT_SET_OK);
+    });
+    EXPECT_EQ(rowsDuring, 4);  // two actions, the inserted one, the new-row mark
+    EXPECT_EQ(topDuring, 0);
+    EXPECT_EQ(firstDuring, "ウエイト : 10");
+    EXPECT_EQ(secondDuring, "ウエイト : 20");
+    EXPECT_TRUE(chooserGone);
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(Acts().Count(), 2);  // the cancelled insert left no row
+}
+
+TEST_F(ActionDialogTest, EnterInTheMessageTextStartsANewLine)
+{
+    bool typed = false, stayedOpen = false;
+    std::string row;
+    const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
+        InsertThrough(window, 1, [&](HWND dlg) {
+            SetForegroundWindow(dlg);
+            Focus(dlg, IDC_MSG_TEXT);
+            TypeKeys("ab\ncd");
+            typed = WaitText(dlg, IDC_MSG_TEXT, "ab\r\ncd");
+            stayedOpen = IsWindow(dlg) && IsWindowVisible(dlg);
+            SaveWindowPng(dlg, "message_two_lines_typed");
+            if (IsWindow(dlg)) Click(dlg, IDC_EACT_OK);
+        });
+        row = Row(window, IDC_EVENT_SET_ACTIONS, 0);
+        SaveWindowPng(window, "message_two_lines_row");
+        Click(window, IDC_EVENT_SET_OK);
+    });
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(Acts().Count(), 1);
+    EXPECT_EQ(Acts()[0].m_vecStr[0], "ab\r\ncd");
+    EXPECT_EQ(row, RowOf(Acts()[0]));
+    EXPECT_NE(row.find("ab"), std::string::npos);
+    EXPECT_NE(row.find("cd"), std::string::npos);
 }
 
 TEST_F(ActionDialogTest, MessageEnabling)

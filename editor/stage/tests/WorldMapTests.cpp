@@ -24,6 +24,8 @@
 //    is cancelled leaves the templates as they were
 //  - saving writes WorldMap.dat and clears the mark; a click marks the map
 //    changed and closing asks: No reloads the saved map, Cancel stays open
+//  - a Ctrl+S whose save fails (the file held open by another program)
+//    keeps the mark, so that closing still asks
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -547,6 +549,36 @@ TEST_F(WorldMapTest, SavingAndTheCloseQuestion)
     EXPECT_EQ(Chip(1, 2), 6);
     EXPECT_EQ(Chip(3, 3), 0);
     EXPECT_TRUE(IsWindowVisible(g_lpMainDlg->m_hWnd));
+}
+
+TEST_F(WorldMapTest, AFailedSaveKeepsTheModifiedMark)
+{
+    PickChip(6);
+    Click(1, 2);
+    Command(40015);
+    ASSERT_EQ(g_EditState.m_bWorldMapChanged, 0);
+    Click(3, 3);
+    ASSERT_EQ(g_EditState.m_bWorldMapChanged, 1);
+    // Another program holds the file with no sharing: the replace fails.
+    HANDLE held = CreateFileA(g_strPathWorldMap, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    {
+        BoxRecorder boxes(IDOK);
+        Command(40026);  // Ctrl+S
+        EXPECT_GE(boxes.calls.size(), 1u);  // the failure names the file
+    }
+    CloseHandle(held);
+    EXPECT_EQ(g_EditState.m_bWorldMapChanged, 1);
+    {
+        BoxRecorder boxes(IDCANCEL);
+        SendMessageA(World().m_hWnd, WM_CLOSE, 0, 0);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, "ワールドマップが変更された可能性があります。\n保存しますか？");
+    }
+    EXPECT_TRUE(IsWindow(World().m_hWnd));
+    cWorldMap saved;
+    ASSERT_TRUE(saved.Load(g_strPathWorldMap));
+    EXPECT_EQ(*saved.Cell(3, 3), 0);  // the file as it was saved
 }
 
 }  // namespace
