@@ -22,6 +22,6 @@ set_target_properties(music_standin PROPERTIES PREFIX "" OUTPUT_NAME music_stand
                       RUNTIME_OUTPUT_DIRECTORY ${QM_MUSIC_TEST_DIR})
 
 file(GLOB QM_MUSIC_TESTS CONFIGURE_DEPENDS ${QM_MUSIC_DIR}/tests/music/*.cpp)
-qm_add_tests(music_tests SOURCES ${QM_MUSIC_TESTS} LIBS qm_music)
+qm_add_tests(music_tests SOUND SOURCES ${QM_MUSIC_TESTS} LIBS qm_music)
 set_target_properties(music_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_MUSIC_TEST_DIR})
 add_dependencies(music_tests music_standin)

@@ -35,12 +35,10 @@ cd "$build/x86_64"
 lanes=${QM_TEST_LANES:-4}
 "$top/tools/with-lanes" "$build/x86_64" "$lanes" bash -c '
   set -u
-  # A program that fails runs once more: on a fresh wine prefix the first
-  # uses of the sound device by programs starting together can leave one of
-  # them without DirectSound (seen once with vox_tests on a clean clone);
-  # a real fault fails both runs.
-  ctest --output-on-failure --no-tests=error -j"$1" --resource-spec-file "$QM_LANES_SPEC" \
-    --repeat until-pass:2 "${@:2}"
+  # Every program runs once: a failure is a failure. (The sound device that
+  # a fresh wine prefix can be slow to give is retried by the programs that
+  # use it, tests/common/SoundDevice.cpp.)
+  ctest --output-on-failure --no-tests=error -j"$1" --resource-spec-file "$QM_LANES_SPEC" "${@:2}"
   rc=$?
   # The benchmark program once at its tiny size, so that it keeps working;
   # no figure is checked.
