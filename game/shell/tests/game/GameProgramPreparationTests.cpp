@@ -216,10 +216,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
         return covered(forecastBox.data(), forecastBox.size(), 0, -64);
     };
     bool commands = false;
-    for (int i = 0; i < 600 && !commands; ++i) {
-        Sleep(100);
-        commands = menuShown();
-    }
+    commands = WaitShown(&game, menuShown, "the ally's command menu");
     ASSERT_TRUE(commands) << "the ally's command menu did not open";
     Sleep(300);  // a frame or two more: the whole menu is drawn
     SaveScreen("Battle_2_Command");

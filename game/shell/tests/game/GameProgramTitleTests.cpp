@@ -59,15 +59,10 @@ TEST_F(GameProgram, StartsCentredSecondStartAndEscEnds)
 
     // The title picture (the default project's: 0x3C5496 at the centre)
     // once the title scene has faded in.
-    uint32_t centre = 0;
-    for (int i = 0; i < 100 && centre != kTitleCentre; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        // A box answered away from the game leaves it inactive, and an
-        // inactive game runs no frames: bring it to the front again.
-        if (i % 10 == 9) SetForegroundWindow(wnd);
-        centre = gametest::ScreenPixel(wnd, 320, 240);
-    }
+    // (A box answered away from the game leaves it inactive, and an
+    // inactive game runs no frames: the wait brings it to the front again.)
+    WaitPixel(game, wnd, 320, 240, kTitleCentre);
+    const uint32_t centre = gametest::ScreenPixel(wnd, 320, 240);
     SaveScreen("GameProgram_Title");
     EXPECT_EQ(centre, kTitleCentre);
 
