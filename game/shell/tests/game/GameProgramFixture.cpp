@@ -370,7 +370,6 @@ int CellBrightness(HWND wnd, int column, int row)
 // --- the road ---------------------------------------------------------------
 
 namespace {
-constexpr uint32_t kListPointer = 0xB56AEB, kReadyChip = 0xEB6A6A;
 // The menu pointer (the load list's, the map's) is the same picture.
 bool StageStartMenuShown(HWND wnd)
 {
@@ -378,7 +377,7 @@ bool StageStartMenuShown(HWND wnd)
 }
 }  // namespace
 
-::testing::AssertionResult ContinueToReady(Game &game, HWND wnd)
+::testing::AssertionResult ContinueToReady(Game &game, HWND wnd, const char *loadListShot)
 {
     if (!WaitPixel(game, wnd, 320, 240, kTitleCentre)) return ::testing::AssertionFailure() << "no title";
     // The title's pointer comes once the fade-in has ended; from then on the
@@ -390,6 +389,7 @@ bool StageStartMenuShown(HWND wnd)
             &game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 12, 56) == kListPointer; },
             "the load list's pointer"))  // "続きから"
         return ::testing::AssertionFailure() << "no load list";
+    if (loadListShot) SaveScreen(loadListShot);
     if (!PressUntilPixel(game, wnd, 'Z', 12, 56, kListPointer, 600, 100, kReadyChip))  // the newest slot
         return ::testing::AssertionFailure() << "no preparation scene";
     return ::testing::AssertionSuccess();
@@ -399,18 +399,38 @@ bool StageStartMenuShown(HWND wnd)
 {
     if (!PressUntilPixel(game, wnd, 'X', 600, 100, kReadyChip, 600, 100, 0))
         return ::testing::AssertionFailure() << "no world map";
-    // The fade-in ends: the map stands still but for its marker's steps.
-    if (!WaitStill(&game, wnd, "the world map standing still", kWorldMarker))
-        return ::testing::AssertionFailure() << "the world map did not settle";
+    // The fade-in ends: the marker shows its own colours at full strength
+    // (one of the accessory picture's cells 16 to 23, its steps and facings).
+    static const uint32_t kMarkerColours[] = {0xEBC06A, 0x6AEBE6, 0xEB6ACA, 0xA4EB6A,
+                                              0x6A7FEB, 0xEB7A6A, 0x6AEBA0, 0xC56AEB};
+    auto marker = [&] { return gametest::ScreenPixel(wnd, kWorldMarker.left + 6, kWorldMarker.top + 6); };
+    if (!WaitShown(
+            &game,
+            [&] {
+                const uint32_t p = marker();
+                return std::find(std::begin(kMarkerColours), std::end(kMarkerColours), p) != std::end(kMarkerColours);
+            },
+            "the world map's marker at full colour (the fade-in over)", [&] { return Rgb(marker()); }))
+        return ::testing::AssertionFailure() << "the world map did not fade in";
     return ::testing::AssertionSuccess();
+}
+
+bool EntranceQuestionOn(HWND wnd, int row)
+{
+    // The question's pointer stands left of its text, centred on x 320;
+    // its rows are 16 pixels from y 288.
+    const int y = 288 + 16 * row + 8;
+    for (int x = 96; x < 320; x += 2)
+        if (gametest::ScreenPixel(wnd, x, y) == kListPointer) return true;
+    return false;
 }
 
 void EnterTheStageRightOfTheStart(HWND wnd)
 {
-    // The entrance asks at once: the map scrolls and the question opens.
-    PressTaken(nullptr, wnd, VK_RIGHT, "the world map scrolled onto the entrance", kWorldMarker);
-    WaitStill(nullptr, wnd, "the entrance's question", kWorldMarker);
-    PressTaken(nullptr, wnd, VK_UP, "the question's pointer on \"ステージに挑む\"", kWorldMarker);
+    // The entrance asks at once, on "やっぱりやめる".
+    PressUntil(nullptr, wnd, VK_RIGHT, [&] { return EntranceQuestionOn(wnd, 1); }, "the entrance's question");
+    PressUntil(nullptr, wnd, VK_UP, [&] { return EntranceQuestionOn(wnd, 0); },
+               "the question's pointer on \"ステージに挑む\"");
     PressTaken(nullptr, wnd, 'Z', "the fade-out towards the stage", kWorldMarker);  // "ステージに挑む"
 }
 
@@ -535,8 +555,8 @@ bool ReadyMenu::SaveToSlotOne(const char *questionShot) const
     if (!Step('Z', To(272, 416))) return false;
     if (!Step(VK_UP, To(272, 400))) return false;
     if (questionShot) SaveScreen(questionShot);
-    PressKey(wnd_, 'Z');  // "セーブする"
-    return true;
+    // "セーブする": pressed until the question closes.
+    return PressUntil(nullptr, wnd_, 'Z', [this] { return !ArrowAt(272, 400); }, "the save question answered");
 }
 
 // --- the project ------------------------------------------------------------

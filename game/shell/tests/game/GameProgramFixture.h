@@ -123,14 +123,20 @@ constexpr RECT kWorldMarker = {288, 224, 320, 256};
 
 // The title's picture: the default project's colour at the window's centre.
 constexpr uint32_t kTitleCentre = 0x3C5496;
+// The menu pointer of the load list and the map (the same picture), and the
+// preparation scene's chips at (600, 100).
+constexpr uint32_t kListPointer = 0xB56AEB, kReadyChip = 0xEB6A6A;
 
 // From the title through "続きから" and the newest slot to the preparation
 // scene. Each screen is waited for by a pixel of its own: the title's
 // centre, the load list's pointer on the first row, the preparation
-// scene's chips.
-::testing::AssertionResult ContinueToReady(Game &game, HWND wnd);
+// scene's chips. loadListShot: a screenshot of the load list.
+::testing::AssertionResult ContinueToReady(Game &game, HWND wnd, const char *loadListShot = nullptr);
 // From the preparation scene to the world map (its black).
 ::testing::AssertionResult ReadyToWorldMap(Game &game, HWND wnd);
+// Whether the world map shows the entrance's question with its pointer on
+// the row (0 "ステージに挑む", 1 "やっぱりやめる").
+bool EntranceQuestionOn(HWND wnd, int row);
 // From the world map's start onto the entrance right of it and
 // "ステージに挑む" (the question opens at once on "やっぱりやめる").
 void EnterTheStageRightOfTheStart(HWND wnd);
