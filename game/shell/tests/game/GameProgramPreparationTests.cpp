@@ -154,13 +154,10 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(menu.Row(12, VK_DOWN));
     ASSERT_TRUE(menu.Step('Z', menu.To(240, 240)));  // "ゲーム終了"
     ASSERT_TRUE(menu.Step(VK_UP, menu.To(240, 224)));
-    PressKey(wnd, 'Z');  // "終了する"
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre)) << "not back at the title";
-    Sleep(500);
-    PressKey(wnd, VK_DOWN);
-    PressKey(wnd, 'Z');  // "続きから"
-    Sleep(1000);
-    PressKey(wnd, 'Z');  // the newest slot
+    ASSERT_TRUE(PressUntil(&game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 320, 240) == kTitleCentre; },
+                           "the title after \"終了する\""))
+        << "not back at the title";
+    ASSERT_TRUE(ContinueToReady(game, wnd)) << "the saved game did not load";  // "続きから", the newest slot
     EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 50)) << "not at the preparation";
     ASSERT_TRUE(menu.WaitFor(menu.To(menuX, menuY)));
     Sleep(1500);
