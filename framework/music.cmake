@@ -20,8 +20,9 @@ target_link_libraries(music_standin PRIVATE qm_flags)
 target_link_options(music_standin PRIVATE -Wl,--kill-at)
 set_target_properties(music_standin PROPERTIES PREFIX "" OUTPUT_NAME music_standin
                       RUNTIME_OUTPUT_DIRECTORY ${QM_MUSIC_TEST_DIR})
+qm_test_only(music_standin)
 
 file(GLOB QM_MUSIC_TESTS CONFIGURE_DEPENDS ${QM_MUSIC_DIR}/tests/music/*.cpp)
-qm_add_tests(music_tests SOURCES ${QM_MUSIC_TESTS} LIBS qm_music)
+qm_add_tests(music_tests SOUND SOURCES ${QM_MUSIC_TESTS} LIBS qm_music)
 set_target_properties(music_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_MUSIC_TEST_DIR})
 add_dependencies(music_tests music_standin)

@@ -2,11 +2,38 @@
 # The whole test run: set-up, both builds (x86_64 and the i686 release),
 # then every test program under wine64, windowed ones under Xvfb.
 #   tools/test.sh [ctest arguments...]
+#   QM_TEST_LOAD=<n> tools/test.sh ...   n busy processes beside the run
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${QM_BUILD_ROOT:-$top/build}
 deps=${QM_DEPS_DIR:-$top/build/deps}
 jobs=$(nproc)
+
+# Load mode: n plain shell loops keep n cores busy beside the tests, so
+# that the tests show whether they wait for states or for time. They end
+# with the run, however it ends.
+load=${QM_TEST_LOAD:-0}
+if ! [[ $load =~ ^[0-9]+$ ]]; then
+  echo "test: QM_TEST_LOAD must be a number of busy processes, not \"$load\"" >&2
+  exit 2
+fi
+load_pids=()
+stop_load() {
+  if [ ${#load_pids[@]} -gt 0 ]; then
+    kill "${load_pids[@]}" 2>/dev/null || true
+    wait "${load_pids[@]}" 2>/dev/null || true
+  fi
+}
+start_load() {
+  [ "$load" -gt 0 ] || return 0
+  trap stop_load EXIT
+  trap 'exit 130' INT TERM
+  for ((i = 0; i < load; i++)); do
+    ( while :; do :; done ) &
+    load_pids+=($!)
+  done
+  echo "test: load mode, $load busy processes beside the tests"
+}
 
 start=$(date +%s)
 "$top/tools/setup.sh" "$deps"
@@ -28,6 +55,7 @@ cmake --build "$build/i686" -j"$jobs"
 QM_PACKAGE_NO_BUILD=1 "$top/tools/package.sh"
 echo "test: builds done in $(( $(date +%s) - start )) s"
 
+start_load
 export QM_BUILD_DIR=$build/x86_64
 cd "$build/x86_64"
 # Windowed test programs run side by side on four lanes (an X server and a
@@ -35,12 +63,10 @@ cd "$build/x86_64"
 lanes=${QM_TEST_LANES:-4}
 "$top/tools/with-lanes" "$build/x86_64" "$lanes" bash -c '
   set -u
-  # A program that fails runs once more: on a fresh wine prefix the first
-  # uses of the sound device by programs starting together can leave one of
-  # them without DirectSound (seen once with vox_tests on a clean clone);
-  # a real fault fails both runs.
-  ctest --output-on-failure --no-tests=error -j"$1" --resource-spec-file "$QM_LANES_SPEC" \
-    --repeat until-pass:2 "${@:2}"
+  # Every program runs once: a failure is a failure. (The sound device that
+  # a fresh wine prefix can be slow to give is retried by the programs that
+  # use it, tests/common/SoundDevice.cpp.)
+  ctest --output-on-failure --no-tests=error -j"$1" --resource-spec-file "$QM_LANES_SPEC" "${@:2}"
   rc=$?
   # The benchmark program once at its tiny size, so that it keeps working;
   # no figure is checked.

@@ -10,7 +10,7 @@ set(QM_GAMEIO_SOURCES
 add_library(qm_gameio STATIC ${QM_GAMEIO_SOURCES})
 target_link_libraries(qm_gameio PUBLIC qm_data qm_music qm_flags dsound dxguid winmm user32)
 
-qm_add_tests(gameio_tests WINDOW
+qm_add_tests(gameio_tests WINDOW SOUND
   SOURCES
     ${QM_GAMEIO_DIR}/tests/gameio/GameSettingsTests.cpp
     ${QM_GAMEIO_DIR}/tests/gameio/InputTests.cpp

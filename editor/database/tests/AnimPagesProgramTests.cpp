@@ -72,7 +72,7 @@ bool InsertFrame(Editor &editor, HWND page, const char *column, const char *time
     Keys(time);
     Sleep(200);
     PostMessageA(GetDlgItem(dlg, IDC_ANIM_OK), BM_CLICK, 0, 0);
-    for (int i = 0; i < 50 && IsWindow(dlg); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(dlg); });
     return !IsWindow(dlg);
 }
 
@@ -95,11 +95,10 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
 
     VECTOR_CLASS<cCharaAnimPat> anims;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = LoadVectorFile(anims, g_strPathCharaAnim) == 1 && anims.Count() > 1 &&
-                  anims[1].m_vFrame.Count() > 1 && anims[1].m_vFrame[0].m_nFrame == 3;
-    }
+    testsupport::WaitForState([&] {
+        return applied = LoadVectorFile(anims, g_strPathCharaAnim) == 1 && anims.Count() > 1 &&
+                         anims[1].m_vFrame.Count() > 1 && anims[1].m_vFrame[0].m_nFrame == 3;
+    });
     ASSERT_TRUE(applied) << "CharaAnim.dat does not hold the inserted frame";
     EXPECT_EQ(4, anims[1].m_vFrame[0].m_nTime);
 
@@ -111,10 +110,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     bool moved = false;
     unsigned first = ScreenSum(preview);
     EXPECT_FALSE(SaveScreenPng("database_chara_anim_program_1").empty());
-    for (int i = 0; i < 20 && !moved; ++i) {
-        Sleep(200);
-        moved = ScreenSum(preview) != first;
-    }
+    testsupport::WaitForState([&] { return moved = ScreenSum(preview) != first; });
     EXPECT_FALSE(SaveScreenPng("database_chara_anim_program_2").empty());
     EXPECT_TRUE(moved) << "the preview did not change";
 
@@ -128,11 +124,10 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
     cWorldMap map;
     bool chip = false;
-    for (int i = 0; i < 100 && !chip; ++i) {
-        Sleep(100);
-        chip = map.Load(g_strPathWorldMap) == 1 && !map.m_vecWorldChip.empty() &&
-               map.m_vecWorldChip[0].m_strName == "grass";
-    }
+    testsupport::WaitForState([&] {
+        return chip = map.Load(g_strPathWorldMap) == 1 && !map.m_vecWorldChip.empty() &&
+                      map.m_vecWorldChip[0].m_strName == "grass";
+    });
     EXPECT_TRUE(chip) << "WorldMap.dat does not hold the chip name";
     EXPECT_FALSE(SaveScreenPng("database_world_chip_program").empty());
 
@@ -144,7 +139,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     EXPECT_TRUE(InsertFrame(editor, chara, "5", "2"));
     BringToFront(sheet);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     if (IsWindow(sheet)) SaveScreenPng("database_anim_program_not_closed");
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(animBytes, testsupport::ReadAll(g_strPathCharaAnim));

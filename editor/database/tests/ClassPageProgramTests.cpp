@@ -52,10 +52,8 @@ TEST(ClassPageProgram, TypedClassIsAppliedAndCancelKeepsTheFile)
 
     VECTOR_CLASS<cClass> classes;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = LoadClasses(classes) && classes.Count() > 1 && classes[1].m_strName == "knight";
-    }
+    testsupport::WaitForState(
+        [&] { return applied = LoadClasses(classes) && classes.Count() > 1 && classes[1].m_strName == "knight"; });
     ASSERT_TRUE(applied) << "Class.dat does not hold the typed name";
     EXPECT_EQ(6, classes[1].m_nMove);
     Sleep(300);
@@ -67,7 +65,7 @@ TEST(ClassPageProgram, TypedClassIsAppliedAndCancelKeepsTheFile)
     Keys("2");
     Sleep(300);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(before, testsupport::ReadAll(g_strPathClass));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);

@@ -13,6 +13,7 @@
 
 #include "editor/database/DatabaseWindow.h"
 #include "editor/stage/tests/EditorProcess.h"
+#include "tests/common/StateWait.h"
 #include "tools/make_default_project/DefaultProject.h"
 
 namespace dbprogram {
@@ -32,7 +33,7 @@ inline HWND StartWithDatabaseWindow(editorproc::Editor &editor, HWND *stage)
 {
     *stage = editor.Start(QM_EDITOR_EXE) ? editor.WaitWindow("#32770", "クィルムーア2") : nullptr;
     if (!*stage) return nullptr;
-    Sleep(300);
+    editor.WaitIdle();
     PostMessageA(*stage, WM_COMMAND, kCmdDatabase, 0);
     return editor.WaitWindow("#32770", "データベースの設定");
 }
@@ -43,11 +44,15 @@ inline bool CloseEditor(editorproc::Editor &editor, HWND stage)
 {
     PostMessageA(stage, WM_CLOSE, 0, 0);
     DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i) {
-        if (HWND ask = editorproc::FindProcessWindow(editor.Pid(), "#32770", "保存確認"))
-            PostMessageA(ask, WM_COMMAND, IDNO, 0);
-    }
-    return !editor.Running();
+    if (testsupport::WaitForState([&] { return editor.WaitExit(0, &code); },
+                                  [&] {
+                                      if (HWND ask = editorproc::FindProcessWindow(editor.Pid(), "#32770", "保存確認"))
+                                          PostMessageA(ask, WM_COMMAND, IDNO, 0);
+                                  },
+                                  testsupport::kStateDeadlineMs, 100))
+        return true;
+    testsupport::ReportMissedState("the editor's end after its close", "the editor still running");
+    return false;
 }
 
 // Writes the generated default project into the current folder and starts
@@ -110,6 +115,11 @@ inline bool TypeInto(HWND edit, const char *text)
 {
     char shown[64] = {};
     HWND top = GetAncestor(edit, GA_ROOT);
+    // The text of another process's edit comes only with the message.
+    auto shows = [&] {
+        SendMessageA(edit, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+        return lstrcmpA(shown, text) == 0;
+    };
     for (int attempt = 0; attempt < 4; ++attempt) {
         // The keys go to the foreground window (a dialog that just closed
         // may have left none).
@@ -124,11 +134,11 @@ inline bool TypeInto(HWND edit, const char *text)
             Keys(key);
             Sleep(40);
         }
-        Sleep(200);
-        // The text of another process's edit comes only with the message.
-        SendMessageA(edit, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
-        if (lstrcmpA(shown, text) == 0) return true;
+        // Typed again only when the edit does not show the text in a while
+        // (the first keys after a tab change can miss it).
+        if (testsupport::WaitForState(shows, nullptr, 2000u << attempt, 50)) return true;
     }
+    testsupport::ReportMissedState(std::string("the edit showing \"") + text + "\"", std::string("\"") + shown + "\"");
     return false;
 }
 
@@ -137,12 +147,20 @@ inline bool TypeInto(HWND edit, const char *text)
 // come.
 inline HWND CurrentPageControl(HWND sheet, int index, int id)
 {
-    for (int i = 0; i < 50; ++i) {
-        HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        const bool current = page && SendMessageA(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0) == index;
-        if (HWND control = current ? GetDlgItem(page, id) : nullptr) return control;
-        Sleep(100);
-    }
+    HWND control = nullptr;
+    if (testsupport::WaitForState(
+            [&] {
+                HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                const bool current =
+                    page && SendMessageA(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0) == index;
+                control = current ? GetDlgItem(page, id) : nullptr;
+                return control != nullptr;
+            },
+            nullptr, testsupport::kStateDeadlineMs, 100))
+        return control;
+    testsupport::ReportMissedState(
+        "the sheet's page " + std::to_string(index) + " current with control " + std::to_string(id),
+        "another page or none");
     return nullptr;
 }
 
@@ -159,6 +177,8 @@ inline int TabIndex(int tab)
 // mouse clicks reach it.
 inline void BringToFront(HWND window)
 {
+    // Best effort: a window of another process does not always become the
+    // foreground one under wine, and the keys still reach it then.
     for (int i = 0; i < 50 && GetForegroundWindow() != window; ++i) {
         SetForegroundWindow(window);
         Sleep(100);

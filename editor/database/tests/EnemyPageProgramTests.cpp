@@ -53,7 +53,7 @@ void Choose(HWND dlg, int id, int row)
 bool Confirm(HWND dlg)
 {
     Click(dlg, IDC_DBDLG_OK);
-    for (int i = 0; i < 50 && IsWindow(dlg); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(dlg); });
     return !IsWindow(dlg);
 }
 
@@ -111,11 +111,10 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     ASSERT_EQ(1, LoadVectorFile(g_vecClass, g_strPathClass));
     VECTOR_CLASS<cEnemy> enemies;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = LoadVectorFile(enemies, g_strPathEnemy) == 1 && enemies.Count() > 1 &&
-                  enemies[1].m_strName == "slime";
-    }
+    testsupport::WaitForState([&] {
+        return applied = LoadVectorFile(enemies, g_strPathEnemy) == 1 && enemies.Count() > 1 &&
+                         enemies[1].m_strName == "slime";
+    });
     ASSERT_TRUE(applied) << "Enemy.dat does not hold the typed name";
     EXPECT_EQ(7, enemies[1].m_nLevel);
     ASSERT_EQ(2, enemies[1].m_vBattleAI.Count());  // the new one before the default attack
@@ -138,10 +137,9 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
     VECTOR_CLASS<cLand> lands;
     bool costApplied = false;
-    for (int i = 0; i < 100 && !costApplied; ++i) {
-        Sleep(100);
-        costApplied = LoadVectorFile(lands, g_strPathLand) == 1 && !lands.empty() && lands[0].m_nMoveCost == 3;
-    }
+    testsupport::WaitForState([&] {
+        return costApplied = LoadVectorFile(lands, g_strPathLand) == 1 && !lands.empty() && lands[0].m_nMoveCost == 3;
+    });
     EXPECT_TRUE(costApplied) << "Land.dat does not hold the movement cost";
 
     // The same enemy edits, then Cancel: Enemy.dat stays byte for byte.
@@ -153,7 +151,7 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     ASSERT_TRUE(InsertSkillEntry(editor, page));
     Sleep(300);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(before, testsupport::ReadAll(g_strPathEnemy));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);

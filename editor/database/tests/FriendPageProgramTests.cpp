@@ -57,7 +57,7 @@ bool ConfirmDialog(Editor &editor, const char *caption)
     Sleep(300);
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_DBDLG_OK, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_DBDLG_OK)));
-    for (int i = 0; i < 50 && IsWindow(dlg); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(dlg); });
     return !IsWindow(dlg);
 }
 
@@ -104,10 +104,8 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
 
     VECTOR_CLASS<cFriend> allies;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = LoadAllies(allies) && allies.Count() > 1 && allies[1].m_nParamInit[0] == 250;
-    }
+    testsupport::WaitForState(
+        [&] { return applied = LoadAllies(allies) && allies.Count() > 1 && allies[1].m_nParamInit[0] == 250; });
     ASSERT_TRUE(applied) << "Friend.dat does not hold the typed HP";
     EXPECT_EQ(1, allies[1].m_nClass);
     EXPECT_EQ(12, allies[1].m_nLevel);
@@ -151,7 +149,7 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     ASSERT_TRUE(ConfirmDialog(editor, "習得スキル"));
     Sleep(300);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(before, testsupport::ReadAll(g_strPathFriend));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);

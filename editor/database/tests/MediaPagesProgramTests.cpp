@@ -74,7 +74,7 @@ bool EditParagraph(Editor &editor, HWND helpPage, const char *text, bool shot)
         EXPECT_FALSE(SaveScreenPng("database_help_program").empty());
     }
     Click(GetDlgItem(dlg, IDC_DBDLG_OK));
-    for (int i = 0; i < 50 && IsWindow(dlg); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(dlg); });
     return !IsWindow(dlg);
 }
 
@@ -127,10 +127,7 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     SendMessageA(GetDlgItem(bgm, IDC_DBMEDIA_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bgm\\missing.ogg"));
     Click(GetDlgItem(bgm, IDC_DBMEDIA_PLAY));
     bool failed = false;
-    for (int i = 0; i < 50 && !failed; ++i) {
-        Sleep(100);
-        failed = editor.AnswerErrorBox();
-    }
+    testsupport::WaitForState([&] { return failed = editor.AnswerErrorBox(); });
     ASSERT_TRUE(failed) << "no error box for a missing music file";
     EXPECT_EQ("読み込み失敗！", editor.errorTexts.back());
     editor.errorBoxes = 0;
@@ -146,13 +143,12 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     VECTOR_CLASS<cEdSound> sounds;
     VECTOR_CLASS<cEdHelp> topics;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = LoadVectorFile(sounds, g_strPathSound) == 1 && sounds.Count() > 1 &&
-                  sounds[1].m_strName == "決定" && LoadVectorFile(topics, g_strPathHelp) == 1 &&
-                  topics.Count() > 0 && topics[0].m_vText.Count() > 0 &&
-                  topics[0].m_vText[0].m_strText == "#P1.で始まる段落";
-    }
+    testsupport::WaitForState([&] {
+        return applied = LoadVectorFile(sounds, g_strPathSound) == 1 && sounds.Count() > 1 &&
+                         sounds[1].m_strName == "決定" && LoadVectorFile(topics, g_strPathHelp) == 1 &&
+                         topics.Count() > 0 && topics[0].m_vText.Count() > 0 &&
+                         topics[0].m_vText[0].m_strText == "#P1.で始まる段落";
+    });
     ASSERT_TRUE(applied) << "Sound.dat and Help.dat do not hold the edits";
     EXPECT_EQ(".\\wave\\決定.wav", sounds[1].m_strFile);
     EXPECT_EQ(1, sounds[1].m_bNameIsFile);
@@ -167,7 +163,7 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     SendMessageA(GetDlgItem(sound, IDC_DBMEDIA_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("別名"));
     Sleep(300);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(soundBefore, testsupport::ReadAll(g_strPathSound));
     EXPECT_EQ(helpBefore, testsupport::ReadAll(g_strPathHelp));

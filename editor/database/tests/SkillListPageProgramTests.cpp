@@ -88,7 +88,7 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     SendMessageA(GetDlgItem(categ, IDC_CATEG_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("火"));
     Sleep(100);
     PostMessageA(GetDlgItem(categ, IDC_DBDLG_OK), BM_CLICK, 0, 0);
-    for (int i = 0; i < 50 && IsWindow(categ); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(categ); });
     EXPECT_FALSE(IsWindow(categ));
     Sleep(300);
     EXPECT_FALSE(SaveScreenPng("database_skilllist_program").empty());
@@ -96,11 +96,10 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
 
     VECTOR_CLASS<cSkillList> lists;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = LoadLists(lists) && lists.Count() > 0 && lists[0].m_strName == "magic" &&
-                  lists[0].m_vCateg.Count() == 2;
-    }
+    testsupport::WaitForState([&] {
+        return applied = LoadLists(lists) && lists.Count() > 0 && lists[0].m_strName == "magic" &&
+                         lists[0].m_vCateg.Count() == 2;
+    });
     ASSERT_TRUE(applied) << "Skill.dat does not hold the typed name and the new category";
     EXPECT_EQ("火", lists[0].m_vCateg[1].m_strName);
     EXPECT_DOUBLE_EQ(1.0, lists[0].m_vCateg[1].m_dRate);
@@ -117,7 +116,7 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     EXPECT_EQ(3, SendMessageA(GetDlgItem(sense, IDC_SENSE_LIST), LB_GETCOUNT, 0, 0));
     EXPECT_FALSE(SaveScreenPng("database_sense_program").empty());
     PostMessageA(sense, WM_CLOSE, 0, 0);
-    for (int i = 0; i < 50 && IsWindow(sense); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sense); });
     EXPECT_FALSE(IsWindow(sense));
 
     // Another edit, then Cancel: the file stays byte for byte.
@@ -128,7 +127,7 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     Keys("x");
     Sleep(300);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(before, testsupport::ReadAll(g_strPathSkill));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);

@@ -60,7 +60,7 @@ HWND OpenSkillSheet(Editor &editor, HWND sheet, HWND *page)
 void CloseSheet(HWND window, int button)
 {
     PostMessageA(GetDlgItem(window, button), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(window); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(window); });
 }
 
 // A message box of the editor with the caption (a prefix of it), answered
@@ -138,11 +138,10 @@ TEST(SkillSheetProgram, NameAndKindReachSkillDatAndCancelKeepsIt)
 
     VECTOR_CLASS<cSkillList> lists;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = LoadLists(lists) && lists.Count() > 0 && lists[0].m_vSkill.Count() > 1 &&
-                  lists[0].m_vSkill[1].m_strName == "slash";
-    }
+    testsupport::WaitForState([&] {
+        return applied = LoadLists(lists) && lists.Count() > 0 && lists[0].m_vSkill.Count() > 1 &&
+                         lists[0].m_vSkill[1].m_strName == "slash";
+    });
     ASSERT_TRUE(applied) << "Skill.dat does not hold the typed skill name";
     EXPECT_EQ(4, lists[0].m_vSkill[1].m_nKind);
     EXPECT_EQ(2, lists[0].m_vSkill[1].m_nTarget);
@@ -224,11 +223,10 @@ TEST(SkillSheetProgram, CsvExportEditImportApplyAndASecondExportRefused)
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
     VECTOR_CLASS<cSkillList> lists;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = LoadLists(lists) && lists.Count() > 0 && lists[0].m_vSkill.Count() > 1 &&
-                  lists[0].m_vSkill[1].m_strName == "炎の剣";
-    }
+    testsupport::WaitForState([&] {
+        return applied = LoadLists(lists) && lists.Count() > 0 && lists[0].m_vSkill.Count() > 1 &&
+                         lists[0].m_vSkill[1].m_strName == "炎の剣";
+    });
     ASSERT_TRUE(applied) << "Skill.dat does not hold the imported name";
     EXPECT_EQ(1200, lists[0].m_vSkill[1].m_nPrice);
 

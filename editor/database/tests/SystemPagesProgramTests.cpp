@@ -65,7 +65,7 @@ bool RenameElement(Editor &editor, HWND page, const char *name)
     SendMessageA(GetDlgItem(dlg, IDC_ELEM_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
     Sleep(200);
     PostMessageA(GetDlgItem(dlg, IDC_DBDLG_OK), BM_CLICK, 0, 0);
-    for (int i = 0; i < 50 && IsWindow(dlg); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(dlg); });
     return !IsWindow(dlg);
 }
 
@@ -123,10 +123,8 @@ TEST(SystemPagesProgram, FourEditsAreAppliedAndCancelKeepsTheFile)
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
     cSystem loaded;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = loaded.Load(g_strPathSystem) && loaded.m_strGameName == "quest";
-    }
+    testsupport::WaitForState(
+        [&] { return applied = loaded.Load(g_strPathSystem) && loaded.m_strGameName == "quest"; });
     ASSERT_TRUE(applied) << "System.dat does not hold the typed name";
     EXPECT_EQ(1, loaded.m_nTurnMode);
     ASSERT_GE(loaded.m_vecElem.Count(), 2);
@@ -137,7 +135,7 @@ TEST(SystemPagesProgram, FourEditsAreAppliedAndCancelKeepsTheFile)
     const std::string appliedBytes = testsupport::ReadAll(g_strPathSystem);
     EditSystem(editor, sheet, "other", 0, "水", 1, false);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     if (IsWindow(sheet)) SaveScreenPng("database_system_program_cancel");
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(appliedBytes, testsupport::ReadAll(g_strPathSystem));
@@ -152,7 +150,7 @@ TEST(SystemPagesProgram, FourEditsAreAppliedAndCancelKeepsTheFile)
     SendMessageA(GetDlgItem(page1, IDC_DBSYS1_GAME_NAME), WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
     EXPECT_STREQ("quest", shown);
     PostMessageA(GetDlgItem(sheet, IDOK), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     if (IsWindow(sheet)) SaveScreenPng("database_system_program_close");
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);

@@ -90,11 +90,10 @@ TEST(SystemWordsProgram, ThreeEditsAreAppliedAndCancelKeepsTheFile)
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
     cSystem loaded;
     bool applied = false;
-    for (int i = 0; i < 100 && !applied; ++i) {
-        Sleep(100);
-        applied = loaded.Load(g_strPathSystem) && loaded.m_vecParamInfo.Count() > 0 &&
-                  loaded.m_vecParamInfo[0].m_strName == "life";
-    }
+    testsupport::WaitForState([&] {
+        return applied = loaded.Load(g_strPathSystem) && loaded.m_vecParamInfo.Count() > 0 &&
+                         loaded.m_vecParamInfo[0].m_strName == "life";
+    });
     ASSERT_TRUE(applied) << "System.dat does not hold the typed HP name";
     ASSERT_GE(loaded.m_vecOptionCmd.Count(), 2);
     EXPECT_EQ("SE", loaded.m_vecOptionCmd[1].m_strName);
@@ -109,7 +108,7 @@ TEST(SystemWordsProgram, ThreeEditsAreAppliedAndCancelKeepsTheFile)
     const std::string before = testsupport::ReadAll(g_strPathSystem);
     EditWords(sheet, "vita", "45", nullptr, nullptr);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    testsupport::WaitForState([&] { return !IsWindow(sheet); });
     if (IsWindow(sheet)) SaveScreenPng("database_system_words_program_cancel");
     EXPECT_FALSE(IsWindow(sheet));
     EXPECT_EQ(before, testsupport::ReadAll(g_strPathSystem));

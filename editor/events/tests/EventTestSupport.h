@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/common/StateWait.h"
+
 namespace evtest {
 
 struct FindRequest {
@@ -34,23 +36,30 @@ inline BOOL CALLBACK FindTitled(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The visible dialog of the thread with that caption; waits up to 10 s.
+// The visible dialog of the thread with that caption; waits up to the state
+// deadline.
 inline HWND WaitDialog(DWORD thread, const char *title)
 {
-    for (int i = 0; i < 400; ++i) {
-        FindRequest request = {title, nullptr};
-        EnumThreadWindows(thread, &FindTitled, reinterpret_cast<LPARAM>(&request));
-        if (request.found) return request.found;
-        Sleep(25);
-    }
+    FindRequest request = {title, nullptr};
+    if (testsupport::WaitForState(
+            [&] {
+                EnumThreadWindows(thread, &FindTitled, reinterpret_cast<LPARAM>(&request));
+                return request.found != nullptr;
+            },
+            nullptr, testsupport::kStateDeadlineMs, 25))
+        return request.found;
+    testsupport::ReportMissedState(std::string("the dialog \"") + title + "\"", "no such dialog");
     return nullptr;
 }
 
 // Waits until the window is gone (a nested modal run ended).
 inline bool WaitGone(HWND hWnd)
 {
-    for (int i = 0; i < 400 && IsWindow(hWnd) && IsWindowVisible(hWnd); ++i) Sleep(25);
-    return !IsWindow(hWnd) || !IsWindowVisible(hWnd);
+    if (testsupport::WaitForState([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nullptr,
+                                  testsupport::kStateDeadlineMs, 25))
+        return true;
+    testsupport::ReportMissedState("a dialog going away", "it still shown");
+    return false;
 }
 
 // Runs step on the thread's dialog with that caption from a second thread;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/common/StateWait.h"
+
 namespace dialogwait {
 
 struct Search {
@@ -26,26 +28,34 @@ inline BOOL CALLBACK FindByTitle(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The visible dialog of the thread with the caption; null after ms.
-inline HWND Wait(DWORD thread, const char *title, int ms = 5000)
+// The visible dialog of the thread with the caption; null after ms (the
+// state deadline unless a caller asks for less to show that no dialog
+// comes).
+inline HWND Wait(DWORD thread, const char *title, int ms = int(testsupport::kStateDeadlineMs))
 {
-    for (int waited = 0; waited < ms; waited += 20) {
-        Search search = {title, nullptr};
-        EnumThreadWindows(thread, &FindByTitle, reinterpret_cast<LPARAM>(&search));
-        if (search.found) return search.found;
-        Sleep(20);
-    }
-    return nullptr;
+    Search search = {title, nullptr};
+    const bool found = testsupport::WaitForState(
+        [&] {
+            EnumThreadWindows(thread, &FindByTitle, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        nullptr, DWORD(ms), 20);
+    if (!found && DWORD(ms) >= testsupport::kStateDeadlineMs)
+        testsupport::ReportMissedState(std::string("the dialog \"") + title + "\"", "no such dialog");
+    return search.found;
 }
 
-// Whether the window goes away within ms.
-inline bool WaitGone(HWND hWnd, int ms = 5000)
+// Whether the window goes away within ms (the state deadline by default).
+inline bool WaitGone(HWND hWnd, int ms = int(testsupport::kStateDeadlineMs))
 {
-    for (int waited = 0; waited < ms; waited += 20) {
-        if (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) return true;
-        Sleep(20);
+    const bool gone =
+        testsupport::WaitForState([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nullptr, DWORD(ms), 20);
+    if (!gone && DWORD(ms) >= testsupport::kStateDeadlineMs) {
+        char text[256] = {};
+        GetWindowTextA(hWnd, text, sizeof text);
+        testsupport::ReportMissedState("the window going away", std::string("\"") + text + "\" still shown");
     }
-    return false;
+    return gone;
 }
 
 // A button click that returns at once (the click may open a modal dialog).

@@ -103,7 +103,7 @@ TEST(EditorMusic, DefaultProjectStartsWithoutOggBoxAndPreviewPlays)
     EXPECT_FALSE(SaveScreenPng("editor_music_preview").empty());
 
     PostMessageA(GetDlgItem(settings, IDC_STAGE_CANCEL), BM_CLICK, 0, 0);
-    for (int i = 0; i < 100 && IsWindow(settings); ++i) Sleep(50);
+    testsupport::WaitForState([&] { return !IsWindow(settings); });
     PostMessageA(stage, WM_CLOSE, 0, 0);
     DWORD code = 99;
     for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)

@@ -4,9 +4,12 @@
 // outside (their texts kept).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "tests/common/StateWait.h"
 
 namespace editorproc {
 
@@ -77,6 +80,9 @@ public:
     }
     DWORD Pid() const { return pi_.dwProcessId; }
     bool Running() const { return WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
+    // Waits until the program's message loop has nothing left to do (it
+    // takes commands then), up to the state deadline.
+    bool WaitIdle() const { return WaitForInputIdle(pi_.hProcess, testsupport::kStateDeadlineMs) == 0; }
     bool WaitExit(DWORD ms, DWORD *code)
     {
         if (WaitForSingleObject(pi_.hProcess, ms) != WAIT_OBJECT_0) return false;
@@ -92,20 +98,27 @@ public:
         ++errorBoxes;
         errorTexts.push_back(BoxText(box));
         PostMessageA(box, WM_COMMAND, IDOK, 0);
-        Sleep(200);
+        testsupport::WaitForState([&] { return !IsWindow(box) || !IsWindowVisible(box); });
         return true;
     }
-    // Waits for a window of the process; error boxes (the missing outside
-    // Ogg library, say) are answered on the way.
-    HWND WaitWindow(const char *className, const char *title, DWORD ms = 30000)
+    // Waits for a window of the process, up to the state deadline at least;
+    // error boxes (the missing outside Ogg library, say) are answered on the
+    // way. A window that does not come is reported with what there was.
+    HWND WaitWindow(const char *className, const char *title, DWORD ms = testsupport::kStateDeadlineMs)
     {
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < ms) {
-            if (HWND w = FindProcessWindow(Pid(), className, title)) return w;
-            AnswerErrorBox();
-            if (!Running()) return nullptr;
-            Sleep(50);
-        }
+        HWND found = nullptr;
+        testsupport::WaitForState(
+            [&] {
+                found = FindProcessWindow(Pid(), className, title);
+                return found != nullptr || !Running();
+            },
+            [&] { AnswerErrorBox(); }, std::max(ms, testsupport::kStateDeadlineMs));
+        if (found) return found;
+        std::string seen = Running() ? "no such window" : "the editor ended";
+        for (const std::string &text : errorTexts) seen += ", box: " + text;
+        testsupport::ReportMissedState(std::string("the editor's window [") + (className ? className : "any") + "] [" +
+                                           (title ? title : "any") + "]",
+                                       seen);
         return nullptr;
     }
     int errorBoxes = 0;

@@ -1,5 +1,7 @@
 #include "game/shell/tests/game/GameProgramFixture.h"
 
+#include <algorithm>
+
 #include "data/Database.h"
 #include "data/EventActionType.h"
 #include "data/ProjectPaths.h"
@@ -9,6 +11,10 @@
 #include "game/menus/SaveSlots.h"
 
 namespace gameprogram {
+
+using testsupport::kStateDeadlineMs;
+using testsupport::ReportMissedState;
+using testsupport::Rgb;
 
 namespace {
 
@@ -72,8 +78,8 @@ bool Game::Running() const
 
 bool Game::WaitExit(DWORD ms, DWORD *code)
 {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
+    const DWORD start = GetTickCount(), deadline = std::max(ms, kStateDeadlineMs);
+    while (GetTickCount() - start < deadline) {
         AnswerErrorBoxes();
         gametest::Pump();
         if (MsgWaitForMultipleObjects(1, &pi_.hProcess, FALSE, 20, QS_ALLINPUT) == WAIT_OBJECT_0) {
@@ -82,19 +88,29 @@ bool Game::WaitExit(DWORD ms, DWORD *code)
             return true;
         }
     }
+    ReportMissedState("the game's exit",
+                      "the game still running" + (errorTexts.empty() ? "" : ", boxes:\n" + ErrorBoxes()));
     return false;
 }
 
 HWND Game::WaitWindow(const char *className, const char *title, DWORD ms)
 {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        gametest::Pump();
-        if (HWND w = FindProcessWindow(Pid(), className, title)) return w;
-        AnswerErrorBoxes();
-        if (!Running()) return nullptr;
-        Sleep(20);
-    }
+    HWND found = nullptr;
+    const bool shown = testsupport::WaitForState(
+        [&] {
+            found = FindProcessWindow(Pid(), className, title);
+            return found != nullptr || !Running();
+        },
+        [&] {
+            gametest::Pump();
+            AnswerErrorBoxes();
+        },
+        std::max(ms, kStateDeadlineMs), 20);
+    if (found) return found;
+    const std::string wanted =
+        std::string("a window [") + (className ? className : "any class") + "] [" + (title ? title : "any title") + "]";
+    ReportMissedState(wanted, (shown ? "the game ended" : "no such window") +
+                                  (errorTexts.empty() ? std::string() : ", boxes:\n" + ErrorBoxes()));
     return nullptr;
 }
 
@@ -105,7 +121,9 @@ void Game::AnswerErrorBoxes()
         GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
         errorTexts.push_back(text);
         PostMessageA(box, WM_COMMAND, IDOK, 0);
-        Sleep(300);
+        // The box is gone before the next one is looked for.
+        testsupport::WaitForState([&] { return !IsWindow(box) || !IsWindowVisible(box); }, nullptr, kStateDeadlineMs,
+                                  20);
     }
 }
 
@@ -140,24 +158,190 @@ void PressKey(HWND wnd, WORD vk, DWORD holdMs)
     Sleep(500);
 }
 
-bool WaitPixel(Game &game, HWND wnd, int x, int y, uint32_t rgb, int tenths)
+namespace
 {
-    for (int i = 0; i < tenths; ++i) {
-        if (gametest::ScreenPixel(wnd, x, y) == rgb) return true;
-        game.AnswerErrorBoxes();
-        if (i % 10 == 9) SetForegroundWindow(wnd);
-        Sleep(100);
+
+std::string PixelWanted(int x, int y, uint32_t rgb)
+{
+    return "the colour " + Rgb(rgb) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// How long the screen stays the same to count as still.
+constexpr DWORD kStillMs = 500;
+
+// The time to wait for a press's answer before pressing again: it grows
+// with each press, so that a slow machine gets its time.
+DWORD RepressMs(int presses)
+{
+    return std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs);
+}
+
+}  // namespace
+
+bool WaitShown(Game *game, const std::function<bool()> &shows, const char *what,
+               const std::function<std::string()> &seen)
+{
+    int polls = 0;
+    if (testsupport::WaitForState(shows, [&] {
+            if (game) game->AnswerErrorBoxes();
+            // Now and then the window is brought to the front again.
+            if (++polls % 20 == 0) gametest::Pump();
+        }))
+        return true;
+    std::string instead = seen ? seen() : std::string("something else");
+    if (game && !game->errorTexts.empty()) instead += ", boxes:\n" + game->ErrorBoxes();
+    ReportMissedState(what, instead);
+    return false;
+}
+
+bool WaitPixel(Game &game, HWND wnd, int x, int y, uint32_t rgb, int)
+{
+    int polls = 0;
+    const std::string wanted = PixelWanted(x, y, rgb);
+    return WaitShown(
+        &game,
+        [&] {
+            if (++polls % 20 == 0) SetForegroundWindow(wnd);
+            return gametest::ScreenPixel(wnd, x, y) == rgb;
+        },
+        wanted.c_str(), [&] { return Rgb(gametest::ScreenPixel(wnd, x, y)); });
+}
+
+std::vector<uint32_t> ScreenSample(HWND wnd, const RECT &ignore)
+{
+    RECT client = {};
+    GetClientRect(wnd, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(wnd, &origin);
+    const int w = client.right, h = client.bottom;
+    std::vector<uint32_t> sample;
+    if (w <= 0 || h <= 0) return sample;
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bmp && bits) {
+        HGDIOBJ old = SelectObject(mem, bmp);
+        BitBlt(mem, 0, 0, w, h, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const uint32_t *px = static_cast<const uint32_t *>(bits);
+        for (int y = 0; y < h; y += 4)
+            for (int x = 0; x < w; x += 4) {
+                const bool ignored = x >= ignore.left && x < ignore.right && y >= ignore.top && y < ignore.bottom;
+                sample.push_back(ignored ? 0 : px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFFu);
+            }
+        SelectObject(mem, old);
     }
+    if (bmp) DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return sample;
+}
+
+namespace
+{
+
+// One press, then a wait for its answer: the screen changed or the state
+// shown; false when neither came before it is time to press again.
+bool PressAnswered(Game *game, HWND wnd, WORD vk, int presses, const std::function<bool()> &shows,
+                   const RECT &ignore = RECT{})
+{
+    const std::vector<uint32_t> before = ScreenSample(wnd, ignore);
+    PressKey(wnd, vk);
+    return testsupport::WaitForState([&] { return (shows && shows()) || ScreenSample(wnd, ignore) != before; },
+                                     [&] {
+                                         if (game) game->AnswerErrorBoxes();
+                                     },
+                                     RepressMs(presses));
+}
+
+std::string Unchanged(WORD vk)
+{
+    return "the screen unchanged after each press of key " + std::to_string(vk);
+}
+
+}  // namespace
+
+bool WaitStill(Game *game, HWND wnd, const char *what, const RECT &ignore)
+{
+    std::vector<uint32_t> last = ScreenSample(wnd, ignore);
+    DWORD stillSince = GetTickCount();
+    return WaitShown(
+        game,
+        [&] {
+            std::vector<uint32_t> now = ScreenSample(wnd, ignore);
+            if (now != last) {
+                last = std::move(now);
+                stillSince = GetTickCount();
+                return false;
+            }
+            return GetTickCount() - stillSince >= kStillMs;
+        },
+        what, [] { return std::string("the screen still changing"); });
+}
+
+bool PressUntil(Game *game, HWND wnd, WORD vk, const std::function<bool()> &shows, const char *what)
+{
+    const DWORD start = GetTickCount();
+    for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
+        if (shows()) return true;
+        if (!PressAnswered(game, wnd, vk, presses, shows)) continue;
+        // Taken: the scene is on its way. The next press waits until the
+        // screen has come to rest without showing the state (a step of
+        // several, a message to page on).
+        std::vector<uint32_t> last = ScreenSample(wnd);
+        DWORD since = GetTickCount();
+        testsupport::WaitForState(
+            [&] {
+                if (shows()) return true;
+                std::vector<uint32_t> now = ScreenSample(wnd);
+                if (now != last) {
+                    last = std::move(now);
+                    since = GetTickCount();
+                }
+                return GetTickCount() - since >= kStillMs;
+            },
+            [&] {
+                if (game) game->AnswerErrorBoxes();
+            },
+            kStateDeadlineMs - std::min(kStateDeadlineMs, GetTickCount() - start));
+    }
+    if (shows()) return true;
+    ReportMissedState(what, Unchanged(vk));
+    return false;
+}
+
+bool PressTaken(Game *game, HWND wnd, WORD vk, const char *what, const RECT &ignore)
+{
+    const DWORD start = GetTickCount();
+    for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses)
+        if (PressAnswered(game, wnd, vk, presses, nullptr, ignore)) return true;
+    ReportMissedState(what, Unchanged(vk));
     return false;
 }
 
 bool PressUntilPixel(Game &game, HWND wnd, WORD vk, int mx, int my, uint32_t mrgb, int x, int y, uint32_t rgb)
 {
-    for (int i = 0; i < 5; ++i) {
+    const DWORD start = GetTickCount();
+    const std::string wanted = PixelWanted(x, y, rgb);
+    auto target = [&] { return gametest::ScreenPixel(wnd, x, y) == rgb; };
+    auto markGone = [&] { return gametest::ScreenPixel(wnd, mx, my) != mrgb; };
+    for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
+        if (target()) return true;
         PressKey(wnd, vk);
-        if (WaitPixel(game, wnd, x, y, rgb, 50)) return true;
-        if (gametest::ScreenPixel(wnd, mx, my) != mrgb) return WaitPixel(game, wnd, x, y, rgb, 150);
+        testsupport::WaitForState([&] { return target() || markGone(); }, [&] { game.AnswerErrorBoxes(); },
+                                  RepressMs(presses));
+        // The mark gone: the scene took the press and is on its way.
+        if (target() || markGone()) return WaitPixel(game, wnd, x, y, rgb);
     }
+    if (target()) return true;
+    ReportMissedState(wanted, "the mark " + PixelWanted(mx, my, mrgb) + " still there after each press");
     return false;
 }
 
@@ -186,18 +370,26 @@ int CellBrightness(HWND wnd, int column, int row)
 // --- the road ---------------------------------------------------------------
 
 namespace {
-// The default project's pale gold list pointer (inside its arrow) and the
-// preparation scene's ground: a pixel of map chip 0 tiled over the screen.
-constexpr uint32_t kListPointer = 0xFFE878, kReadyChip = 0x818B50;
+// The menu pointer (the load list's, the map's) is the same picture.
+bool StageStartMenuShown(HWND wnd)
+{
+    return gametest::ScreenPixel(wnd, 32 + 4, 192 + 8) == kListPointer;
+}
 }  // namespace
 
-::testing::AssertionResult ContinueToReady(Game &game, HWND wnd)
+::testing::AssertionResult ContinueToReady(Game &game, HWND wnd, const char *loadListShot)
 {
-    if (!WaitPixel(game, wnd, 320, 240, kTitleCentre, 300)) return ::testing::AssertionFailure() << "no title";
-    Sleep(500);
-    PressKey(wnd, VK_DOWN);
-    PressKey(wnd, 'Z');  // "続きから"
-    if (!WaitPixel(game, wnd, 12, 56, kListPointer)) return ::testing::AssertionFailure() << "no load list";
+    if (!WaitPixel(game, wnd, 320, 240, kTitleCentre)) return ::testing::AssertionFailure() << "no title";
+    // The title's pointer comes once the fade-in has ended; from then on the
+    // title stands still, so that a press shows as a change.
+    if (!WaitStill(&game, wnd, "the title standing still")) return ::testing::AssertionFailure() << "no still title";
+    if (!PressTaken(&game, wnd, VK_DOWN, "the title's pointer on \"続きから\""))
+        return ::testing::AssertionFailure() << "the title's pointer did not move";
+    if (!PressUntil(
+            &game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 12, 56) == kListPointer; },
+            "the load list's pointer"))  // "続きから"
+        return ::testing::AssertionFailure() << "no load list";
+    if (loadListShot) SaveScreen(loadListShot);
     if (!PressUntilPixel(game, wnd, 'Z', 12, 56, kListPointer, 600, 100, kReadyChip))  // the newest slot
         return ::testing::AssertionFailure() << "no preparation scene";
     return ::testing::AssertionSuccess();
@@ -207,16 +399,30 @@ constexpr uint32_t kListPointer = 0xFFE878, kReadyChip = 0x818B50;
 {
     if (!PressUntilPixel(game, wnd, 'X', 600, 100, kReadyChip, 600, 100, 0))
         return ::testing::AssertionFailure() << "no world map";
-    Sleep(1000);
+    // The fade-in ends: everything but the marker, whose steps never stop,
+    // stands still.
+    if (!WaitStill(&game, wnd, "the world map standing still (the fade-in over)", kWorldMarker))
+        return ::testing::AssertionFailure() << "the world map did not fade in";
     return ::testing::AssertionSuccess();
+}
+
+bool EntranceQuestionOn(HWND wnd, int row)
+{
+    // The question's pointer stands left of its text, centred on x 320;
+    // its rows are 16 pixels from y 288.
+    const int y = 288 + 16 * row + 8;
+    for (int x = 96; x < 320; x += 2)
+        if (gametest::ScreenPixel(wnd, x, y) == kListPointer) return true;
+    return false;
 }
 
 void EnterTheStageRightOfTheStart(HWND wnd)
 {
-    PressKey(wnd, VK_RIGHT);  // the entrance asks at once
-    Sleep(800);
-    PressKey(wnd, VK_UP);
-    PressKey(wnd, 'Z');  // "ステージに挑む"
+    // The entrance asks at once, on "やっぱりやめる".
+    PressUntil(nullptr, wnd, VK_RIGHT, [&] { return EntranceQuestionOn(wnd, 1); }, "the entrance's question");
+    PressUntil(nullptr, wnd, VK_UP, [&] { return EntranceQuestionOn(wnd, 0); },
+               "the question's pointer on \"ステージに挑む\"");
+    PressTaken(nullptr, wnd, 'Z', "the fade-out towards the stage", kWorldMarker);  // "ステージに挑む"
 }
 
 ::testing::AssertionResult ContinueIntoStage(Game &game, HWND wnd)
@@ -224,31 +430,37 @@ void EnterTheStageRightOfTheStart(HWND wnd)
     if (::testing::AssertionResult ready = ContinueToReady(game, wnd); !ready) return ready;
     if (::testing::AssertionResult world = ReadyToWorldMap(game, wnd); !world) return world;
     EnterTheStageRightOfTheStart(wnd);
-    for (int i = 0; i < 200; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        if (gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0) {
-            Sleep(1500);
-            return ::testing::AssertionSuccess();
-        }
-    }
-    return ::testing::AssertionFailure() << testsupport::ReadAll("Report_Game.txt");
+    const bool map = WaitShown(
+        &game, [&] { return gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0; },
+        "the stage's map over the whole window",
+        [&] {
+            return "corners " + Rgb(gametest::ScreenPixel(wnd, 8, 8)) + " and " +
+                   Rgb(gametest::ScreenPixel(wnd, 632, 472));
+        });
+    if (!map) return ::testing::AssertionFailure() << testsupport::ReadAll("Report_Game.txt");
+    // The stage-start menu opens over the map: its pointer on the first row.
+    if (!WaitShown(
+            &game, [&] { return StageStartMenuShown(wnd); }, "the stage-start menu's pointer"))
+        return ::testing::AssertionFailure() << "no stage-start menu";
+    return ::testing::AssertionSuccess();
 }
 
 bool MenuPointer::At(int x, int y) const
 {
-    for (int i = 0; i < 30; ++i) {
-        if (Shows(x, y)) return true;
-        Sleep(100);
-    }
-    return false;
+    const std::string what = "the menu pointer at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return WaitShown(
+        nullptr, [&] { return Shows(x, y); }, what.c_str(),
+        [&] { return Rgb(gametest::ScreenPixel(wnd, x + 4, y + 8)) + " there"; });
 }
 
 bool MenuPointer::PressUntil(WORD vk, int x, int y) const
 {
-    for (int i = 0; i < 10; ++i) {
+    // One row a press: pressed again once the screen has answered the last.
+    const std::string what = "the menu pointer at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    const DWORD start = GetTickCount();
+    for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
         if (Shows(x, y)) return true;
-        PressKey(wnd, vk);
+        PressAnswered(nullptr, wnd, vk, presses, [&] { return Shows(x, y); });
     }
     return At(x, y);
 }
@@ -256,15 +468,13 @@ bool MenuPointer::PressUntil(WORD vk, int x, int y) const
 ::testing::AssertionResult PlaceLeaderAndStart(HWND wnd, const MenuPointer &menu, const char *placedShot,
                                                const char *questionShot)
 {
-    PressKey(wnd, 'Z');  // "配置"
-    PressKey(wnd, 'Z');  // roster slot 0
-    PressKey(wnd, 'Z');  // on the cursor's cell, the start group's centre
-    if (placedShot) {
-        Sleep(300);
-        SaveScreen(placedShot);
-    }
-    PressKey(wnd, 'X');
-    PressKey(wnd, 'X');  // the stage-start menu again
+    // Each press until the screen answers it.
+    PressTaken(nullptr, wnd, 'Z', "the placement (\"配置\")");
+    PressTaken(nullptr, wnd, 'Z', "roster slot 0 taken");
+    PressTaken(nullptr, wnd, 'Z', "the leader placed on the cursor's cell");  // the start group's centre
+    if (placedShot) SaveScreen(placedShot);
+    PressTaken(nullptr, wnd, 'X', "the roster closed");
+    PressTaken(nullptr, wnd, 'X', "the stage-start menu again");
     if (!menu.At(32, 192)) return ::testing::AssertionFailure() << "not back in the stage-start menu";
     if (!menu.PressUntil(VK_DOWN, 32, 192 + 16 * 5)) return ::testing::AssertionFailure() << "no \"攻略開始\"";
     PressKey(wnd, 'Z');
@@ -289,32 +499,39 @@ bool MenuPointer::PressUntil(WORD vk, int x, int y) const
 
 bool ReadyMenu::Find()
 {
-    for (int i = 0; i < 100 && !arrow_; ++i) {
-        Sleep(100);
-        const uint32_t p = gametest::ScreenPixel(wnd_, kX + 8, kY + 8);
-        if (p == gametest::ScreenPixel(wnd_, kX + 8, kY + 8 + 16)) continue;
-        Sleep(1500);  // the fade-in ends
-        arrow_ = gametest::ScreenPixel(wnd_, kX + 8, kY + 8);
-    }
+    // The arrow on the first row: its pixel differs from the row below's.
+    auto pixel = [this] { return gametest::ScreenPixel(wnd_, kX + 8, kY + 8); };
+    if (!WaitShown(
+            nullptr, [&] { return pixel() != gametest::ScreenPixel(wnd_, kX + 8, kY + 8 + 16); },
+            "the preparation menu's arrow on its first row"))
+        return false;
+    // The fade-in ends: the arrow's colour stays the same for a second.
+    uint32_t last = pixel();
+    DWORD since = GetTickCount();
+    WaitShown(
+        nullptr,
+        [&] {
+            const uint32_t p = pixel();
+            if (p != last) {
+                last = p;
+                since = GetTickCount();
+            }
+            return GetTickCount() - since >= 1000;
+        },
+        "the arrow's colour steady (the fade-in over)");
+    arrow_ = last;
     return arrow_ != 0;
 }
 
 bool ReadyMenu::WaitFor(const std::function<bool()> &done) const
 {
-    for (int i = 0; i < 40; ++i) {
-        if (done()) return true;
-        Sleep(100);
-    }
-    return false;
+    return WaitShown(nullptr, done, "the preparation menu's state",
+                     [this] { return "the arrow's pixel " + Rgb(gametest::ScreenPixel(wnd_, kX + 8, kY + 8)); });
 }
 
 bool ReadyMenu::Step(WORD vk, const std::function<bool()> &done) const
 {
-    for (int i = 0; i < 5; ++i) {
-        PressKey(wnd_, vk);
-        if (WaitFor(done)) return true;
-    }
-    return false;
+    return PressUntil(nullptr, wnd_, vk, done, "the preparation menu's arrow where the key takes it");
 }
 
 bool ReadyMenu::Row(int row, WORD vk) const
@@ -329,8 +546,8 @@ bool ReadyMenu::SaveToSlotOne(const char *questionShot) const
     if (!Step('Z', To(272, 416))) return false;
     if (!Step(VK_UP, To(272, 400))) return false;
     if (questionShot) SaveScreen(questionShot);
-    PressKey(wnd_, 'Z');  // "セーブする"
-    return true;
+    // "セーブする": pressed until the question closes.
+    return PressUntil(nullptr, wnd_, 'Z', [this] { return !ArrowAt(272, 400); }, "the save question answered");
 }
 
 // --- the project ------------------------------------------------------------

@@ -7,8 +7,10 @@
 //  - GameProgram: the test fixture (the project copied into a fresh folder
 //    with its situation music off,
 //    a stage entrance beside the world map's start, a saved leader)
-//  - keys, pixels and screenshots: PressKey, WaitPixel, PressUntilPixel,
-//    SaveScreen
+//  - keys, pixels and screenshots: PressKey, WaitPixel, PressUntil,
+//    PressUntilPixel, SaveScreen. Every wait for a state runs to the one
+//    deadline of tests/common/StateWait.h and, when it runs out, says what it
+//    waited for and what it saw, with a screenshot of the moment.
 //  - the road: from the title to the preparation scene, to the world map,
 //    into the stage beside the start, the leader placed and the stage
 //    started; the map's menu pointer and the preparation menu's arrow
@@ -29,6 +31,7 @@
 #include "data/Stage.h"
 #include "data/tests/TestSupport.h"
 #include "game/shell/tests/game/GameFixture.h"
+#include "tests/common/StateWait.h"
 
 namespace gameprogram {
 
@@ -49,11 +52,13 @@ public:
     DWORD Pid() const { return pi_.dwProcessId; }
     bool Running() const;
     // Waits for the exit, pumping this thread's messages (a stand-in editor
-    // window receives the game's notifications meanwhile).
+    // window receives the game's notifications meanwhile). The wait runs to
+    // the state deadline at least (ms can only lengthen it).
     bool WaitExit(DWORD ms, DWORD *code);
     // Waits for a window of the process, answering error boxes ("エラー",
-    // e.g. the missing outside Ogg library) with OK on the way.
-    HWND WaitWindow(const char *className, const char *title, DWORD ms = 40000);
+    // e.g. the missing outside Ogg library) with OK on the way; the wait
+    // runs to the state deadline at least.
+    HWND WaitWindow(const char *className, const char *title, DWORD ms = testsupport::kStateDeadlineMs);
     void AnswerErrorBoxes();
     // The texts of the error boxes answered, one a line.
     std::string ErrorBoxes() const;
@@ -74,8 +79,31 @@ constexpr UINT kEscKey = WM_KEYDOWN;
 // Presses and releases one key (the game reads the keyboard's state once a
 // frame), with time for the game to see both.
 void PressKey(HWND wnd, WORD vk, DWORD holdMs = 250);
-// Waits until the pixel at a client point has the colour (0xRRGGBB).
-bool WaitPixel(Game &game, HWND wnd, int x, int y, uint32_t rgb, int tenths = 100);
+// Waits until the pixel at a client point has the colour (0xRRGGBB), up to
+// the state deadline (`tenths` is no longer used: every wait has the one
+// deadline).
+bool WaitPixel(Game &game, HWND wnd, int x, int y, uint32_t rgb, int tenths = 0);
+// Waits until the condition holds, answering error boxes meanwhile; a miss
+// is reported as `what` (the state waited for) and `seen` (what there was
+// instead, asked when the wait has run out).
+bool WaitShown(Game *game, const std::function<bool()> &shows, const char *what,
+               const std::function<std::string()> &seen = nullptr);
+// The client area sampled every 4 pixels (one copy of the screen): two
+// samples differ when the screen changed. Samples inside `ignore` (a part
+// that moves by itself, such as the world map's marker) count as black.
+std::vector<uint32_t> ScreenSample(HWND wnd, const RECT &ignore = RECT{});
+// Waits until the screen (but for `ignore`) has stayed the same for half a
+// second: a fade or a scroll has ended.
+bool WaitStill(Game *game, HWND wnd, const char *what, const RECT &ignore = RECT{});
+// Presses the key until the screen shows the state: after each press the
+// key is pressed again only when the screen did not change in answer (a
+// press the scene has not taken) or, once it changed, when it has come to
+// rest without showing the state (one step of several). Up to the state
+// deadline; a miss is reported.
+bool PressUntil(Game *game, HWND wnd, WORD vk, const std::function<bool()> &shows, const char *what);
+// Presses the key until the screen (but for `ignore`) changes in answer:
+// the scene took it.
+bool PressTaken(Game *game, HWND wnd, WORD vk, const char *what, const RECT &ignore = RECT{});
 // Presses the key until the pixel (x, y) shows rgb, pressing again only
 // while the screen before still shows its mark (mx, my, mrgb): a press
 // the scene did not take yet.
@@ -90,17 +118,28 @@ int CellBrightness(HWND wnd, int column, int row);
 
 // --- the road ---------------------------------------------------------------
 
+// The world map's marker cell: its steps never stop, so that waits for the
+// world map to stand still leave it out.
+constexpr RECT kWorldMarker = {288, 224, 320, 256};
+
 // The title's picture: the default project's dawn sky at the window's
 // centre (below the title's words, above the hills).
 constexpr uint32_t kTitleCentre = 0x834C63;
+// The default project's pale gold list pointer (inside its arrow; the load
+// list's and the map's are the same picture) and the preparation scene's
+// ground: a pixel of map chip 0 tiled over the screen.
+constexpr uint32_t kListPointer = 0xFFE878, kReadyChip = 0x818B50;
 
 // From the title through "続きから" and the newest slot to the preparation
 // scene. Each screen is waited for by a pixel of its own: the title's
 // centre, the load list's pointer on the first row, the preparation
-// scene's chips.
-::testing::AssertionResult ContinueToReady(Game &game, HWND wnd);
+// scene's chips. loadListShot: a screenshot of the load list.
+::testing::AssertionResult ContinueToReady(Game &game, HWND wnd, const char *loadListShot = nullptr);
 // From the preparation scene to the world map (its black).
 ::testing::AssertionResult ReadyToWorldMap(Game &game, HWND wnd);
+// Whether the world map shows the entrance's question with its pointer on
+// the row (0 "ステージに挑む", 1 "やっぱりやめる").
+bool EntranceQuestionOn(HWND wnd, int row);
 // From the world map's start onto the entrance right of it and
 // "ステージに挑む" (the question opens at once on "やっぱりやめる").
 void EnterTheStageRightOfTheStart(HWND wnd);
@@ -117,7 +156,7 @@ struct MenuPointer {
     explicit MenuPointer(HWND w) : wnd(w), colour(gametest::ScreenPixel(w, 36, 200)) {}
     MenuPointer(HWND w, uint32_t c) : wnd(w), colour(c) {}
     bool Shows(int x, int y) const { return gametest::ScreenPixel(wnd, x + 4, y + 8) == colour; }
-    // Waits up to three seconds for the pointer at (x, y).
+    // Waits for the pointer at (x, y), up to the state deadline.
     bool At(int x, int y) const;
     // Presses the key until the pointer stands at (x, y).
     bool PressUntil(WORD vk, int x, int y) const;
@@ -152,9 +191,9 @@ public:
     {
         return [this, x, y] { return !ArrowAt(x, y); };
     }
-    // Waits up to four seconds for the condition.
+    // Waits for the condition, up to the state deadline.
     bool WaitFor(const std::function<bool()> &done) const;
-    // Presses the key until the condition holds (at most five presses).
+    // Presses the key until the condition holds (PressUntil).
     bool Step(WORD vk, const std::function<bool()> &done) const;
     // Presses the key until the arrow stands on the menu's row.
     bool Row(int row, WORD vk) const;

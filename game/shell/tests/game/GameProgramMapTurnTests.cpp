@@ -69,10 +69,14 @@ TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
     // The computer side acts first (its unit shows its range and waits its
     // steps of 120 ms); then the leader is bright again.
     int again = 0;
-    for (int i = 0; i < 100 && again * 10 <= acted * 11; ++i) {
-        Sleep(100);
-        again = CellBrightness(wnd, 8, 7);
-    }
+    WaitShown(
+        &game,
+        [&] {
+            again = CellBrightness(wnd, 8, 7);
+            return again * 10 > acted * 11;
+        },
+        "the leader bright again (the next turn)",
+        [&] { return "brightness " + std::to_string(again) + " against " + std::to_string(acted) + " when acted"; });
     Sleep(300);
     SaveScreen("MapTurn_6_NextTurn");
     EXPECT_GT(again * 10, acted * 11) << "the turn did not end";
@@ -263,10 +267,13 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     // (screen 17) for (7, 7) (screen 13), four cells toward the leader.
     const int grassAfter = CellBrightness(wnd, 17, 3);
     bool moved = false;
-    for (int i = 0; i < 100 && !moved; ++i) {
-        Sleep(100);
-        moved = CellBrightness(wnd, 17, 7) == grassAfter && CellBrightness(wnd, 13, 7) != CellBrightness(wnd, 13, 3);
-    }
+    WaitShown(
+        &game,
+        [&] {
+            return moved = CellBrightness(wnd, 17, 7) == grassAfter &&
+                           CellBrightness(wnd, 13, 7) != CellBrightness(wnd, 13, 3);
+        },
+        "the enemy four cells closer (screen cell 13, 7) and grass where it stood");
     Sleep(300);
     SaveScreen("ComputerTurn_3_Approached");
     EXPECT_TRUE(moved) << "the enemy did not come four cells closer";

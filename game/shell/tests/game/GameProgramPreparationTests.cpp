@@ -163,13 +163,10 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(menu.Row(12, VK_DOWN));
     ASSERT_TRUE(menu.Step('Z', menu.To(240, 240)));  // "ゲーム終了"
     ASSERT_TRUE(menu.Step(VK_UP, menu.To(240, 224)));
-    PressKey(wnd, 'Z');  // "終了する"
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre)) << "not back at the title";
-    Sleep(500);
-    PressKey(wnd, VK_DOWN);
-    PressKey(wnd, 'Z');  // "続きから"
-    Sleep(1000);
-    PressKey(wnd, 'Z');  // the newest slot
+    ASSERT_TRUE(PressUntil(&game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 320, 240) == kTitleCentre; },
+                           "the title after \"終了する\""))
+        << "not back at the title";
+    ASSERT_TRUE(ContinueToReady(game, wnd)) << "the saved game did not load";  // "続きから", the newest slot
     EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 50)) << "not at the preparation";
     ASSERT_TRUE(menu.WaitFor(menu.To(menuX, menuY)));
     Sleep(1500);
@@ -225,10 +222,7 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
         return covered(forecastBox.data(), forecastBox.size(), 0, -64);
     };
     bool commands = false;
-    for (int i = 0; i < 600 && !commands; ++i) {
-        Sleep(100);
-        commands = menuShown();
-    }
+    commands = WaitShown(&game, menuShown, "the ally's command menu");
     ASSERT_TRUE(commands) << "the ally's command menu did not open";
     Sleep(300);  // a frame or two more: the whole menu is drawn
     SaveScreen("Battle_2_Command");

@@ -106,11 +106,8 @@ TEST_F(GameProgram, StageEventShowsMessagesAPictureAndChangesAVariable)
     EXPECT_NE(gametest::ScreenPixel(wnd, 300, 200), 0xE0A060u);
 
     PressKey(wnd, 'Z');
-    bool gone = false;
-    for (int i = 0; i < 50 && !gone; ++i) {
-        Sleep(100);
-        gone = gametest::ScreenPixel(wnd, 300, 330) != 0xE0A060;
-    }
+    const bool gone = WaitShown(
+        &game, [&] { return gametest::ScreenPixel(wnd, 300, 330) != 0xE0A060; }, "the picture gone after the key");
     EXPECT_TRUE(gone) << "the picture stayed after the key";
     Sleep(1000);
     SaveScreen("EventMessages_2_AfterKey");
@@ -169,13 +166,11 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
     // Scenes fade through black: a condition counts once it still holds a
     // moment later.
     auto settle = [&](const std::function<bool()> &shows) {
-        for (int i = 0; i < 150; ++i) {
-            if (shows()) {
-                Sleep(1500);
-                if (shows()) return true;
-            }
-            game.AnswerErrorBoxes();
-            Sleep(100);
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < testsupport::kStateDeadlineMs) {
+            if (WaitShown(&game, shows, "the world map") &&
+                WaitStill(&game, wnd, "the world map still", kWorldMarker) && shows())
+                return true;
         }
         return false;
     };
@@ -201,15 +196,8 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
     // The entrance asks at once; "ステージに挑む" above "やっぱりやめる".
     // A press missed by a slow frame is tried again.
     auto onMap = [&] { return pixel(8, 8) != 0 && pixel(632, 472) != 0; };
-    bool entered = false;
-    for (int attempt = 0; attempt < 3 && !entered; ++attempt) {
-        EnterTheStageRightOfTheStart(wnd);
-        for (int i = 0; i < 100 && !entered; ++i) {
-            Sleep(100);
-            game.AnswerErrorBoxes();
-            entered = onMap();
-        }
-    }
+    EnterTheStageRightOfTheStart(wnd);
+    const bool entered = WaitShown(&game, onMap, "the stage's map over the whole window");
     ASSERT_TRUE(entered) << "the stage's map did not show";
     Sleep(1000);
     SaveScreen("Events_1_Map");
@@ -223,12 +211,9 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
                           pixel((kEmptyX + 4) * 32 + dx, (kEmptyY + 2) * 32 + dy);
         return differ > 8;
     };
-    bool shown = false;
-    for (int i = 0; i < 300 && !shown; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        shown = cellDiffers(kEnemyX, kEnemyY) && cellDiffers(kGuestX, kGuestY);
-    }
+    const bool shown = WaitShown(
+        &game, [&] { return cellDiffers(kEnemyX, kEnemyY) && cellDiffers(kGuestX, kGuestY); },
+        "the enemy group and the guest on the map");
     EXPECT_TRUE(shown) << "the enemy group or the guest is not on the map; boxes:\n"
                        << game.ErrorBoxes() << testsupport::ReadAll("Report_Game.txt");
     SaveScreen("Events_2_GroupAndGuest");

@@ -235,18 +235,28 @@ void PrepareAndStart(Game &game, HWND *window, const std::string &title, Started
 }
 
 // The colour at (x, y) once it has stayed the same for half a second and is
-// neither `other` nor black; 0 when that never happens within `tenths`.
-uint32_t SettledColour(Game &game, HWND wnd, int x, int y, uint32_t other, int tenths)
+// neither `other` nor black; 0 when that never happens within the state
+// deadline (`tenths` is no longer used).
+uint32_t SettledColour(Game &game, HWND wnd, int x, int y, uint32_t other, int)
 {
-    uint32_t last = 0;
-    for (int i = 0; i < tenths; i += 5) {
-        const uint32_t p = gametest::ScreenPixel(wnd, x, y);
-        if (p == last && p != other && p != 0) return p;
-        last = p;
-        game.AnswerErrorBoxes();
-        Sleep(500);
-    }
-    return 0;
+    uint32_t last = 0, settled = 0;
+    DWORD since = GetTickCount();
+    WaitShown(
+        &game,
+        [&] {
+            const uint32_t p = gametest::ScreenPixel(wnd, x, y);
+            if (p != last) {
+                last = p;
+                since = GetTickCount();
+                return false;
+            }
+            if (p == other || p == 0 || GetTickCount() - since < 500) return false;
+            settled = p;
+            return true;
+        },
+        "a settled colour other than the map's and black at the probe",
+        [&] { return testsupport::Rgb(last) + " there"; });
+    return settled;
 }
 
 // The brightness of the current HP in a window of the fight's two (the
@@ -291,12 +301,10 @@ uint32_t WaitEndPicture(Game &game, HWND wnd, uint32_t grass)
 // After a clear, Z until the world map shows (black round the party).
 bool PressOnToTheWorldMap(Game &game, HWND wnd)
 {
-    bool worldMap = false;
-    for (int i = 0; i < 6 && !worldMap; ++i) {
-        PressKey(wnd, 'Z');
-        worldMap = WaitPixel(game, wnd, 320, 240, 0x000000, 30) && WaitPixel(game, wnd, 8, 8, 0x000000, 10);
-    }
-    return worldMap;
+    return PressUntil(
+        &game, wnd, 'Z',
+        [&] { return gametest::ScreenPixel(wnd, 320, 240) == 0 && gametest::ScreenPixel(wnd, 8, 8) == 0; },
+        "the world map (black at the centre and the corner)");
 }
 
 }  // namespace stageplay
@@ -365,11 +373,8 @@ TEST_F(GameProgram, StagePlayedToGameOverWhenTheLeaderFalls)
     Sleep(3000);
     SaveScreen("StagePlay_7_GameOver");
     // Z settles the wave, then the game goes back to the title.
-    bool title = false;
-    for (int i = 0; i < 6 && !title; ++i) {
-        PressKey(wnd, 'Z');
-        title = WaitPixel(game, wnd, 320, 240, kTitleCentre, 30);
-    }
+    const bool title = PressUntil(
+        &game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 320, 240) == kTitleCentre; }, "the title again");
     EXPECT_TRUE(title) << "not back at the title after the game over";
 
     ASSERT_TRUE(EndsWithExitZero(game, wnd, kEscKey));
@@ -435,12 +440,13 @@ TEST_F(GameProgram, StagePlayedThroughEveryPath)
         << "no battle on the computer side, or it never ended\n" << testsupport::ReadAll("Report_Game.txt");
     // The allies' turn again: the foe of group 2 stands four cells nearer
     // its camp, the healer beside the wounded foe, the attacker is gone.
-    bool walked = false;
-    for (int i = 0; i < 300 && !walked; ++i) {
-        walked = occupied(stageplay::kWalkerX - 4, stageplay::kWalkerY) &&
-                 !occupied(stageplay::kWalkerX, stageplay::kWalkerY);
-        if (!walked) Sleep(100);
-    }
+    const bool walked = WaitShown(
+        &game,
+        [&] {
+            return occupied(stageplay::kWalkerX - 4, stageplay::kWalkerY) &&
+                   !occupied(stageplay::kWalkerX, stageplay::kWalkerY);
+        },
+        "the foe of group 2 four cells nearer its camp");
     Sleep(500);
     SaveScreen("StagePlay_Paths_5_ComputerTurn");
     EXPECT_TRUE(walked) << "the foe of group 2 did not head for its camp";

@@ -64,15 +64,10 @@ TEST_F(GameProgram, StartsCentredSecondStartAndEscEnds)
 
     // The title picture (the default project's dawn sky at the centre)
     // once the title scene has faded in.
-    uint32_t centre = 0;
-    for (int i = 0; i < 100 && centre != kTitleCentre; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        // A box answered away from the game leaves it inactive, and an
-        // inactive game runs no frames: bring it to the front again.
-        if (i % 10 == 9) SetForegroundWindow(wnd);
-        centre = gametest::ScreenPixel(wnd, 320, 240);
-    }
+    // (A box answered away from the game leaves it inactive, and an
+    // inactive game runs no frames: the wait brings it to the front again.)
+    WaitPixel(game, wnd, 320, 240, kTitleCentre);
+    const uint32_t centre = gametest::ScreenPixel(wnd, 320, 240);
     SaveScreen("GameProgram_Title");
     EXPECT_EQ(centre, kTitleCentre);
 
@@ -212,7 +207,7 @@ TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
     HWND wnd = nullptr;
     ASSERT_TRUE(Launch(game, &wnd));
     ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre)) << "no title";
-    Sleep(500);
+    ASSERT_TRUE(WaitStill(&game, wnd, "the title standing still"));
     SaveScreen("Menus_1_Title");
     // The menu at x 192 (288 less half the 192-pixel strips), y 320: the
     // strips from x 224, one 32-pixel row per command.
@@ -225,13 +220,14 @@ TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
     for (int y : {360, 400, 440})
         EXPECT_EQ(gametest::ScreenPixel(wnd, 180, y), gametest::ScreenPixel(wnd, 200, y)) << "line " << y;
 
-    PressKey(wnd, 'Z');
-    Sleep(2500);
+    ASSERT_TRUE(PressUntil(&game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 600, 100) == kReadyChip; },
+                           "the preparation scene's chips"));
+    ReadyMenu arrow(wnd);
+    ASSERT_TRUE(arrow.Find()) << "no preparation menu";
     SaveScreen("Menus_2_Ready");
     const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
 
-    PressKey(wnd, 'X');
-    Sleep(2500);
+    ASSERT_TRUE(ReadyToWorldMap(game, wnd));
     SaveScreen("Menus_3_WorldMap");
     EXPECT_NE(ready, gametest::ScreenPixel(wnd, 600, 100)) << "still the preparation";
     // The default world map is plain black; the marker stands in the centre.
@@ -243,15 +239,15 @@ TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
 
     PressKey(wnd, 'X');
     EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 50)) << "not back at the preparation";
-    Sleep(1000);
+    ReadyMenu again(wnd);
+    ASSERT_TRUE(again.Find()) << "no preparation menu";
     SaveScreen("Menus_5_ReadyAgain");
-    PressKey(wnd, VK_UP);
-    Sleep(1000);
-    PressKey(wnd, 'Z');
-    Sleep(1500);
+    // Up from the first row: "ゲーム終了", the last; its question.
+    ASSERT_TRUE(again.Step(VK_UP, again.Gone(ReadyMenu::kX, ReadyMenu::kY)));
+    ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the quit question"));
+    ASSERT_TRUE(WaitStill(&game, wnd, "the quit question"));
     SaveScreen("Menus_6_Quit");
-    PressKey(wnd, VK_UP);
-    Sleep(1000);
+    ASSERT_TRUE(PressTaken(&game, wnd, VK_UP, "the question's pointer on \"終了する\""));
     PressKey(wnd, 'Z');
     EXPECT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre)) << "not back at the title";
     SaveScreen("Menus_7_TitleAgain");

@@ -36,41 +36,31 @@ TEST_F(GameProgram, StageEntranceFromASavedGame)
     Game game;
     HWND wnd = nullptr;
     ASSERT_TRUE(Launch(game, &wnd));
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre)) << "no title";
-    Sleep(500);
-    PressKey(wnd, VK_DOWN);
-    PressKey(wnd, 'Z');  // "続きから"
-    Sleep(1000);
-    SaveScreen("Stage_1_LoadList");
-    PressKey(wnd, 'Z');  // the newest slot
-    Sleep(2500);
+    ASSERT_TRUE(ContinueToReady(game, wnd, "Stage_1_LoadList"));
     const uint32_t ready = gametest::ScreenPixel(wnd, 600, 100);
     SaveScreen("Stage_2_Ready");
-    PressKey(wnd, 'X');
-    Sleep(2500);
+    ASSERT_TRUE(ReadyToWorldMap(game, wnd));
     // The entrance's picture right of the marker.
     const uint32_t entrancePixel = gametest::ScreenPixel(wnd, 320 + 16, 224 + 16);
     EXPECT_NE(0u, entrancePixel) << "no entrance beside the marker";
     EXPECT_NE(ready, gametest::ScreenPixel(wnd, 600, 100));
     SaveScreen("Stage_3_WorldMap");
 
-    PressKey(wnd, VK_RIGHT);  // not passable: the question at once
-    Sleep(800);
+    // Not passable: the question at once.
+    ASSERT_TRUE(PressUntil(&game, wnd, VK_RIGHT, [&] { return EntranceQuestionOn(wnd, 1); }, "the entrance's question"));
     SaveScreen("Stage_4_Question");
-    PressKey(wnd, 'Z');  // opens on "やっぱりやめる"
-    Sleep(800);
+    // It opens on "やっぱりやめる": the marker steps back.
+    ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the question closed", kWorldMarker));
+    ASSERT_TRUE(WaitStill(&game, wnd, "the world map after the step back", kWorldMarker));
     EXPECT_EQ(entrancePixel, gametest::ScreenPixel(wnd, 320 + 16, 224 + 16)) << "the marker did not step back";
     SaveScreen("Stage_5_SteppedBack");
 
     EnterTheStageRightOfTheStart(wnd);
     // The stage's map: its chips cover the screen where the world map was
     // black around the marker.
-    bool map = false;
-    for (int i = 0; i < 200 && !map; ++i) {
-        Sleep(100);
-        game.AnswerErrorBoxes();
-        map = gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0;
-    }
+    const bool map = WaitShown(
+        &game, [&] { return gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0; },
+        "the stage's map over the whole window");
     EXPECT_TRUE(map) << "no map; boxes:\n" << game.ErrorBoxes() << testsupport::ReadAll("Report_Game.txt");
     SaveScreen("Stage_6_Map");
 
