@@ -232,6 +232,7 @@ void EnterTheStageRightOfTheStart(HWND wnd)
             return ::testing::AssertionSuccess();
         }
     }
+    SaveScreen("ContinueIntoStage_NoStage");
     return ::testing::AssertionFailure() << testsupport::ReadAll("Report_Game.txt");
 }
 
