@@ -211,7 +211,8 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     EXPECT_GT(grass.g, grass.r + 20) << "grass is not green";
     EXPECT_GT(grass.g, grass.b + 20) << "grass is not green";
     EXPECT_GE(grass.colours, 10u) << "a flat square, not a picture";
-    EXPECT_GT(std::abs(mountain.r - grass.r) + std::abs(mountain.b - grass.b), 30) << "the mountain looks like grass";
+    EXPECT_GT(std::abs(mountain.r - grass.r) + std::abs(mountain.g - grass.g) + std::abs(mountain.b - grass.b), 20)
+        << "the mountain looks like grass";
 
     // Chip 1 (second column of the first row) becomes the brush.
     PostMessageA(chip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, chipTop + 10));

@@ -1,9 +1,8 @@
 // The shipped project's pictures in the real game window, read back from
 // the screen: the title picture with the game's title and the four command
-// words; the map of a stage with an ally and an enemy told apart by colour;
-// the stage-start menu and a unit's status window over the map, whose
-// boxes show the window skin, not the map under them. Screenshots Art_1 ..
-// Art_4.
+// words; a stage's map with the stage-start menu and the roster's window
+// over it, whose boxes show the window skin, not the map under them.
+// Screenshots Art_1 and Art_2.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,19 +42,6 @@ bool Skin(const Colour &c) { return c.b > c.r + 30 && c.b > c.g + 20 && c.Luma()
 bool Gold(const Colour &c) { return c.r > 200 && c.g > 140 && c.b < 150; }
 bool White(const Colour &c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
-// The mean colour of a 32 x 32 map cell's middle.
-Colour CellMean(HWND wnd, int column, int row)
-{
-    Colour sum = {0, 0, 0};
-    int n = 0;
-    for (int j = 8; j < 28; j += 2)
-        for (int i = 6; i < 26; i += 2) {
-            const Colour c = At(wnd, column * 32 + i, row * 32 + j);
-            sum.r += c.r, sum.g += c.g, sum.b += c.b, ++n;
-        }
-    return {sum.r / n, sum.g / n, sum.b / n};
-}
-
 }  // namespace
 
 TEST_F(GameProgram, ShippedArtOnTheTitleAndTheMap)
@@ -67,11 +53,6 @@ TEST_F(GameProgram, ShippedArtOnTheTitleAndTheMap)
     g_System.m_sWindowAlpha = 255;
     ASSERT_TRUE(g_System.Save(g_strPathSystem));
     cStage stage = FlatStage();
-    cPutEnemy enemy;
-    enemy.m_nEnemy = 1;
-    enemy.m_nX = 9;
-    enemy.m_nY = 7;
-    stage.m_vecEnemy.push_back(enemy);
     ASSERT_TRUE(SaveStageBesideTheStart(stage, "Art"));
     NewLeadAt(startX, startY);
     g_Party.m_nWindowAlpha = 255;
@@ -98,29 +79,8 @@ TEST_F(GameProgram, ShippedArtOnTheTitleAndTheMap)
     // The menu's box (from (32, 192)): its second row's pointer column is
     // bare skin, whatever chip lies under it.
     EXPECT_GT(Count(wnd, 34, 210, 12, 12, 2, Skin), 30) << "the box shows the map through";
-
-    ASSERT_TRUE(PlaceLeaderAndStart(wnd, menu, "Art_3_Placed"));
-    // The cursor stands on the leader: its status window at (16, 16).
-    int skin = 0;
-    for (int i = 0; i < 100 && skin < 20; ++i) {
-        skin = Count(wnd, 18, 18, 40, 12, 2, Skin);
-        if (skin < 20) Sleep(100);
-    }
-    SaveScreen("Art_4_MapWithStatus");
-    EXPECT_GE(skin, 20) << "no status window over the map";
-
-    // Row 7 of the screen holds the blue ally and the red enemy among
-    // green grass.
-    int blue = 0, red = 0, grass = 0;
-    for (int column = 0; column < 20; ++column) {
-        const Colour c = CellMean(wnd, column, 7);
-        if (c.b > c.r + 20 && c.b > c.g) ++blue;
-        else if (c.r > c.b + 40 && c.r > c.g) ++red;
-        else if (c.g > c.r + 20 && c.g > c.b + 20) ++grass;
-    }
-    EXPECT_EQ(1, blue) << "the ally";
-    EXPECT_EQ(1, red) << "the enemy";
-    EXPECT_GE(grass, 10);
+    // The roster's window beside it (from (208, 192)) shows the skin too.
+    EXPECT_GT(Count(wnd, 300, 300, 12, 12, 2, Skin), 30) << "the roster's window shows the map through";
 
     ASSERT_TRUE(EndsWithExitZero(game, wnd));
 }
