@@ -115,6 +115,10 @@ void SetClass(cClass &c, int index, const ClassRow &row, int graphic, int percen
 
 }  // namespace
 
+namespace {
+const char *const kBattleBackNames[kBattleBackCount] = {"草原", "岩山", "森", "水辺", "道", "城壁", "砦"};
+}  // namespace
+
 void SetSampleSystem()
 {
     g_System.m_strGameName = kSampleGameName;
@@ -157,6 +161,20 @@ void SetSampleSystem()
     for (int i = 0; i < kSeSlotCount; ++i) g_System.m_vecSeFile[i] = kSounds[kSystemSounds[i]].file;
     g_System.m_vecBgm.resize(kBgmSlotCount);
     for (int i = 0; i < kBgmSlotCount; ++i) g_System.m_vecBgm[i] = kSituationMusic[i];
+
+    // Windows are drawn fully opaque, so text reads over any map.
+    g_System.m_sWindowAlpha = 255;
+
+    // Battle backgrounds after the two stock rows, one per terrain in
+    // terrain order (SetSampleLands points each terrain at its own).
+    g_Database.m_vBack.resize(kSampleFirstBattleBack);
+    for (int n = 0; n < kBattleBackCount; ++n) {
+        cEdBack back;
+        back.m_strName = kBattleBackNames[n];
+        back.m_nDrawKind = kBackDrawImage;
+        back.m_strFile = kBattleBackFiles[n];
+        g_Database.m_vBack.push_back(back);
+    }
 
     g_Database.m_vHelp.clear();
     for (const HelpRow &h : kHelp) {

@@ -15,9 +15,12 @@ extern const char kSampleGameName[];
 constexpr int kSampleMoneyVar = 0;
 constexpr int kSampleDifficultyVar = 1;
 constexpr int kSamplePartyVarRows = 2;
+// The first of the battle backgrounds (one per terrain, in terrain order)
+// after the database's two stock background rows.
+constexpr int kSampleFirstBattleBack = 2;
 
-// Classes 1 to 4 are the allies' (graphics 0 to 3), 5 to 8 the enemies'
-// (graphics 4 to 7), in the same order: fighter, archer, healer, heavy.
+// Classes 1 to 4 are the allies' (blue figures), 5 to 8 the enemies' (red
+// ones), in the same order: fighter, archer, healer, heavy.
 constexpr int kSampleClassFighter = 1;
 constexpr int kSampleClassArcher = 2;
 constexpr int kSampleClassHealer = 3;

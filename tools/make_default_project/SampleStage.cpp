@@ -73,6 +73,7 @@ void SetSampleLands(VECTOR_CLASS<cLand> &lands)
         l.m_strName = row.name;
         l.m_strHelp = row.help;
         l.m_nGraphic = i;
+        l.m_nBattleBack = kSampleFirstBattleBack + i - 1;
         l.m_nMoveCost = row.moveCost;
         l.m_bImpassable = row.impassable;
         l.m_bParamModPercent = 0;

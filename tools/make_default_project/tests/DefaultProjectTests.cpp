@@ -464,6 +464,18 @@ TEST_F(DefaultProjectTest, SampleSystemReadsBack)
         for (const cEdHelpText &line : topic.m_vText) help += line.m_strText + "\n";
     }
     for (const char *key : {"方向キー", "Ｚキー", "Ｘキー"}) EXPECT_NE(std::string::npos, help.find(key)) << key;
+
+    // Windows are opaque; every terrain of the sample fights on a picture of
+    // its own that the project holds.
+    EXPECT_EQ(255, g_System.m_sWindowAlpha);
+    ASSERT_EQ(1, LoadVectorFile(g_vecLand, g_strPathLand));
+    for (size_t i = 1; i < g_vecLand.size(); ++i) {
+        SCOPED_TRACE(g_vecLand[i].m_strName);
+        const int back = g_vecLand[i].m_nBattleBack;
+        ASSERT_TRUE(back >= 2 && InRange(g_Database.m_vBack, back));
+        EXPECT_EQ(kBackDrawImage, g_Database.m_vBack[size_t(back)].m_nDrawKind);
+        EXPECT_TRUE(FileExists(g_Database.m_vBack[size_t(back)].m_strFile)) << g_Database.m_vBack[size_t(back)].m_strFile;
+    }
 }
 
 // The characters, skills and terrains as the game reads them: four ally
