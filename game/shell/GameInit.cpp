@@ -116,12 +116,22 @@ bool SetColourDepth(HWND hWnd)
     return true;
 }
 
-// Step 15: the stored position of a windowed game.
+// Step 15: the stored position of a windowed game, kept on the work area
+// of the monitor it falls on (or the nearest one), whatever the file holds.
 void RestoreWindowPosition(int &showCommand)
 {
     if (!g_bWindowed || !g_WindowInfo.Load(g_strPathWindow)) return;
-    g_ViewMain.Move(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
-    if (g_GameSettings.nWindowMode == 2) g_ViewMain.SetClientSize(g_WindowInfo.m_nWidth, g_WindowInfo.m_nHeight);
+    const RECT work = WorkAreaAt(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
+    if (g_GameSettings.nWindowMode == 2) {
+        int width = g_WindowInfo.m_nWidth, height = g_WindowInfo.m_nHeight;
+        FitClientSize(width, height, work);
+        g_ViewMain.SetClientSize(width, height);
+    }
+    RECT own;
+    GetWindowRect(g_hMainWnd, &own);
+    int x = g_WindowInfo.m_nX, y = g_WindowInfo.m_nY;
+    ClampToWorkArea(x, y, own.right - own.left, own.bottom - own.top, work);
+    g_ViewMain.Move(x, y);
     if (g_WindowInfo.m_bMaximised) showCommand = SW_MAXIMIZE;
 }
 

@@ -8,14 +8,32 @@
 //  - a bad index of VECTOR_CLASS<cSkill>: the error line, a posted close,
 //    element 0
 //  - FillStrings, SE_DATA::Clear, cWindowInfo's clamped read, cOption
+//  - option values out of range are held to their ranges on read; a damaged
+//    option or window file leaves the values as they were and is kept as
+//    "<name>.bak" (with the box that says so) before the first save over it
+//  - a stored window position and size always fit the work area
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "data/Friend.h"
+#include "data/Project.h"
+#include "data/WorldMap.h"
+#include "data/VectorSerial.h"
+#include "data/System.h"
+#include "data/SkillList.h"
+#include "data/ProjectPaths.h"
+#include "data/Land.h"
+#include "data/GValInfo.h"
+#include "data/Event.h"
+#include "data/Enemy.h"
+#include "data/DataFile.h"
+#include "data/Class.h"
 #include "data/Skill.h"
 #include "framework/SoundEffects.h"
+#include "framework/Window.h"
 #include "game/shell/GameOption.h"
 #include "game/shell/GameStart.h"
 #include "game/shell/Input.h"
@@ -172,6 +190,100 @@ TEST_F(GameTables, WindowInfoClampsOnReadAndOptionDefaults)
     EXPECT_EQ(option.GetVolumeDb(), -150);  // entry 7 of the attenuation table
     EXPECT_FALSE(option.Load("user_data\\Option.dat"));  // missing: defaults stay
     EXPECT_EQ(option.m_nSeStep, 7);
+}
+
+TEST_F(GameTables, OptionValuesAreHeldToTheirRangesOnRead)
+{
+    CreateDirectoryA("user_data", nullptr);
+    const struct {
+        int bgm, step, wantBgm, wantStep;
+    } cases[] = {
+        {1, -5, 1, 0}, {0, 11, 0, 10}, {7, 3, 1, 3}, {-1, 0x7FFFFFFF, 0, 10}, {0, 10, 0, 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        std::string bytes("\x05\x01\x00\x00", 4);
+        bytes.append(reinterpret_cast<const char *>(&c.bgm), 4);
+        bytes.append(reinterpret_cast<const char *>(&c.step), 4);
+        ASSERT_TRUE(testsupport::WriteAll("user_data\\Option.dat", bytes));
+        cOption option;
+        ASSERT_TRUE(option.Load("user_data\\Option.dat"));
+        EXPECT_EQ(option.m_bBgm, c.wantBgm);
+        EXPECT_EQ(option.m_nSeStep, c.wantStep);
+        EXPECT_LE(option.GetVolumeDb(), 0);
+    }
+    EXPECT_TRUE(boxes_.calls.empty());
+}
+
+TEST_F(GameTables, ADamagedOptionOrWindowFileIsKeptAsideBeforeItIsWritten)
+{
+    CreateDirectoryA("user_data", nullptr);
+    const struct {
+        const char *path;
+        std::string bytes;
+    } cases[] = {
+        {"user_data\\Option.dat", std::string("\x05\x01\x00\x00\x01\x00", 6)},
+        {"user_data\\Window.dat", std::string("\x05\x01\x00\x00\x10\x00\x00\x00\x20", 9)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(testsupport::WriteAll(c.path, c.bytes));
+        boxes_.calls.clear();
+        cOption option;
+        option.m_nSeStep = 4;
+        cWindowInfo info;
+        info.Set(30, 40, 640, 480, 0);
+        const bool isOption = std::string(c.path).find("Option") != std::string::npos;
+        cSerial &record = isOption ? static_cast<cSerial &>(option) : static_cast<cSerial &>(info);
+        EXPECT_FALSE(record.Load(c.path));
+        // The values in use stay as they were.
+        EXPECT_EQ(option.m_bBgm, 1);
+        EXPECT_EQ(option.m_nSeStep, 4);
+        EXPECT_EQ(info.m_nX, 30);
+        EXPECT_EQ(info.m_nWidth, 640);
+        EXPECT_TRUE(boxes_.calls.empty()) << "the start-up read is silent";
+
+        ASSERT_TRUE(record.Save(c.path));
+        const std::string kept = std::string(c.path) + ".bak";
+        EXPECT_EQ(testsupport::ReadAll(kept.c_str()), c.bytes);
+        ASSERT_EQ(boxes_.calls.size(), 1u);
+        EXPECT_EQ(boxes_.calls[0].text, std::string(c.path) + " は読み込めなかったため、上書きせずに " + kept +
+                                            " として残しました。\n（ファイルが壊れています）");
+        EXPECT_EQ(testsupport::ReadAll(c.path).size(), isOption ? 12u : 24u);
+        DeleteFileA(kept.c_str());
+    }
+}
+
+TEST_F(GameTables, AStoredWindowAlwaysFitsTheWorkArea)
+{
+    // The clamped read's largest position still leaves the window off the
+    // screen; held to the work area it ends at the area's corner.
+    CreateDirectoryA("user_data", nullptr);
+    cWindowInfo offScreen;
+    offScreen.Set(0x7FFFFFFF, 0x7FFFFFFF, 640, 480, 0);
+    ASSERT_TRUE(offScreen.Save("user_data\\Window.dat"));
+    cWindowInfo read;
+    ASSERT_TRUE(read.Load("user_data\\Window.dat"));
+    const RECT work = {0, 0, 1024, 740};
+    int x = read.m_nX, y = read.m_nY;
+    ClampToWorkArea(x, y, 646, 509, work);
+    EXPECT_EQ(x, 1024 - 646);
+    EXPECT_EQ(y, 740 - 509);
+    const struct {
+        int w, h, wantW, wantH;
+    } sizes[] = {
+        {800, 600, 800, 600}, {0x7FFFFFFF, -4, 1024, kMinClientSide}, {0, 99999, kMinClientSide, 740},
+    };
+    for (const auto &s : sizes) {
+        int w = s.w, h = s.h;
+        FitClientSize(w, h, work);
+        EXPECT_EQ(w, s.wantW);
+        EXPECT_EQ(h, s.wantH);
+    }
+    // The work area of a point far off every screen is a real monitor's.
+    const RECT nearest = WorkAreaAt(0x7FFFFFFF, 0x7FFFFFFF);
+    EXPECT_GT(nearest.right - nearest.left, 0);
+    EXPECT_GT(nearest.bottom - nearest.top, 0);
 }
 
 }  // namespace
