@@ -44,6 +44,8 @@ void NoteUnreadableFile(const char *path, int reason);
 void ForgetUnreadableFile(const char *path);
 // The reason noted for path, or 0.
 int UnreadableFileReason(const char *path);
+// The words for a reason ("ファイルが壊れています" for a damaged file).
+const char *UnreadableReasonText(int reason);
 // Moves a noted file aside before it is written; 1 when the path may now be
 // written (nothing noted, the file is gone, or it was moved), else 0 after
 // the failed-save box.
