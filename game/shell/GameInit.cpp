@@ -59,11 +59,11 @@ const char *const kGameFolders[] = {
     "image", "image\\back", "image\\picture", "wave", "bgm",
 };
 
-// The failure of a project table or record: the path in a box, then the
-// window is closed.
+// The failure of a project table or record: the path in a box (saying so
+// when the file is newer than this program), then the window is closed.
 bool LoadFailed(const char *path)
 {
-    ErrorBoxF("%s のロードに失敗！", path);
+    ErrorBoxF("%s のロードに失敗！%s", path, FileTooNewLine());
     CloseMainWindow(CloseReaction::PostCloseMessage);
     return false;
 }
@@ -158,7 +158,13 @@ void ApplyFrameSetup(const GAME_FRAME_SETUP &setup)
 
 bool LoadGameTables()
 {
-    LoadVectorFile(g_vecGValInfo, g_strPathGValInfo);  // a missing file changes nothing
+    // A missing file changes nothing; one that is there but cannot be read
+    // is refused with the editor's load-failure box.
+    if (!LoadVectorFile(g_vecGValInfo, g_strPathGValInfo) && UnreadableFileReason(g_strPathGValInfo)) {
+        ReportLoadFailure(g_strPathGValInfo);
+        CloseMainWindow(CloseReaction::PostCloseMessage);
+        return false;
+    }
     if (!LoadTable(g_vecLand, g_strPathLand)) return false;
     for (int i = 0; i < g_vecLand.Count(); ++i) g_vecLand[i].m_nIndex = i;
     if (!LoadTable(g_vecSkillList, g_strPathSkill)) return false;
@@ -174,6 +180,11 @@ bool LoadGameTables()
     PrepareCharacters(g_vecEnemy);
     if (!LoadRecord(g_WorldMap, g_strPathWorldMap)) return false;
     return LoadRecord(g_StartEvent, g_strPathStartEvent);
+}
+
+bool LoadGameSystem()
+{
+    return LoadRecord(g_System, g_strPathSystem);
 }
 
 bool InitGame(int showCommand)
@@ -199,7 +210,7 @@ bool InitGame(int showCommand)
     if (g_bTestPlay) LoadTestPlaySettings();
     LoadRandomNames(g_vecRandomName);
     if (!g_Database.LoadResources()) return false;
-    if (!LoadRecord(g_System, g_strPathSystem)) return false;
+    if (!LoadGameSystem()) return false;
     // 9-11
     LoadGameSettings("System.ini", g_GameSettings, g_System.m_vecIni);
     ApplyFrameSetup(NormaliseGameSettings(g_GameSettings));

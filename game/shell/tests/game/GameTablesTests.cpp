@@ -12,6 +12,9 @@
 //    option or window file leaves the values as they were and is kept as
 //    "<name>.bak" (with the box that says so) before the first save over it
 //  - a stored window position and size always fit the work area
+//  - the start-up's system settings and tables: a file newer than this
+//    program says so with its name, a damaged one says the load failed,
+//    and a damaged common-variable file gets the standard load-failure box
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -284,6 +287,110 @@ TEST_F(GameTables, AStoredWindowAlwaysFitsTheWorkArea)
     const RECT nearest = WorkAreaAt(0x7FFFFFFF, 0x7FFFFFFF);
     EXPECT_GT(nearest.right - nearest.left, 0);
     EXPECT_GT(nearest.bottom - nearest.top, 0);
+}
+
+TEST_F(GameTables, StartUpLoadsNameTheFileAndSayWhenItIsNewer)
+{
+    // The loads replace the program's tables: they are put back after.
+    struct Keep {
+        cSystem system = g_System;
+        VECTOR_CLASS<cGValInfo> vars = g_vecGValInfo;
+        VECTOR_CLASS<cLand> lands = g_vecLand;
+        VECTOR_CLASS<cSkillList> lists = g_vecSkillList;
+        VECTOR_CLASS<cClass> classes = g_vecClass;
+        VECTOR_CLASS<cFriend> friends = g_vecFriend;
+        VECTOR_CLASS<cEnemy> enemies = g_vecEnemy;
+        cWorldMap worldMap = g_WorldMap;
+        ~Keep()
+        {
+            g_System = system;
+            g_vecGValInfo = vars;
+            g_vecLand = lands;
+            g_vecSkillList = lists;
+            g_vecClass = classes;
+            g_vecFriend = friends;
+            g_vecEnemy = enemies;
+            g_WorldMap = worldMap;
+        }
+    };
+    std::unique_ptr<Keep> keep(new Keep());
+    const char *const folders[] = {"data", "data\\database"};
+    for (const char *folder : folders) CreateDirectoryA(folder, nullptr);
+    // Small valid files of every kind.
+    cSystem system;
+    ASSERT_TRUE(system.Save(g_strPathSystem));
+    VECTOR_CLASS<cGValInfo> vars(3);
+    ASSERT_TRUE(SaveVectorFile(vars, g_strPathGValInfo));
+    VECTOR_CLASS<cLand> lands(2);
+    ASSERT_TRUE(SaveVectorFile(lands, g_strPathLand));
+    VECTOR_CLASS<cSkillList> lists(1);
+    ASSERT_TRUE(SaveVectorFile(lists, g_strPathSkill));
+    VECTOR_CLASS<cClass> classes(2);
+    ASSERT_TRUE(SaveVectorFile(classes, g_strPathClass));
+    VECTOR_CLASS<cFriend> friends(2);
+    ASSERT_TRUE(SaveVectorFile(friends, g_strPathFriend));
+    VECTOR_CLASS<cEnemy> enemies(2);
+    ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    cWorldMap worldMap;
+    ASSERT_TRUE(worldMap.Save(g_strPathWorldMap));
+    cEvent start;
+    ASSERT_TRUE(start.Save(g_strPathStartEvent));
+    const bool loaded = LoadGameSystem() && LoadGameTables();
+    ASSERT_TRUE(loaded) << boxes_.calls.size();
+    ASSERT_TRUE(boxes_.calls.empty());
+
+    const char kNewer[] = "\nソフトより上位のバージョンのファイルは使用できません。";
+    const char *const paths[] = {g_strPathSystem, g_strPathLand,   g_strPathSkill,    g_strPathClass,
+                                 g_strPathFriend, g_strPathEnemy,  g_strPathWorldMap, g_strPathStartEvent};
+    for (const char *path : paths) {
+        const std::string good = testsupport::ReadAll(path);
+        struct Mutation {
+            const char *what;
+            std::string bytes;
+            std::string text;
+        } mutations[] = {
+            {"version 262", std::string("\x06\x01\x00\x00", 4) + good.substr(4),
+             std::string(path) + " のロードに失敗！" + kNewer},
+            {"header only", good.substr(0, 4), std::string(path) + " のロードに失敗！"},
+        };
+        for (const Mutation &m : mutations) {
+            SCOPED_TRACE(std::string(path) + " " + m.what);
+            ASSERT_TRUE(testsupport::WriteAll(path, m.bytes));
+            boxes_.calls.clear();
+            const size_t closes = closes_.calls().size();
+            const bool ok = path == g_strPathSystem ? LoadGameSystem() : LoadGameTables();
+            EXPECT_FALSE(ok);
+            ASSERT_EQ(boxes_.calls.size(), 1u);
+            EXPECT_EQ(boxes_.calls[0].text, m.text);
+            EXPECT_EQ(closes_.calls().size(), closes + 1);
+        }
+        ASSERT_TRUE(testsupport::WriteAll(path, good));
+    }
+
+    // The common variables: missing is no error, damaged or newer refuses
+    // the start with the standard load-failure box.
+    const std::string vars0 = testsupport::ReadAll(g_strPathGValInfo);
+    DeleteFileA(g_strPathGValInfo);
+    boxes_.calls.clear();
+    EXPECT_TRUE(LoadGameTables());
+    EXPECT_TRUE(boxes_.calls.empty());
+    const struct {
+        std::string bytes;
+        bool tooNew;
+    } varCases[] = {{vars0.substr(0, vars0.size() / 2), false},
+                    {std::string("\x06\x01\x00\x00", 4) + vars0.substr(4), true}};
+    for (const auto &c : varCases) {
+        SCOPED_TRACE(c.tooNew);
+        ASSERT_TRUE(testsupport::WriteAll(g_strPathGValInfo, c.bytes));
+        boxes_.calls.clear();
+        EXPECT_FALSE(LoadGameTables());
+        ASSERT_EQ(boxes_.calls.size(), 1u);
+        EXPECT_EQ(boxes_.calls[0].text,
+                  std::string(g_strPathGValInfo) + " の読み込みに失敗しました！\n" +
+                      (c.tooNew ? "ソフトより上位のバージョンのファイルは使用できません。"
+                                : "このファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルを"
+                                  "コピーして下さい。"));
+    }
 }
 
 }  // namespace
