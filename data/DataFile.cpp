@@ -180,7 +180,9 @@ std::vector<UnreadableFile>::iterator FindUnreadable(const std::string &fullPath
 
 bool FileExists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
-const char *ReasonText(int reason)
+}  // namespace
+
+const char *UnreadableReasonText(int reason)
 {
     switch (reason) {
     case kUnreadableTooNew: return "ソフトより上位のバージョンのファイルです";
@@ -188,8 +190,6 @@ const char *ReasonText(int reason)
     default: return "ファイルが壊れています";
     }
 }
-
-}  // namespace
 
 bool DataReadFailed() { return Reads().failed; }
 void DataMarkReadFailed() { Reads().failed = true; }
@@ -361,15 +361,25 @@ int KeepUnreadableFile(const char *path)
     }
     ForgetUnreadableFile(path);
     ErrorBoxF("%s は読み込めなかったため、上書きせずに %s として残しました。\n（%s）", path, kept.c_str(),
-              ReasonText(reason));
+              UnreadableReasonText(reason));
     return 1;
+}
+
+namespace {
+const char kTooNewWords[] = "ソフトより上位のバージョンのファイルは使用できません。";
+}  // namespace
+
+const char *FileTooNewLine()
+{
+    static const std::string line = std::string("\n") + kTooNewWords;
+    return g_bFileTooNew == 1 ? line.c_str() : "";
 }
 
 void ReportLoadFailure(const char *path)
 {
     const char *name = path ? path : "";
     if (g_bFileTooNew == 1) {
-        WriteReportEcMsg("%s の読み込みに失敗しました！\nソフトより上位のバージョンのファイルは使用できません。", name);
+        WriteReportEcMsg("%s の読み込みに失敗しました！\n%s", name, kTooNewWords);
     } else {
         WriteReportEcMsg("%s の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。", name);
     }

@@ -27,6 +27,10 @@ int CreateDataFileWrite(HANDLE &h, const char *path);
 // file (1) or discards the temporary file and reports the failure (0).
 int CloseDataFile(HANDLE &h);
 void ReportLoadFailure(const char *path);
+// "\n" and the words that a file newer than this program cannot be used,
+// when the last open refused one as newer; else "". Load-failure texts of
+// their own end with it.
+const char *FileTooNewLine();
 
 // Files that exist but could not be read are never written over without a
 // copy. Every failed read of an existing file is remembered here (the open,
@@ -44,6 +48,8 @@ void NoteUnreadableFile(const char *path, int reason);
 void ForgetUnreadableFile(const char *path);
 // The reason noted for path, or 0.
 int UnreadableFileReason(const char *path);
+// The words for a reason ("ファイルが壊れています" for a damaged file).
+const char *UnreadableReasonText(int reason);
 // Moves a noted file aside before it is written; 1 when the path may now be
 // written (nothing noted, the file is gone, or it was moved), else 0 after
 // the failed-save box.

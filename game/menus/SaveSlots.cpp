@@ -17,6 +17,7 @@
 #include "game/shell/GameGlobals.h"
 
 VECTOR_CLASS<cSaveFileInfo> g_vecSaveFileInfo;
+const char kDamagedSlotText[] = "読み込めないデータ";
 
 namespace {
 
@@ -38,14 +39,19 @@ int DigitCount(int value)
 }
 
 // Reads the party stream and the roster of an opened slot file into the
-// given records. False when anything was missing or damaged.
+// given records. False when anything was missing or damaged; the read is
+// then marked failed, so closing the file notes it as unreadable.
 bool ReadSlot(HANDLE file, cParty &party, VECTOR_CLASS<cFriend> &roster)
 {
     party.Read(file);
     if (DataReadFailed()) return false;
     int32_t count = 0;
     if (!DataReadBytes(file, &count, 4)) return false;
-    if (count < 0 || !DataCheckCount(file, static_cast<uint32_t>(count), 1)) return false;
+    if (count < 0) {
+        DataMarkReadFailed();
+        return false;
+    }
+    if (!DataCheckCount(file, static_cast<uint32_t>(count), 1)) return false;
     roster.clear();
     for (int32_t i = 0; i < count && !DataReadFailed(); ++i) {
         roster.push_back(cFriend());
@@ -87,21 +93,28 @@ int cSaveFileInfo::Serialize(int op, cSerial *other, HANDLE file, int version)
         f.Placeholder();
         f.Placeholder();
     }
-    if (op == SOP_INIT) ZeroMemory(&m_stTime, sizeof m_stTime);
-    if (op == SOP_COPY && f.other()) m_stTime = f.other()->m_stTime;
+    if (op == SOP_INIT) {
+        ZeroMemory(&m_stTime, sizeof m_stTime);
+        m_bDamaged = 0;
+    }
+    if (op == SOP_COPY && f.other()) {
+        m_stTime = f.other()->m_stTime;
+        m_bDamaged = f.other()->m_bDamaged;
+    }
     return f.Result();
 }
 
 void cSaveFileInfo::SetFromParty(const cParty &party)
 {
     m_bValid = 1;
+    m_bDamaged = 0;
     m_stTime = party.m_stSaveTime;
     m_vGVal = party.m_vGVal;
 }
 
 std::string cSaveFileInfo::FormatInfo() const
 {
-    if (!m_bValid) return std::string();
+    if (!m_bValid) return m_bDamaged ? std::string(kDamagedSlotText) : std::string();
     char text[1024];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", m_stTime.wYear, m_stTime.wMonth, m_stTime.wDay,
                   m_stTime.wHour, m_stTime.wMinute);
@@ -169,21 +182,47 @@ int LoadGame(int slot)
 void ReadSaveFileInfos(VECTOR_CLASS<cSaveFileInfo> &infos)
 {
     cParty party;
+    VECTOR_CLASS<cFriend> roster;
     g_bReadingSaveSummary = 1;
     for (int i = 0; i < infos.Count(); ++i) {
         char name[kSaveFileNameSize];
         MakeSaveFileName(name, i);
         infos[i].m_bValid = 0;
+        infos[i].m_bDamaged = 0;
         HANDLE file = OpenDataFileRead(name);
-        if (file == INVALID_HANDLE_VALUE) continue;
+        if (file == INVALID_HANDLE_VALUE) {
+            // A file that is there but refused (newer, unreadable) was noted by the open.
+            infos[i].m_bDamaged = UnreadableFileReason(name) != 0;
+            continue;
+        }
         party.Init();
-        party.Read(file);
-        const bool ok = !DataReadFailed();
+        const bool ok = ReadSlot(file, party, roster);
         CloseDataFile(file);
         if (ok) infos[i].SetFromParty(party);
+        else infos[i].m_bDamaged = 1;
     }
     BindPartyValues(g_Party.m_vGVal);
     g_bReadingSaveSummary = 0;
+}
+
+void ReportUnreadableSlot(int slot)
+{
+    char name[kSaveFileNameSize];
+    MakeSaveFileName(name, slot);
+    const int reason = UnreadableFileReason(name);
+    ErrorBoxF("%s を読み込めません。\n（%s）", name, UnreadableReasonText(reason ? reason : kUnreadableDamaged));
+}
+
+SlotLoadResult LoadSlotFromList(VECTOR_CLASS<cSaveFileInfo> &infos, int slot)
+{
+    if (slot < 0 || slot >= infos.Count()) return kSlotEmpty;
+    cSaveFileInfo &info = infos[slot];
+    if (!info.m_bValid && !info.m_bDamaged) return kSlotEmpty;
+    if (!info.m_bDamaged && LoadGame(slot)) return kSlotLoaded;
+    info.m_bValid = 0;
+    info.m_bDamaged = 1;
+    ReportUnreadableSlot(slot);
+    return kSlotUnreadable;
 }
 
 // --- drawing ---
@@ -200,7 +239,7 @@ constexpr int kSaveDataTerm = 7;  // "セーブデータ"
 
 void cSaveFileInfo::DrawInfo(SURFACE_DATA *surface, int x, int y) const
 {
-    if (!m_bValid) return;
+    if (!m_bValid && !m_bDamaged) return;
     g_Font[kSlotFont].Printf(surface, x, y, "%s", FormatInfo().c_str());
 }
 

@@ -16,10 +16,15 @@ struct SURFACE_DATA;
 constexpr int kSaveSlotCount = 99;
 constexpr int kSaveFileNameSize = 260;
 
+// What the slot lists show on the line of a slot whose file is there but
+// cannot be read (damaged or newer than this program).
+extern const char kDamagedSlotText[];
+
 // What the slot list shows of one slot.
 class cSaveFileInfo : public cSerial {
 public:
-    int m_bValid;                 // the slot file could be opened and read
+    int m_bValid;                 // the whole slot file (party, stamp, roster) was read
+    int m_bDamaged;               // the slot file is there but could not be read; not in the stream
     SYSTEMTIME m_stTime;          // the slot party's save stamp; not in the stream
     VECTOR_CLASS<int> m_vGVal;    // the slot party's common-variable values
 
@@ -29,9 +34,9 @@ public:
     // The summary's line: the stamp as "%04d/%02d/%02d %02d:%02d", then for
     // every party variable shown with save slots, a space and its value
     // right-aligned in as many digits as its upper limit has, and its unit.
-    // Empty for an invalid summary.
+    // kDamagedSlotText for a damaged slot; empty for an empty one.
     std::string FormatInfo() const;
-    // Draws FormatInfo() at (x, y); nothing for an invalid summary.
+    // Draws FormatInfo() at (x, y); nothing for an empty slot.
     void DrawInfo(SURFACE_DATA *surface, int x, int y) const;
 };
 
@@ -51,9 +56,20 @@ int SaveGame(int slot);
 // running game only once the whole file was read: 1; 0 (the running game
 // unchanged) for a missing, newer, short or damaged file.
 int LoadGame(int slot);
-// Fills every summary from its slot file; a missing, newer or damaged file
-// leaves its own summary invalid. The running party is not changed.
+// Fills every summary from its slot file, read whole; a missing file leaves
+// its summary invalid, a newer or damaged one invalid and damaged (and
+// noted, so that the next save into the slot keeps it aside first). The
+// running party is not changed.
 void ReadSaveFileInfos(VECTOR_CLASS<cSaveFileInfo> &infos);
+// The box for a slot that cannot be loaded: its file name and why.
+void ReportUnreadableSlot(int slot);
+// The load list's decide on a slot: kSlotLoaded when the slot is now the
+// running game; kSlotEmpty for a slot without a save (nothing said);
+// kSlotUnreadable for a damaged or newer slot, or one that no longer reads:
+// its summary is marked damaged, the box says so and the running game is
+// as it was.
+enum SlotLoadResult { kSlotEmpty = 0, kSlotLoaded = 1, kSlotUnreadable = 2 };
+SlotLoadResult LoadSlotFromList(VECTOR_CLASS<cSaveFileInfo> &infos, int slot);
 
 // The slot list window: a 608-pixel box of rows + 1 lines of 16 pixels, the
 // header (system term 7), then rows from slot index `first`: the slot

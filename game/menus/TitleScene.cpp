@@ -243,12 +243,9 @@ void cTitleScene::PhaseLoad()
     PlayCursorSE(input.m_wDirection, 3, 0);
     const int slot = g_Cursor.m_lpCurrent->nRow;
     if (input.m_wButton & kDecide) {
-        if (slot < 0 || slot >= g_vecSaveFileInfo.Count() || !g_vecSaveFileInfo[slot].m_bValid) {
-            PlaySystemSE(3);
-            return;
-        }
-        if (!LoadGame(slot)) {
-            // A slot that cannot be read leaves the running game as it was.
+        // An empty slot only buzzes; one that cannot be read says so in a
+        // box and the list stays open on it.
+        if (LoadSlotFromList(g_vecSaveFileInfo, slot) != kSlotLoaded) {
             PlaySystemSE(3);
             return;
         }

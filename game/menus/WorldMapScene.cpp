@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "data/DataFile.h"
 #include "data/Database.h"
 #include "data/Media.h"
 #include "data/Project.h"
@@ -353,7 +354,8 @@ void cWorldMapScene::PhaseEnterStage()
     if (m_bLatch == 0) {
         PlaySystemSE(1);
         m_bStageLoaded = g_Stage.Load(m_lpPage->m_strStagePath.c_str()) ? 1 : 0;
-        if (!m_bStageLoaded) ErrorBoxF("ステージファイル %s が読み込めません！", m_lpPage->m_strStagePath.c_str());
+        if (!m_bStageLoaded)
+            ErrorBoxF("ステージファイル %s が読み込めません！%s", m_lpPage->m_strStagePath.c_str(), FileTooNewLine());
         g_Cursor.m_lpCurrent->nRow = 1;
         m_bLatch = 1;
     }

@@ -59,11 +59,11 @@ const char *const kGameFolders[] = {
     "image", "image\\back", "image\\picture", "wave", "bgm",
 };
 
-// The failure of a project table or record: the path in a box, then the
-// window is closed.
+// The failure of a project table or record: the path in a box (saying so
+// when the file is newer than this program), then the window is closed.
 bool LoadFailed(const char *path)
 {
-    ErrorBoxF("%s のロードに失敗！", path);
+    ErrorBoxF("%s のロードに失敗！%s", path, FileTooNewLine());
     CloseMainWindow(CloseReaction::PostCloseMessage);
     return false;
 }
@@ -116,12 +116,22 @@ bool SetColourDepth(HWND hWnd)
     return true;
 }
 
-// Step 15: the stored position of a windowed game.
+// Step 15: the stored position of a windowed game, kept on the work area
+// of the monitor it falls on (or the nearest one), whatever the file holds.
 void RestoreWindowPosition(int &showCommand)
 {
     if (!g_bWindowed || !g_WindowInfo.Load(g_strPathWindow)) return;
-    g_ViewMain.Move(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
-    if (g_GameSettings.nWindowMode == 2) g_ViewMain.SetClientSize(g_WindowInfo.m_nWidth, g_WindowInfo.m_nHeight);
+    const RECT work = WorkAreaAt(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
+    if (g_GameSettings.nWindowMode == 2) {
+        int width = g_WindowInfo.m_nWidth, height = g_WindowInfo.m_nHeight;
+        FitClientSize(width, height, work);
+        g_ViewMain.SetClientSize(width, height);
+    }
+    RECT own;
+    GetWindowRect(g_hMainWnd, &own);
+    int x = g_WindowInfo.m_nX, y = g_WindowInfo.m_nY;
+    ClampToWorkArea(x, y, own.right - own.left, own.bottom - own.top, work);
+    g_ViewMain.Move(x, y);
     if (g_WindowInfo.m_bMaximised) showCommand = SW_MAXIMIZE;
 }
 
@@ -148,7 +158,13 @@ void ApplyFrameSetup(const GAME_FRAME_SETUP &setup)
 
 bool LoadGameTables()
 {
-    LoadVectorFile(g_vecGValInfo, g_strPathGValInfo);  // a missing file changes nothing
+    // A missing file changes nothing; one that is there but cannot be read
+    // is refused with the editor's load-failure box.
+    if (!LoadVectorFile(g_vecGValInfo, g_strPathGValInfo) && UnreadableFileReason(g_strPathGValInfo)) {
+        ReportLoadFailure(g_strPathGValInfo);
+        CloseMainWindow(CloseReaction::PostCloseMessage);
+        return false;
+    }
     if (!LoadTable(g_vecLand, g_strPathLand)) return false;
     for (int i = 0; i < g_vecLand.Count(); ++i) g_vecLand[i].m_nIndex = i;
     if (!LoadTable(g_vecSkillList, g_strPathSkill)) return false;
@@ -164,6 +180,11 @@ bool LoadGameTables()
     PrepareCharacters(g_vecEnemy);
     if (!LoadRecord(g_WorldMap, g_strPathWorldMap)) return false;
     return LoadRecord(g_StartEvent, g_strPathStartEvent);
+}
+
+bool LoadGameSystem()
+{
+    return LoadRecord(g_System, g_strPathSystem);
 }
 
 bool InitGame(int showCommand)
@@ -189,7 +210,7 @@ bool InitGame(int showCommand)
     if (g_bTestPlay) LoadTestPlaySettings();
     LoadRandomNames(g_vecRandomName);
     if (!g_Database.LoadResources()) return false;
-    if (!LoadRecord(g_System, g_strPathSystem)) return false;
+    if (!LoadGameSystem()) return false;
     // 9-11
     LoadGameSettings("System.ini", g_GameSettings, g_System.m_vecIni);
     ApplyFrameSetup(NormaliseGameSettings(g_GameSettings));

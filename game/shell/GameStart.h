@@ -34,5 +34,11 @@ extern const char kScreenModeText[];    // every other refused depth
 void ApplyFrameSetup(const GAME_FRAME_SETUP &setup);
 
 // Start-up step 26: the project tables in order; a failure is reported
-// ("%s のロードに失敗！"), the window is closed and false returned.
+// ("%s のロードに失敗！", with a second line when the file is newer than
+// this program), the window is closed and false returned. A damaged
+// "GValInfo.dat" gets the standard load-failure box; a missing one is no
+// error.
 bool LoadGameTables();
+// Start-up step 8: the system settings ("data\\database\\System.dat"),
+// reported as the tables are.
+bool LoadGameSystem();

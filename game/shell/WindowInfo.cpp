@@ -29,3 +29,22 @@ void cWindowInfo::Read(HANDLE file)
     m_nX = std::clamp(m_nX, 0, GetSystemMetrics(SM_CXFULLSCREEN));
     m_nY = std::clamp(m_nY, 0, GetSystemMetrics(SM_CYFULLSCREEN));
 }
+
+RECT WorkAreaAt(int x, int y)
+{
+    RECT work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    HMONITOR monitor = MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST);
+    if (monitor && GetMonitorInfoA(monitor, &info)) work = info.rcWork;
+    else SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+void FitClientSize(int &width, int &height, const RECT &work)
+{
+    const int maxW = std::max<int>(kMinClientSide, work.right - work.left);
+    const int maxH = std::max<int>(kMinClientSide, work.bottom - work.top);
+    width = std::clamp(width, kMinClientSide, maxW);
+    height = std::clamp(height, kMinClientSide, maxH);
+}

@@ -1,9 +1,12 @@
 #pragma once
 // The game window's position and size, kept in "user_data\\Window.dat" so a
 // windowed game opens where the player left it.
+#include <windows.h>
+
 #include "data/Serial.h"
 
 class cWindowInfo : public cSerial {
+    SERIAL_WHOLE_FILE_RECORD(cWindowInfo)
 public:
     int m_nX;
     int m_nY;
@@ -19,3 +22,10 @@ public:
     void Read(HANDLE file) override;
 };
 extern cWindowInfo g_WindowInfo;
+
+// The work area of the monitor that holds the point, or of the nearest one.
+RECT WorkAreaAt(int x, int y);
+// A stored client size made to fit the work area: each side at least
+// kMinClientSide and at most the work area's side.
+constexpr int kMinClientSide = 64;
+void FitClientSize(int &width, int &height, const RECT &work);

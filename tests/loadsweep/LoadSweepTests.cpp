@@ -15,7 +15,13 @@
 //    fallback palette, the stage file, editor and test-play settings, the
 //    game's option and window files;
 //  - files without a version: key bindings (raw 108 bytes), "System.ini",
-//    a random-name list.
+//    a random-name list;
+//  - the game's own files, which it goes on without and keeps aside before
+//    it writes them: the option and window files (refused in silence, the
+//    values in use as they were) and save slot 1, read by the load list and
+//    decided on as the title does (refused with the slot's box, marked
+//    damaged in the list, the running party and roster as they were); each
+//    is then written over, which must keep the refused file as "<name>.bak".
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -44,6 +50,8 @@
 #include "data/VectorSerial.h"
 #include "data/WorldMap.h"
 #include "game/battle/RandomNameLists.h"
+#include "game/battle/Party.h"
+#include "game/menus/SaveSlots.h"
 #include "game/shell/GameOption.h"
 #include "game/shell/Input.h"
 #include "game/shell/WindowInfo.h"
@@ -203,6 +211,96 @@ Kind RawKind(const char *name, const char *path, std::function<void()> writeSeed
     return k;
 }
 
+// A game file refused in silence and kept aside by the save that follows.
+Kind KeptAside(Kind k, std::function<void()> save)
+{
+    k.refusedBox = [](bool) { return std::string(); };
+    k.save = save;
+    return k;
+}
+
+// ---- save slot 1 ----
+
+SYSTEMTIME g_sweepClock = {2026, 4, 0, 12, 9, 30, 0, 0};
+void SweepClock(SYSTEMTIME *t) { *t = g_sweepClock; }
+
+// The running party and roster as bytes, for before/after comparisons.
+std::vector<unsigned char> RunningGame()
+{
+    std::vector<unsigned char> bytes;
+    auto append = [&bytes](const char *path) {
+        FILE *f = fopen(path, "rb");
+        if (!f) return;
+        int c;
+        while ((c = fgetc(f)) != EOF) bytes.push_back(static_cast<unsigned char>(c));
+        fclose(f);
+    };
+    std::unique_ptr<cParty> party(new cParty(g_Party));
+    party->Save(kRoundTrip);
+    append(kRoundTrip);
+    VECTOR_CLASS<cFriend> roster(g_vecRoster);
+    SaveVectorFile(roster, kRoundTrip);
+    append(kRoundTrip);
+    return bytes;
+}
+
+Kind SaveSlotKind()
+{
+    static char path[kSaveFileNameSize];
+    MakeSaveFileName(path, 0);
+    auto before = std::make_shared<std::vector<unsigned char>>();
+    auto party = std::make_shared<std::unique_ptr<cParty>>();
+    auto roster = std::make_shared<VECTOR_CLASS<cFriend>>();
+    Kind k;
+    k.name = "SaveData01.dat";
+    k.path = path;
+    k.writeSeed = [] {
+        SetLocalTimeFn(&SweepClock);
+        g_vecSaveFileInfo.assign(kSaveSlotCount, cSaveFileInfo());
+        g_Party.ResetForNewGame();
+        g_Party.Validate();
+        g_Party.SetMoney(1234);
+        g_vecRoster.assign(kRosterSize, cFriend());
+        for (int i = 0; i < kRosterSize; ++i) g_vecRoster[i].m_nClass = 0;
+        for (int i = 1; i < g_vecFriend.Count() && i < 6; ++i) g_vecRoster[i * 3] = g_vecFriend[i];
+        SaveGame(0);
+    };
+    // The load list, then the title's decide on slot 1.
+    k.load = [] {
+        ReadSaveFileInfos(g_vecSaveFileInfo);
+        return LoadSlotFromList(g_vecSaveFileInfo, 0) == kSlotLoaded;
+    };
+    k.remember = [before, party, roster] {
+        *before = RunningGame();
+        party->reset(new cParty(g_Party));
+        *roster = g_vecRoster;
+    };
+    k.check = [before](bool accepted) -> std::string {
+        const cSaveFileInfo &info = g_vecSaveFileInfo[0];
+        if (!accepted) {
+            if (!info.m_bDamaged || info.m_bValid || info.FormatInfo() != kDamagedSlotText)
+                return "a refused slot is not marked damaged in the list";
+            return RunningGame() == *before ? "" : "a refused slot changed the running party or roster";
+        }
+        if (!info.m_bValid || info.m_bDamaged) return "a slot that loaded is not valid in the list";
+        // The loaded game is a fixed point of save and load.
+        if (!SaveGame(1)) return "the loaded game could not be saved";
+        const std::vector<unsigned char> once = RunningGame();
+        if (!LoadGame(1)) return "the loaded game, saved, does not load back";
+        return RunningGame() == once ? "" : "the loaded game changes when saved and loaded again";
+    };
+    k.restore = [party, roster] {
+        g_Party = **party;
+        g_vecRoster = *roster;
+    };
+    k.refusedBox = [](bool tooNew) {
+        return std::string(path) + " を読み込めません。\n（" +
+               (tooNew ? "ソフトより上位のバージョンのファイルです" : "ファイルが壊れています") + "）";
+    };
+    k.save = [] { SaveGame(0); };
+    return k;
+}
+
 void WriteText(const char *path, const char *text)
 {
     FILE *f = fopen(path, "wb");
@@ -241,10 +339,11 @@ std::vector<Kind> AllKinds()
     kinds.push_back(RecordKind(
         "Testplay.dat", g_strPathTestPlay, g_TestPlay, false, [] { return LoadTestPlay(261) != 0; },
         std::function<void(cTestPlay &)>([](cTestPlay &c) { c.SetDefault(); })));
-    kinds.push_back(RecordKind("Option.dat", g_strPathOption, g_Option, false, nullptr,
-                               std::function<void(cOption &)>(InitReset<cOption>)));
-    kinds.push_back(RecordKind("Window.dat", g_strPathWindow, g_WindowInfo, false, nullptr,
-                               std::function<void(cWindowInfo &)>(InitReset<cWindowInfo>)));
+    kinds.push_back(KeptAside(RecordKind("Option.dat", g_strPathOption, g_Option, false),
+                              [] { g_Option.Save(g_strPathOption); }));
+    kinds.push_back(KeptAside(RecordKind("Window.dat", g_strPathWindow, g_WindowInfo, false),
+                              [] { g_WindowInfo.Save(g_strPathWindow); }));
+    kinds.push_back(SaveSlotKind());
 
     kinds.push_back(RawKind(
         "KeyConfig.dat", g_strPathKeyConfig,

@@ -121,6 +121,31 @@ struct Outcome {
     size_t peak = 0;
 };
 
+// The save after a case: a refused file is kept as "<path>.bak", byte for
+// byte, with one box saying so; after an accepted load nothing is kept.
+std::string CheckKeptAside(Kind &kind, const std::vector<unsigned char> &bytes, bool accepted, bool tooNew)
+{
+    const std::string kept = kind.path + ".bak";
+    DeleteFileA(kept.c_str());
+    g_boxes.clear();
+    kind.save();
+    const bool exists = GetFileAttributesA(kept.c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::string fault;
+    if (accepted) {
+        if (exists) fault = "the save after an accepted load kept a copy";
+        else if (!g_boxes.empty()) fault = "the save after an accepted load showed \"" + g_boxes[0] + "\"";
+    } else if (!exists) {
+        fault = "the save over the refused file kept no copy";
+    } else if (ReadFileBytes(kept) != bytes) {
+        fault = "the kept copy differs from the refused file";
+    } else if (g_boxes.size() != 1 || g_boxes[0] != KeptAsideText(kind.path, tooNew)) {
+        fault = g_boxes.empty() ? "the copy was kept without a word" : "the copy was kept with \"" + g_boxes[0] + "\"";
+    }
+    DeleteFileA(kept.c_str());
+    g_boxes.clear();
+    return fault;
+}
+
 Outcome RunCase(Kind &kind, const std::vector<unsigned char> &bytes, size_t seedPeak)
 {
     Outcome out;
@@ -149,7 +174,16 @@ Outcome RunCase(Kind &kind, const std::vector<unsigned char> &bytes, size_t seed
     if (g_closes) return out.fault = "a checked container access failed", out;
 
     const bool tooNew = kind.form == kVersioned && bytes.size() >= 4 && Get32(bytes, 0) > 261;
-    if (kind.reports && !out.accepted) {
+    if (kind.refusedBox) {
+        const std::string want = out.accepted ? std::string() : kind.refusedBox(tooNew);
+        if (want.empty() && !g_boxes.empty()) {
+            out.fault = "a box \"" + g_boxes[0] + "\" for a load that shows none";
+        } else if (!want.empty() && (g_boxes.size() != 1 || g_boxes[0] != want)) {
+            out.fault = g_boxes.empty() ? "refused without its box"
+                                        : "refused with " + std::to_string(g_boxes.size()) + " boxes, the first \"" +
+                                              g_boxes[0] + "\"";
+        }
+    } else if (kind.reports && !out.accepted) {
         if (g_boxes.size() != 1) {
             out.fault = "refused with " + std::to_string(g_boxes.size()) + " boxes";
         } else if (g_boxes[0] != LoadFailureText(kind.path, tooNew)) {
@@ -160,6 +194,7 @@ Outcome RunCase(Kind &kind, const std::vector<unsigned char> &bytes, size_t seed
     }
     if (out.fault.empty() && tooNew && out.accepted) out.fault = "a newer file was accepted";
     if (out.fault.empty()) out.fault = kind.check(out.accepted);
+    if (out.fault.empty() && kind.save) out.fault = CheckKeptAside(kind, bytes, out.accepted, tooNew);
     return out;
 }
 
@@ -169,6 +204,12 @@ std::string LoadFailureText(const std::string &path, bool tooNew)
 {
     return path + (tooNew ? " の読み込みに失敗しました！\nソフトより上位のバージョンのファイルは使用できません。"
                           : " の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。");
+}
+
+std::string KeptAsideText(const std::string &path, bool tooNew)
+{
+    return path + " は読み込めなかったため、上書きせずに " + path + ".bak として残しました。\n（" +
+           (tooNew ? "ソフトより上位のバージョンのファイルです" : "ファイルが壊れています") + "）";
 }
 
 void InstallGuards()
@@ -188,9 +229,11 @@ void ForEachMutation(const std::vector<unsigned char> &seed, const std::vector<l
     auto emit = [&](const std::vector<unsigned char> &m, const std::string &what) {
         if (m != seed) fn(m, what);
     };
-    // Truncations.
+    // Truncations, with the cuts at half and nine tenths of the file.
     for (size_t len = 0; len < n; len = len < kTruncateEvery ? len + 1 : len + kTruncateStep)
         emit(std::vector<unsigned char>(seed.begin(), seed.begin() + len), "truncated to " + std::to_string(len));
+    for (size_t len : {n / 2, n * 9 / 10})
+        emit(std::vector<unsigned char>(seed.begin(), seed.begin() + len), "cut to " + std::to_string(len));
 
     // Single bytes of the header and of every count field.
     std::vector<long long> chosen;

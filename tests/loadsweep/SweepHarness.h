@@ -34,6 +34,14 @@ struct Kind {
     // read, after the record's own repairs) after an accepted load.
     std::function<std::string(bool accepted)> check;
     std::function<void()> restore;    // put the remembered state back
+    // Files the program goes on without and keeps aside before it writes
+    // them (set both, or neither; `reports` is then not used): a refused
+    // load shows exactly the box refusedBox(tooNew) gives ("" = none, an
+    // accepted load none at all); then `save` writes the file over, which
+    // must keep the refused file byte for byte as "<path>.bak" with the
+    // kept-aside box, and keep nothing after an accepted load.
+    std::function<std::string(bool tooNew)> refusedBox;
+    std::function<void()> save;
 };
 
 struct Result {
@@ -65,5 +73,7 @@ void InstallGuards();
 
 // The standard load-failure text for path.
 std::string LoadFailureText(const std::string &path, bool tooNew);
+// The box of a save that kept the unreadable file at path as "<path>.bak".
+std::string KeptAsideText(const std::string &path, bool tooNew);
 
 }  // namespace sweep

@@ -8,14 +8,35 @@
 //  - a bad index of VECTOR_CLASS<cSkill>: the error line, a posted close,
 //    element 0
 //  - FillStrings, SE_DATA::Clear, cWindowInfo's clamped read, cOption
+//  - option values out of range are held to their ranges on read; a damaged
+//    option or window file leaves the values as they were and is kept as
+//    "<name>.bak" (with the box that says so) before the first save over it
+//  - a stored window position and size always fit the work area
+//  - the start-up's system settings and tables: a file newer than this
+//    program says so with its name, a damaged one says the load failed,
+//    and a damaged common-variable file gets the standard load-failure box
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "data/Friend.h"
+#include "data/Project.h"
+#include "data/WorldMap.h"
+#include "data/VectorSerial.h"
+#include "data/System.h"
+#include "data/SkillList.h"
+#include "data/ProjectPaths.h"
+#include "data/Land.h"
+#include "data/GValInfo.h"
+#include "data/Event.h"
+#include "data/Enemy.h"
+#include "data/DataFile.h"
+#include "data/Class.h"
 #include "data/Skill.h"
 #include "framework/SoundEffects.h"
+#include "framework/Window.h"
 #include "game/shell/GameOption.h"
 #include "game/shell/GameStart.h"
 #include "game/shell/Input.h"
@@ -172,6 +193,204 @@ TEST_F(GameTables, WindowInfoClampsOnReadAndOptionDefaults)
     EXPECT_EQ(option.GetVolumeDb(), -150);  // entry 7 of the attenuation table
     EXPECT_FALSE(option.Load("user_data\\Option.dat"));  // missing: defaults stay
     EXPECT_EQ(option.m_nSeStep, 7);
+}
+
+TEST_F(GameTables, OptionValuesAreHeldToTheirRangesOnRead)
+{
+    CreateDirectoryA("user_data", nullptr);
+    const struct {
+        int bgm, step, wantBgm, wantStep;
+    } cases[] = {
+        {1, -5, 1, 0}, {0, 11, 0, 10}, {7, 3, 1, 3}, {-1, 0x7FFFFFFF, 0, 10}, {0, 10, 0, 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        std::string bytes("\x05\x01\x00\x00", 4);
+        bytes.append(reinterpret_cast<const char *>(&c.bgm), 4);
+        bytes.append(reinterpret_cast<const char *>(&c.step), 4);
+        ASSERT_TRUE(testsupport::WriteAll("user_data\\Option.dat", bytes));
+        cOption option;
+        ASSERT_TRUE(option.Load("user_data\\Option.dat"));
+        EXPECT_EQ(option.m_bBgm, c.wantBgm);
+        EXPECT_EQ(option.m_nSeStep, c.wantStep);
+        EXPECT_LE(option.GetVolumeDb(), 0);
+    }
+    EXPECT_TRUE(boxes_.calls.empty());
+}
+
+TEST_F(GameTables, ADamagedOptionOrWindowFileIsKeptAsideBeforeItIsWritten)
+{
+    CreateDirectoryA("user_data", nullptr);
+    const struct {
+        const char *path;
+        std::string bytes;
+    } cases[] = {
+        {"user_data\\Option.dat", std::string("\x05\x01\x00\x00\x01\x00", 6)},
+        {"user_data\\Window.dat", std::string("\x05\x01\x00\x00\x10\x00\x00\x00\x20", 9)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(testsupport::WriteAll(c.path, c.bytes));
+        boxes_.calls.clear();
+        cOption option;
+        option.m_nSeStep = 4;
+        cWindowInfo info;
+        info.Set(30, 40, 640, 480, 0);
+        const bool isOption = std::string(c.path).find("Option") != std::string::npos;
+        cSerial &record = isOption ? static_cast<cSerial &>(option) : static_cast<cSerial &>(info);
+        EXPECT_FALSE(record.Load(c.path));
+        // The values in use stay as they were.
+        EXPECT_EQ(option.m_bBgm, 1);
+        EXPECT_EQ(option.m_nSeStep, 4);
+        EXPECT_EQ(info.m_nX, 30);
+        EXPECT_EQ(info.m_nWidth, 640);
+        EXPECT_TRUE(boxes_.calls.empty()) << "the start-up read is silent";
+
+        ASSERT_TRUE(record.Save(c.path));
+        const std::string kept = std::string(c.path) + ".bak";
+        EXPECT_EQ(testsupport::ReadAll(kept.c_str()), c.bytes);
+        ASSERT_EQ(boxes_.calls.size(), 1u);
+        EXPECT_EQ(boxes_.calls[0].text, std::string(c.path) + " は読み込めなかったため、上書きせずに " + kept +
+                                            " として残しました。\n（ファイルが壊れています）");
+        EXPECT_EQ(testsupport::ReadAll(c.path).size(), isOption ? 12u : 24u);
+        DeleteFileA(kept.c_str());
+    }
+}
+
+TEST_F(GameTables, AStoredWindowAlwaysFitsTheWorkArea)
+{
+    // The clamped read's largest position still leaves the window off the
+    // screen; held to the work area it ends at the area's corner.
+    CreateDirectoryA("user_data", nullptr);
+    cWindowInfo offScreen;
+    offScreen.Set(0x7FFFFFFF, 0x7FFFFFFF, 640, 480, 0);
+    ASSERT_TRUE(offScreen.Save("user_data\\Window.dat"));
+    cWindowInfo read;
+    ASSERT_TRUE(read.Load("user_data\\Window.dat"));
+    const RECT work = {0, 0, 1024, 740};
+    int x = read.m_nX, y = read.m_nY;
+    ClampToWorkArea(x, y, 646, 509, work);
+    EXPECT_EQ(x, 1024 - 646);
+    EXPECT_EQ(y, 740 - 509);
+    const struct {
+        int w, h, wantW, wantH;
+    } sizes[] = {
+        {800, 600, 800, 600}, {0x7FFFFFFF, -4, 1024, kMinClientSide}, {0, 99999, kMinClientSide, 740},
+    };
+    for (const auto &s : sizes) {
+        int w = s.w, h = s.h;
+        FitClientSize(w, h, work);
+        EXPECT_EQ(w, s.wantW);
+        EXPECT_EQ(h, s.wantH);
+    }
+    // The work area of a point far off every screen is a real monitor's.
+    const RECT nearest = WorkAreaAt(0x7FFFFFFF, 0x7FFFFFFF);
+    EXPECT_GT(nearest.right - nearest.left, 0);
+    EXPECT_GT(nearest.bottom - nearest.top, 0);
+}
+
+TEST_F(GameTables, StartUpLoadsNameTheFileAndSayWhenItIsNewer)
+{
+    // The loads replace the program's tables: they are put back after.
+    struct Keep {
+        cSystem system = g_System;
+        VECTOR_CLASS<cGValInfo> vars = g_vecGValInfo;
+        VECTOR_CLASS<cLand> lands = g_vecLand;
+        VECTOR_CLASS<cSkillList> lists = g_vecSkillList;
+        VECTOR_CLASS<cClass> classes = g_vecClass;
+        VECTOR_CLASS<cFriend> friends = g_vecFriend;
+        VECTOR_CLASS<cEnemy> enemies = g_vecEnemy;
+        cWorldMap worldMap = g_WorldMap;
+        ~Keep()
+        {
+            g_System = system;
+            g_vecGValInfo = vars;
+            g_vecLand = lands;
+            g_vecSkillList = lists;
+            g_vecClass = classes;
+            g_vecFriend = friends;
+            g_vecEnemy = enemies;
+            g_WorldMap = worldMap;
+        }
+    };
+    std::unique_ptr<Keep> keep(new Keep());
+    const char *const folders[] = {"data", "data\\database"};
+    for (const char *folder : folders) CreateDirectoryA(folder, nullptr);
+    // Small valid files of every kind.
+    cSystem system;
+    ASSERT_TRUE(system.Save(g_strPathSystem));
+    VECTOR_CLASS<cGValInfo> vars(3);
+    ASSERT_TRUE(SaveVectorFile(vars, g_strPathGValInfo));
+    VECTOR_CLASS<cLand> lands(2);
+    ASSERT_TRUE(SaveVectorFile(lands, g_strPathLand));
+    VECTOR_CLASS<cSkillList> lists(1);
+    ASSERT_TRUE(SaveVectorFile(lists, g_strPathSkill));
+    VECTOR_CLASS<cClass> classes(2);
+    ASSERT_TRUE(SaveVectorFile(classes, g_strPathClass));
+    VECTOR_CLASS<cFriend> friends(2);
+    ASSERT_TRUE(SaveVectorFile(friends, g_strPathFriend));
+    VECTOR_CLASS<cEnemy> enemies(2);
+    ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
+    cWorldMap worldMap;
+    ASSERT_TRUE(worldMap.Save(g_strPathWorldMap));
+    cEvent start;
+    ASSERT_TRUE(start.Save(g_strPathStartEvent));
+    const bool loaded = LoadGameSystem() && LoadGameTables();
+    ASSERT_TRUE(loaded) << boxes_.calls.size();
+    ASSERT_TRUE(boxes_.calls.empty());
+
+    const char kNewer[] = "\nソフトより上位のバージョンのファイルは使用できません。";
+    const char *const paths[] = {g_strPathSystem, g_strPathLand,   g_strPathSkill,    g_strPathClass,
+                                 g_strPathFriend, g_strPathEnemy,  g_strPathWorldMap, g_strPathStartEvent};
+    for (const char *path : paths) {
+        const std::string good = testsupport::ReadAll(path);
+        struct Mutation {
+            const char *what;
+            std::string bytes;
+            std::string text;
+        } mutations[] = {
+            {"version 262", std::string("\x06\x01\x00\x00", 4) + good.substr(4),
+             std::string(path) + " のロードに失敗！" + kNewer},
+            {"header only", good.substr(0, 4), std::string(path) + " のロードに失敗！"},
+        };
+        for (const Mutation &m : mutations) {
+            SCOPED_TRACE(std::string(path) + " " + m.what);
+            ASSERT_TRUE(testsupport::WriteAll(path, m.bytes));
+            boxes_.calls.clear();
+            const size_t closes = closes_.calls().size();
+            const bool ok = path == g_strPathSystem ? LoadGameSystem() : LoadGameTables();
+            EXPECT_FALSE(ok);
+            ASSERT_EQ(boxes_.calls.size(), 1u);
+            EXPECT_EQ(boxes_.calls[0].text, m.text);
+            EXPECT_EQ(closes_.calls().size(), closes + 1);
+        }
+        ASSERT_TRUE(testsupport::WriteAll(path, good));
+    }
+
+    // The common variables: missing is no error, damaged or newer refuses
+    // the start with the standard load-failure box.
+    const std::string vars0 = testsupport::ReadAll(g_strPathGValInfo);
+    DeleteFileA(g_strPathGValInfo);
+    boxes_.calls.clear();
+    EXPECT_TRUE(LoadGameTables());
+    EXPECT_TRUE(boxes_.calls.empty());
+    const struct {
+        std::string bytes;
+        bool tooNew;
+    } varCases[] = {{vars0.substr(0, vars0.size() / 2), false},
+                    {std::string("\x06\x01\x00\x00", 4) + vars0.substr(4), true}};
+    for (const auto &c : varCases) {
+        SCOPED_TRACE(c.tooNew);
+        ASSERT_TRUE(testsupport::WriteAll(g_strPathGValInfo, c.bytes));
+        boxes_.calls.clear();
+        EXPECT_FALSE(LoadGameTables());
+        ASSERT_EQ(boxes_.calls.size(), 1u);
+        EXPECT_EQ(boxes_.calls[0].text,
+                  std::string(g_strPathGValInfo) + " の読み込みに失敗しました！\n" +
+                      (c.tooNew ? "ソフトより上位のバージョンのファイルは使用できません。"
+                                : "このファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルを"
+                                  "コピーして下さい。"));
+    }
 }
 
 }  // namespace

@@ -300,6 +300,23 @@ TEST_F(WorldMapTest, EntranceNotPassableAsksAtOnceAndStepsBack)
     EXPECT_EQ(2, X());
 }
 
+TEST_F(WorldMapTest, AStageNewerThanTheProgramSaysSo)
+{
+    CreateDirectoryA("data", nullptr);
+    ASSERT_TRUE(testsupport::WriteAll("data\\newer.stg2", std::string("\x06\x01\x00\x00\x00\x00\x00\x00", 8)));
+    cWorldEventPage &page = Place(3, 3, 0, 4);
+    page.m_strStageName = "Cave";
+    page.m_strStagePath = "data\\newer.stg2";
+    Start();
+    Walk(kRight);
+    Walk(0);
+    bool told = false;
+    for (const testsupport::BoxCall &call : boxes_.calls)
+        told = told || call.text == "ステージファイル data\\newer.stg2 が読み込めません！\n"
+                                    "ソフトより上位のバージョンのファイルは使用できません。";
+    EXPECT_TRUE(told);
+}
+
 TEST_F(WorldMapTest, PassableEntranceOnDecideStaysAndClearedStageIsNotEntered)
 {
     ASSERT_TRUE(g_Stage.Save("cave.stg2"));

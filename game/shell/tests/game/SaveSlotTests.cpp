@@ -6,7 +6,10 @@
 //  - a write that cannot be made leaves the old file and summary, names the
 //    file in a box and returns 0
 //  - summaries: damaged, newer and missing slots are invalid each on its
-//    own; reading them leaves the running terms and switches
+//    own, the first two marked damaged; reading them leaves the running
+//    terms and switches
+//  - a slot whose roster is cut or miscounted, or that is newer: marked,
+//    its load refused with the box, kept as ".bak" before a save over it
 //  - the summary line: the value padded to the limit's digits, a version-31
 //    slot with a zero stamp
 #include <gtest/gtest.h>
@@ -188,6 +191,13 @@ TEST_F(SaveSlotTest, SummariesStandAlone)
     EXPECT_EQ(g_vecSaveFileInfo[2].m_bValid, 0);
     EXPECT_EQ(g_vecSaveFileInfo[3].m_bValid, 0);
     EXPECT_EQ(g_vecSaveFileInfo[98].m_bValid, 0);
+    // Damaged and newer slots are marked, a missing one is empty.
+    EXPECT_EQ(g_vecSaveFileInfo[2].m_bDamaged, 1);
+    EXPECT_EQ(g_vecSaveFileInfo[3].m_bDamaged, 1);
+    EXPECT_EQ(g_vecSaveFileInfo[2].FormatInfo(), kDamagedSlotText);
+    EXPECT_EQ(g_vecSaveFileInfo[98].m_bDamaged, 0);
+    EXPECT_EQ(g_vecSaveFileInfo[98].FormatInfo(), "");
+    EXPECT_EQ(g_vecSaveFileInfo[0].m_bDamaged, 0);
     EXPECT_EQ(g_Party.m_vTerm[6], "running");
     EXPECT_EQ(g_Party.m_bDisplay1, 0);
     EXPECT_EQ(g_Party.m_bDisplay2, 0);
@@ -220,11 +230,85 @@ TEST_F(SaveSlotTest, SummaryLines)
     HANDLE h = INVALID_HANDLE_VALUE;
     ASSERT_TRUE(CreateDataFileWrite(h, "user_data\\SaveData07.dat"));
     party.Serialize(SOP_WRITE, nullptr, h, 31);
+    const int32_t noRoster = 0;
+    DataWriteBytes(h, &noRoster, 4);
     ASSERT_TRUE(CloseDataFile(h));
     g_nDataVersion = saved;
     ReadSaveFileInfos(g_vecSaveFileInfo);
     ASSERT_EQ(g_vecSaveFileInfo[6].m_bValid, 1);
     EXPECT_EQ(g_vecSaveFileInfo[6].FormatInfo().substr(0, 16), "0000/00/00 00:00");
+}
+
+// A slot whose party reads but whose roster is cut (at half or nine tenths
+// of the file, with a count past the bytes left or below zero) is no slot
+// to show a date for: its summary is damaged, its load refused with the
+// box, and the next save into it keeps the file as "<name>.bak" first.
+TEST_F(SaveSlotTest, ASlotThatDoesNotReadWholeIsMarkedAndKeptAsideBeforeASave)
+{
+    ASSERT_EQ(SaveGame(0), 1);
+    const std::vector<unsigned char> whole = TempDir::ReadBytes("user_data\\SaveData01.dat");
+    g_Party.Save("party.dat");
+    const size_t countAt = TempDir::ReadBytes("party.dat").size();
+    ASSERT_LT(countAt, whole.size() / 2) << "the cuts fall in the roster";
+    const std::string reasonDamaged = "ファイルが壊れています";
+    struct Case {
+        const char *what;
+        std::vector<unsigned char> bytes;
+        std::string reason;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"cut 50%", std::vector<unsigned char>(whole.begin(), whole.begin() + whole.size() / 2), reasonDamaged});
+    cases.push_back({"cut 90%", std::vector<unsigned char>(whole.begin(), whole.begin() + whole.size() * 9 / 10), reasonDamaged});
+    for (int32_t count : {0x7FFFFFFF, -1}) {
+        std::vector<unsigned char> bad = whole;
+        std::memcpy(&bad[countAt], &count, 4);
+        cases.push_back({count < 0 ? "count -1" : "count 0x7FFFFFFF", bad, reasonDamaged});
+    }
+    {
+        std::vector<unsigned char> newer = whole;
+        newer[0] = 0x06;  // 262
+        cases.push_back({"version 262", newer, "ソフトより上位のバージョンのファイルです"});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir::WriteBytes("user_data\\SaveData01.dat", c.bytes);
+        DeleteFileA("user_data\\SaveData01.dat.bak");
+        boxes_.calls.clear();
+        ReadSaveFileInfos(g_vecSaveFileInfo);
+        EXPECT_EQ(g_vecSaveFileInfo[0].m_bValid, 0);
+        EXPECT_EQ(g_vecSaveFileInfo[0].m_bDamaged, 1);
+        EXPECT_EQ(g_vecSaveFileInfo[0].FormatInfo(), kDamagedSlotText);
+        EXPECT_TRUE(boxes_.calls.empty()) << "the list itself shows no box";
+
+        g_Party.SetMoney(77);
+        EXPECT_EQ(LoadSlotFromList(g_vecSaveFileInfo, 98), kSlotEmpty);
+        EXPECT_TRUE(boxes_.calls.empty()) << "an empty slot says nothing";
+        EXPECT_EQ(LoadSlotFromList(g_vecSaveFileInfo, 0), kSlotUnreadable);
+        EXPECT_EQ(LoadGame(0), 0);
+        EXPECT_EQ(g_Party.GetMoney(), 77);
+        ASSERT_EQ(boxes_.calls.size(), 1u);
+        EXPECT_EQ(boxes_.calls[0].text, "user_data\\SaveData01.dat を読み込めません。\n（" + c.reason + "）");
+
+        boxes_.calls.clear();
+        ASSERT_EQ(SaveGame(0), 1);
+        EXPECT_EQ(TempDir::ReadBytes("user_data\\SaveData01.dat.bak"), c.bytes) << "kept byte for byte";
+        ASSERT_EQ(boxes_.calls.size(), 1u);
+        EXPECT_EQ(boxes_.calls[0].text, "user_data\\SaveData01.dat は読み込めなかったため、上書きせずに "
+                                        "user_data\\SaveData01.dat.bak として残しました。\n（" + c.reason + "）");
+        EXPECT_EQ(g_vecSaveFileInfo[0].m_bValid, 1);
+        EXPECT_EQ(g_vecSaveFileInfo[0].m_bDamaged, 0);
+        EXPECT_EQ(LoadSlotFromList(g_vecSaveFileInfo, 0), kSlotLoaded);
+        EXPECT_EQ(g_Party.GetMoney(), 77);
+    }
+    // A slot whose summary was read whole but whose file went bad since.
+    ASSERT_EQ(SaveGame(0), 1);
+    ReadSaveFileInfos(g_vecSaveFileInfo);
+    ASSERT_EQ(g_vecSaveFileInfo[0].m_bValid, 1);
+    TempDir::WriteBytes("user_data\\SaveData01.dat", std::vector<unsigned char>(whole.begin(), whole.begin() + 8));
+    boxes_.calls.clear();
+    EXPECT_EQ(LoadSlotFromList(g_vecSaveFileInfo, 0), kSlotUnreadable);
+    EXPECT_EQ(g_vecSaveFileInfo[0].m_bDamaged, 1);
+    EXPECT_EQ(boxes_.calls.size(), 1u);
 }
 
 }  // namespace
