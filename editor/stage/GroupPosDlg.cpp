@@ -329,6 +329,9 @@ void DLG_GROUPPOS::AskCount()
 
 void DLG_GROUPPOS::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // The base stops the list redrawing for every command, the list's own
+    // focus notice included (the list takes the focus as the dialog opens);
+    // every command that leaves the dialog open turns it back on at the end.
     DLG_CLASS::OnCommand(wParam, lParam);
     const uint16_t id = LOWORD(wParam);
     const WORD code = HIWORD(wParam);
@@ -344,28 +347,29 @@ void DLG_GROUPPOS::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_GROUPPOS_LIST:
         if (code == LBN_SELCHANGE) m_List.OnSelChange();
         if (code == LBN_DBLCLK) EditGroup();
-        return;
+        break;
     case IDC_GROUPPOS_NEW:
         m_List.New();
-        return;
+        break;
     case IDC_GROUPPOS_CLEAR:
         m_List.Clear();
-        return;
+        break;
     case IDC_GROUPPOS_EDIT:
         EditGroup();
-        return;
+        break;
     case IDC_GROUPPOS_COUNT:
         if (code == BN_CLICKED) AskCount();
-        return;
+        break;
     case ID_LIST_KEY_CUT:
         // The cut key of a modal list was once found not to arrive; the
         // trace keeps telling when it does.
         ECMSP("%s", "モーダルだと出ない？ IDA_CLIP");
-        break;
+        [[fallthrough]];
     default:
+        if (!m_List.OnKeyCommand(wParam)) m_List.OnMenuCommand(wParam);
         break;
     }
-    if (!m_List.OnKeyCommand(wParam)) m_List.OnMenuCommand(wParam);
+    RedrawList();
 }
 
 LRESULT DLG_GROUPPOS::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)

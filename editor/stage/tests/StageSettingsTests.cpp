@@ -44,6 +44,8 @@
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
+#include "tests/common/ScreenShot.h"
+#include "tests/common/StateWait.h"
 #include "tests/common/TempDir.h"
 
 namespace {
@@ -367,6 +369,63 @@ TEST_F(StageSettingsTest, SmallerMapThroughTheCommand)
     si.fMask = SIF_RANGE;
     GetScrollInfo(Main().m_scrollH.m_hWnd, SB_CTL, &si);
     EXPECT_EQ(si.nMax, 9);
+}
+
+// Dark pixels of one list row as the screen shows it.
+int DarkPixelsOfRow(HWND list, int row)
+{
+    RECT item;
+    if (SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item)) == LB_ERR) return 0;
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT *>(&item), 2);
+    HDC screen = GetDC(nullptr);
+    int dark = 0;
+    for (int y = item.top; y < item.bottom; ++y) {
+        for (int x = item.left; x < item.right; ++x) {
+            const COLORREF c = GetPixel(screen, x, y);
+            if (c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++dark;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return dark;
+}
+
+// The existing groups are the list's rows as it opens, and the screen shows
+// them: the unselected second row is dark text on the list's light ground
+// without any command given to the dialog first. (The list took the focus as
+// the dialog opened; the focus notice is a command, and the dialog base
+// stops the lists redrawing for every command.)
+TEST_F(StageSettingsTest, GroupListShowsTheExistingGroupsWhenItOpens)
+{
+    g_Stage.m_vecGroupPos.resize(3);
+    g_Stage.m_vecGroupPos[1].m_strName = "北";
+    g_Stage.m_vecGroupPos[2].m_strName = "南";
+    int rows = 0, topIndex = -1, secondRowDark = 0;
+    std::string first, second;
+    bool shown = false;
+    CommandDriven(40116, kGroupsTitle, [&](HWND dlg) {
+        HWND list = GetDlgItem(dlg, IDC_GROUPPOS_LIST);
+        rows = Count(dlg, IDC_GROUPPOS_LIST, LB_GETCOUNT);
+        topIndex = Count(dlg, IDC_GROUPPOS_LIST, LB_GETTOPINDEX);
+        first = Row(dlg, IDC_GROUPPOS_LIST, 0);
+        second = Row(dlg, IDC_GROUPPOS_LIST, 1);
+        shown = testsupport::WaitForState([&] {
+            // A repaint asked of the dialog's thread; a list that does not
+            // redraw leaves the row blank however often it is asked.
+            RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            secondRowDark = DarkPixelsOfRow(list, 1);
+            return secondRowDark > 20;
+        });
+        if (!shown)
+            testsupport::ReportMissedState("the second group's row in dark text",
+                                           std::to_string(secondRowDark) + " dark pixels");
+        SaveScreenPng("group_list_on_open");
+        Click(dlg, IDC_GROUPPOS_CANCEL);
+    });
+    EXPECT_EQ(rows, 3);  // two groups and the extra row
+    EXPECT_EQ(topIndex, 0);
+    EXPECT_EQ(first.rfind("1 北", 0), 0u) << first;
+    EXPECT_EQ(second.rfind("2 南", 0), 0u) << second;
+    EXPECT_TRUE(shown) << secondRowDark;
 }
 
 TEST_F(StageSettingsTest, StageWithoutGroupsGetsTwo)
