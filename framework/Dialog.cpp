@@ -323,7 +323,16 @@ void DLG_CLASS::OnInitDialog(WPARAM, LPARAM)
     UpdateCursorPos(0, kMouseAll);
     m_mouseInit = m_mouse;
     m_bRightArmed = !m_mouse.bRight;
-    if (m_rcInitClient.Width()) SetClientSize(m_rcInitClient.Width(), m_rcInitClient.Height());
+    if (m_rcInitClient.Width()) {
+        SetClientSize(m_rcInitClient.Width(), m_rcInitClient.Height());
+        // The size comes after the placement: a window it pushes out of the
+        // work area (a tall palette) is brought back inside.
+        RECT own;
+        const RECT work = ScreenWorkArea();
+        if (m_hWnd && GetWindowRect(m_hWnd, &own) &&
+            (own.left < work.left || own.top < work.top || own.right > work.right || own.bottom > work.bottom))
+            MoveIntoWorkArea(own.left, own.top);
+    }
 }
 
 void DLG_CLASS::PlaceOwnBars()

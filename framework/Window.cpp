@@ -269,6 +269,12 @@ void WND_CLASS::PlaceWindow()
     } else {
         return;  // the system's placement stands
     }
+    MoveIntoWorkArea(x, y);
+}
+
+void WND_CLASS::MoveIntoWorkArea(int x, int y)
+{
+    if (!m_hWnd) return;
     const RECT work = ScreenWorkArea();
     RECT own;
     GetWindowRect(m_hWnd, &own);

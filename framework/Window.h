@@ -170,6 +170,9 @@ public:
     void SetPosAndClientSize(int x, int y, int w, int h);
     void SetClientSize(int w, int h);
     void PlaceWindow();
+    // Moves the window to (x, y) inside the screen's work area; a resizable
+    // window larger than the work area is first shrunk to fit it.
+    void MoveIntoWorkArea(int x, int y);
     int UpdateCursorPos(int bAllowOutside, int options);
     void EndCommand() { m_bInCommand = 0; }
     void GetMinMaxInfo(MINMAXINFO *info) const;

@@ -35,7 +35,9 @@ void DLG_CHIPSHEET::AttachArea()
 {
     AttachCtrls(m_vecPicture);
     m_lpCtrlBack = &m_vecPicture[0];
-    RecalcLayout();
+    // Fitted again now that the status bar exists: its height is part of
+    // the chrome the work area has to hold.
+    UpdateScrollRange();
     m_vecPicture[0].MoveTo(m_nDrawX, m_nDrawY);
     m_vecPicture[0].SetSize(m_nDrawW, m_nDrawH);
     UpdateCtrls();
@@ -72,7 +74,10 @@ void DLG_CHIPSHEET::UpdateScrollRange()
     FitToWorkArea();
     int pos[2] = {m_nPosX, m_nPosY};
     if (m_hWnd) GetWindowPos(pos);
-    Move(pos[0], pos[1]);
+    // Moved where it stands again, so the new limits apply, and kept inside
+    // the work area.
+    if (m_hWnd) MoveIntoWorkArea(pos[0], pos[1]);
+    else Move(pos[0], pos[1]);
     const int n = ChipCount();
     m_scrollV.SetRange(0, n > 0 ? (n - 1) / 8 : 0, m_nDrawH / 32);
 }

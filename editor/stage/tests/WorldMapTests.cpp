@@ -53,6 +53,7 @@
 #include "editor/stage/tests/DialogWait.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
+#include "tests/common/ScreenShot.h"
 #include "tests/common/TempDir.h"
 
 namespace {
@@ -466,6 +467,54 @@ TEST_F(WorldMapTest, PlacingMovingAndDeletingEvents)
     SendMessageA(g_lpWorldEventDlg->m_hWnd, WM_COMMAND, 40032, 0);
     ASSERT_EQ(g_WorldMap.m_vecPaletteEvent.size(), 4u);
     EXPECT_EQ(g_WorldMap.m_vecPaletteEvent[0].m_strName, "onmap");
+}
+
+// The chip palette lies inside the screen's work area however tall its chip
+// table and whatever placement was remembered: a full table of 256 chips asks
+// for 1024 rows of pixels, more than a 768-pixel screen has.
+TEST_F(WorldMapTest, ChipPaletteOpensInsideTheWorkArea)
+{
+    g_WorldMap.m_vecWorldChip.resize(256);
+    for (int i = 0; i < 256; ++i) g_WorldMap.m_vecWorldChip[i].m_nGraphic = i % 8;
+    struct Case {
+        const char *what;
+        int stored, x, y, w, h;
+    };
+    const Case cases[] = {
+        {"beside the world map", 0, 0, 0, 0, 0},
+        {"remembered tall, low on the screen", 1, 100, 300, 256, 1000},
+        {"remembered above and right of the screen", 1, 2000, -50, 256, 700},
+        {"remembered small", 1, 40, 40, 256, 200},
+    };
+    const RECT work = ScreenWorkArea();
+    for (const Case &c : cases) {
+        // The palette opens again with the next switch back to chips.
+        SendMessageA(World().m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+        ASSERT_TRUE(g_lpWorldEventDlg) << c.what;
+        cWndPosInfo &pos = g_EditConfig.m_aWndPos[kWndWorldChip];
+        pos.m_bStored = c.stored;
+        pos.m_nX = c.x;
+        pos.m_nY = c.y;
+        pos.m_nW = c.w;
+        pos.m_nH = c.h;
+        SendMessageA(World().m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+        ASSERT_TRUE(g_lpWorldChipDlg) << c.what;
+        Pump(5);
+        RECT rc;
+        ASSERT_TRUE(GetWindowRect(g_lpWorldChipDlg->m_hWnd, &rc)) << c.what;
+        EXPECT_GE(rc.left, work.left) << c.what;
+        EXPECT_GE(rc.top, work.top) << c.what;
+        EXPECT_LE(rc.right, work.right) << c.what;
+        EXPECT_LE(rc.bottom, work.bottom) << c.what << ": " << rc.top << ".." << rc.bottom;
+        // The chip area is the client less the status bar: no row hides
+        // behind the screen's edge.
+        RECT client;
+        GetClientRect(g_lpWorldChipDlg->m_hWnd, &client);
+        EXPECT_GT(g_lpWorldChipDlg->m_nDrawH, 0) << c.what;
+        EXPECT_LE(g_lpWorldChipDlg->m_nDrawY + g_lpWorldChipDlg->m_nDrawH, client.bottom) << c.what;
+        if (c.h == 200) EXPECT_EQ(rc.top, 40) << "a placement inside the work area stands";
+    }
+    SaveScreenPng("worldchip_palette_in_work_area");
 }
 
 TEST_F(WorldMapTest, PaletteModesAndTemplateList)
