@@ -365,6 +365,15 @@ int KeepUnreadableFile(const char *path)
     return 1;
 }
 
+int ReportUnreadableSetAside(const char *path)
+{
+    const int reason = UnreadableFileReason(path);
+    if (reason == 0) return 0;
+    ErrorBoxF("%s は読み込めなかったため、使わずに進めます。\n保存するときは上書きせずに別の名前で残します。\n（%s）",
+              path, UnreadableReasonText(reason));
+    return 1;
+}
+
 namespace {
 const char kTooNewWords[] = "ソフトより上位のバージョンのファイルは使用できません。";
 }  // namespace

@@ -50,6 +50,11 @@ void ForgetUnreadableFile(const char *path);
 int UnreadableFileReason(const char *path);
 // The words for a reason ("ファイルが壊れています" for a damaged file).
 const char *UnreadableReasonText(int reason);
+// For a file whose load was refused and that the program goes on without:
+// when the file is noted as unreadable, a box names it, says it will be
+// kept as it is (set aside before the first save over it) and why; 1 when
+// a box was shown.
+int ReportUnreadableSetAside(const char *path);
 // Moves a noted file aside before it is written; 1 when the path may now be
 // written (nothing noted, the file is gone, or it was moved), else 0 after
 // the failed-save box.

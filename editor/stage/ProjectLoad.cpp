@@ -54,6 +54,7 @@ void SetColourKeyFromSystem()
 void LoadEventPalette()
 {
     if (LoadVectorFile(g_vecEventPlt, g_strPathEventPlt)) return;
+    ReportUnreadableSetAside(g_strPathEventPlt);
     g_vecEventPlt.assign(1, cEvent());
     g_vecEventPlt[0].m_strName = "デフォルト";
     LoadVectorFile(g_vecEventPlt, kEventPltFallback);
@@ -70,7 +71,7 @@ int LoadProjectData()
     if (!LoadRequiredRecord(g_System, g_strPathSystem)) return 0;
     // Projects older than the test-play file keep its fields in the editor
     // settings; the version is that of System.dat, the file read last.
-    LoadTestPlay(g_nFileVersion);
+    if (!LoadTestPlay(g_nFileVersion)) ReportUnreadableSetAside(g_strPathTestPlay);
     SetColourKeyFromSystem();
 
     if (!LoadRequiredTable(g_vecLand, g_strPathLand)) return 0;
@@ -110,8 +111,12 @@ int OpenLastStage(const char *path)
         g_EditState.m_strStagePath = path;
         return 1;
     }
-    // A failed load leaves the stage as it was; it becomes the new-stage defaults.
-    if (path && path[0]) g_Stage.SetDefault();
+    // A failed load leaves the stage as it was; it becomes the new-stage
+    // defaults, and a stage file that is there but unreadable is named.
+    if (path && path[0]) {
+        g_Stage.SetDefault();
+        ReportUnreadableSetAside(path);
+    }
     g_EditState.m_bStageOpen = 0;
     g_EditState.m_strStagePath.clear();
     return 0;

@@ -22,7 +22,8 @@ int LoadProject();
 // stage, the palettes, the world map and the initial event.
 int LoadProjectData();
 // 1 when the stage at path is now the open stage; otherwise the stage object
-// holds the new-stage defaults and no stage is open. No message.
+// holds the new-stage defaults and no stage is open. A stage file that is
+// there but cannot be read is named in a box; a missing one is silent.
 int OpenLastStage(const char *path);
 // The new-stage command's load, DLG_MAIN::LoadDefaultStage, is defined in
 // ProjectLoad.cpp with the other loads of the stage.

@@ -5,8 +5,10 @@
 //  - the same table held open by another program: the same, with the text
 //    for a file that cannot be read
 //  - a damaged or newer event palette: the load goes on with the default
-//    palette; the palette's save (Ctrl+S) keeps the user's file as
-//    "EventPlt.dat.bak" and says so once
+//    palette and names the file it goes on without; the palette's save
+//    (Ctrl+S) keeps the user's file as "EventPlt.dat.bak" and says so once
+//  - a damaged test-play settings file: the load goes on with the defaults
+//    and names the file
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +32,8 @@ using testsupport::WriteAll;
 
 const char kCopyFromDefault[] =
     " の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。";
+const char kGoesOnWithout[] =
+    " は読み込めなかったため、使わずに進めます。\n保存するときは上書きせずに別の名前で残します。\n（";
 const char kNewer[] = " の読み込みに失敗しました！\nソフトより上位のバージョンのファイルは使用できません。";
 
 class DamagedProjectTest : public ::testing::Test {
@@ -104,8 +108,10 @@ TEST_F(DamagedProjectTest, TheEventPaletteIsKeptBeforeTheFirstSaveOverIt)
         ASSERT_EQ(LoadProject(), 1);
         ASSERT_EQ(g_vecEventPlt.Count(), 1);
         EXPECT_EQ(g_vecEventPlt[0].m_strName, "デフォルト");
-        EXPECT_TRUE(boxes.calls.empty()) << "the palette's own load stays silent";
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, std::string("data\\EventPlt.dat") + kGoesOnWithout + c.reason + "）");
         EXPECT_EQ(ReadAll(g_strPathEventPlt), bytes);
+        boxes.calls.clear();
 
         ASSERT_EQ(SaveEventPalette(g_vecEventPlt, g_strPathEventPlt), 1);
         EXPECT_EQ(ReadAll("data\\EventPlt.dat.bak"), bytes);
@@ -117,6 +123,26 @@ TEST_F(DamagedProjectTest, TheEventPaletteIsKeptBeforeTheFirstSaveOverIt)
         EXPECT_EQ(boxes.calls.size(), 1u) << "said once";
         DeleteFileA("data\\EventPlt.dat.bak");
     }
+}
+
+TEST_F(DamagedProjectTest, ADamagedTestPlayFileIsNamedAndTheDefaultsServe)
+{
+    cTestPlay written;
+    written.SetDefault();
+    written.m_nTraining = 1;
+    ASSERT_TRUE(written.Save(g_strPathTestPlay));
+    std::string bytes = ReadAll(g_strPathTestPlay);
+    ASSERT_GT(bytes.size(), 6u);
+    bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(WriteAll(g_strPathTestPlay, bytes));
+    BoxRecorder boxes;
+    ASSERT_EQ(LoadProject(), 1);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, std::string(g_strPathTestPlay) + kGoesOnWithout + "ファイルが壊れています）");
+    EXPECT_EQ(ReadAll(g_strPathTestPlay), bytes);
+    cTestPlay defaults;
+    defaults.SetDefault();
+    EXPECT_TRUE(g_TestPlay.Compare(defaults));
 }
 
 }  // namespace

@@ -156,9 +156,17 @@ TEST_F(ProjectLoadTest, LastStageAndNewStage)
     EXPECT_EQ(g_EditState.m_strStagePath, "data\\stg\\A.stg2");
     EXPECT_EQ(g_Stage.m_strName, "saved");
 
-    // A damaged stage file: no stage open, the new-stage defaults.
+    // A damaged stage file: no stage open, the new-stage defaults, the file
+    // named; a missing one is silent.
     testsupport::WriteAll("data\\stg\\B.stg2", std::string("\x05\x01\x00\x00\x07", 5));
+    boxes.calls.clear();
     EXPECT_EQ(OpenLastStage("data\\stg\\B.stg2"), 0);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "data\\stg\\B.stg2 は読み込めなかったため、使わずに進めます。\n"
+                                   "保存するときは上書きせずに別の名前で残します。\n（ファイルが壊れています）");
+    boxes.calls.clear();
+    EXPECT_EQ(OpenLastStage("data\\stg\\Gone.stg2"), 0);
+    EXPECT_TRUE(boxes.calls.empty());
     EXPECT_EQ(g_EditState.m_bStageOpen, 0);
     EXPECT_TRUE(g_EditState.m_strStagePath.empty());
     EXPECT_EQ(g_Stage.m_strName, cStage().m_strName);
