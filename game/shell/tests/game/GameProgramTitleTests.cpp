@@ -211,10 +211,13 @@ TEST_F(GameProgram, MenusFromTitleToWorldMapAndBack)
     SaveScreen("Menus_1_Title");
     // The menu at x 192 (288 less half the 192-pixel strips), y 320: the
     // strips from x 224, one 32-pixel row per command.
-    std::vector<uint32_t> strips;
-    for (int i = 0; i < 4; ++i) strips.push_back(gametest::ScreenPixel(wnd, 260, 320 + 16 + 32 * i));
+    // Each strip shows its own words: a row of pixels through the middle of
+    // the words differs from strip to strip.
+    std::vector<std::vector<uint32_t>> strips(4);
     for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j) EXPECT_NE(strips[i], strips[j]) << "strips " << i << " and " << j;
+        for (int x = 224; x < 416; x += 2) strips[size_t(i)].push_back(gametest::ScreenPixel(wnd, x, 320 + 16 + 32 * i));
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) EXPECT_NE(strips[size_t(i)], strips[size_t(j)]) << "strips " << i << " and " << j;
     // Left of the strips, below the cursor, the title picture shows through
     // as it does beside the menu in the same line.
     for (int y : {360, 400, 440})
