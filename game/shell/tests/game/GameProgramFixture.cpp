@@ -9,6 +9,7 @@
 #include "data/WorldMap.h"
 #include "game/battle/Party.h"
 #include "game/menus/SaveSlots.h"
+#include "game/shell/KeyReads.h"
 
 namespace gameprogram {
 
@@ -145,17 +146,114 @@ std::string Game::ErrorBoxes() const
 
 // --- keys, pixels and screenshots -----------------------------------------
 
-void PressKey(HWND wnd, WORD vk, DWORD holdMs)
+namespace {
+
+// The key reads the game publishes (game/shell/KeyReads.h), opened once per
+// game window; null for a game built without them.
+const KeyReads *GameKeyReads(HWND wnd)
 {
-    if (GetForegroundWindow() != wnd) SetForegroundWindow(wnd);
+    static HWND openFor = nullptr;
+    static const KeyReads *view = nullptr;
+    if (wnd == openFor) return view;
+    openFor = wnd;
+    view = nullptr;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    char name[32];
+    KeyReadsName(pid, name);
+    // The mapping stays open for the test program's life: a game's block is
+    // small, and a later game has a name of its own.
+    if (const HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name))
+        view = static_cast<const KeyReads *>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(KeyReads)));
+    return view;
+}
+
+// The game's frames as its key reads count them: each frame's poll reads
+// every key of the scheme once.
+LONG KeyPolls(const KeyReads &reads)
+{
+    LONG most = 0;
+    for (const volatile LONG &n : reads.reads) {
+        const LONG v = n;
+        if (v > most) most = v;
+    }
+    return most;
+}
+
+// Waits until `count` says the game has read enough, the game's window is
+// disabled under a box of its own (whose loop reads no keys) or gone, or
+// the deadline has passed.
+void WaitReads(HWND wnd, const std::function<bool()> &count)
+{
+    const DWORD start = GetTickCount();
+    while (!count() && IsWindow(wnd) && IsWindowEnabled(wnd) && GetTickCount() - start < kStateDeadlineMs)
+        Sleep(5);
+}
+
+void SendKey(WORD vk, bool up)
+{
     INPUT in[1] = {};
     in[0].type = INPUT_KEYBOARD;
     in[0].ki.wVk = vk;
+    if (up) in[0].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(1, in, sizeof(INPUT));
+}
+
+}  // namespace
+
+namespace {
+
+// Holds the key until the game has read it down `downReads` times, then lets
+// go until it has read it up; false for a game without the published reads.
+bool HeldUntilRead(HWND wnd, WORD vk, LONG downReads)
+{
+    if (GetForegroundWindow() != wnd) SetForegroundWindow(wnd);
+    const KeyReads *reads = GameKeyReads(wnd);
+    if (!reads) return false;
+    const int k = vk & 0xFF;
+    const LONG down = reads->down[k];
+    SendKey(vk, false);
+    WaitReads(wnd, [&] { return reads->down[k] - down >= downReads; });
+    const LONG up = reads->reads[k] - reads->down[k];
+    SendKey(vk, true);
+    WaitReads(wnd, [&] { return reads->reads[k] - reads->down[k] - up >= 1; });
+    return true;
+}
+
+}  // namespace
+
+void PressKey(HWND wnd, WORD vk, DWORD holdMs)
+{
+    // Held for three of the game's polls (a press, well short of the key
+    // repeat's delay), then 30 more of its frames for the scene to answer.
+    if (HeldUntilRead(wnd, vk, 3)) {
+        WaitFrames(wnd, 30);
+        return;
+    }
+    // A game without the published reads: held and left for fixed times.
+    SendKey(vk, false);
     Sleep(holdMs);
-    in[0].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, in, sizeof(INPUT));
+    SendKey(vk, true);
     Sleep(500);
+}
+
+void TapKey(HWND wnd, WORD vk)
+{
+    if (HeldUntilRead(wnd, vk, 1)) return;
+    SendKey(vk, false);
+    Sleep(60);
+    SendKey(vk, true);
+}
+
+void WaitFrames(HWND wnd, int frames)
+{
+    const KeyReads *reads = GameKeyReads(wnd);
+    if (!reads) {
+        Sleep(static_cast<DWORD>(frames) * 17);
+        return;
+    }
+    const LONG polls = KeyPolls(*reads);
+    WaitReads(wnd, [&] { return KeyPolls(*reads) - polls >= frames; });
 }
 
 namespace
