@@ -1,6 +1,7 @@
 #include "game/shell/tests/game/GameProgramFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/Database.h"
 #include "data/EventActionType.h"
@@ -180,14 +181,18 @@ LONG KeyPolls(const KeyReads &reads)
     return most;
 }
 
-// Waits until `count` says the game has read enough, the game's window is
-// disabled under a box of its own (whose loop reads no keys) or gone, or
-// the deadline has passed.
+// Waits until `count` says the game has read enough, a box of the game's
+// shows (its loop reads no keys), the window is gone, or the deadline has
+// passed.
 void WaitReads(HWND wnd, const std::function<bool()> &count)
 {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
     const DWORD start = GetTickCount();
-    while (!count() && IsWindow(wnd) && IsWindowEnabled(wnd) && GetTickCount() - start < kStateDeadlineMs)
+    for (int n = 0; !count() && IsWindow(wnd) && GetTickCount() - start < kStateDeadlineMs; ++n) {
+        if (n % 20 == 19 && FindProcessWindow(pid, "#32770", nullptr)) return;
         Sleep(5);
+    }
 }
 
 void SendKey(WORD vk, bool up)
@@ -211,12 +216,25 @@ bool HeldUntilRead(HWND wnd, WORD vk, LONG downReads)
     const KeyReads *reads = GameKeyReads(wnd);
     if (!reads) return false;
     const int k = vk & 0xFF;
+    auto ups = [reads, k] { return reads->reads[k] - reads->down[k]; };
     const LONG down = reads->down[k];
-    SendKey(vk, false);
-    WaitReads(wnd, [&] { return reads->down[k] - down >= downReads; });
-    const LONG up = reads->reads[k] - reads->down[k];
+    // A key the game goes on reading up for ten polls while it is held is
+    // let go and pressed again: after a box its game thread showed, the
+    // thread's view of the keyboard can miss a press until the next one.
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const LONG upBefore = ups();
+        SendKey(vk, false);
+        auto read = [&] { return reads->down[k] - down >= downReads; };
+        auto missed = [&] { return reads->down[k] == down && ups() - upBefore >= 10; };
+        WaitReads(wnd, [&] { return read() || missed(); });
+        if (!missed() || GetTickCount() - start >= kStateDeadlineMs) break;
+        SendKey(vk, true);
+        WaitFrames(wnd, 2);
+    }
+    const LONG up = ups();
     SendKey(vk, true);
-    WaitReads(wnd, [&] { return reads->reads[k] - reads->down[k] - up >= 1; });
+    WaitReads(wnd, [&] { return ups() - up >= 1; });
     return true;
 }
 

@@ -87,7 +87,7 @@ void TapKey(HWND wnd, WORD vk);
 // Waits until the game has run this many more frames (its key polls): a
 // pause that lasts as long on a slow machine as on a quick one, counted in
 // what the game did rather than in time. Ends early when a box of the
-// game's disables its window, or the window is gone.
+// game's shows, or the window is gone.
 void WaitFrames(HWND wnd, int frames);
 // Waits until the pixel at a client point has the colour (0xRRGGBB), up to
 // the state deadline (`tenths` is no longer used: every wait has the one
