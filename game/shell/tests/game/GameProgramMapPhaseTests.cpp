@@ -9,7 +9,6 @@
 
 #include "data/DataFile.h"
 #include "data/Database.h"
-#include "data/Land.h"
 #include "data/ProjectPaths.h"
 #include "data/System.h"
 #include "data/VectorSerial.h"
@@ -144,8 +143,8 @@ int SkillNumber(const cSkillList &list, const char *name)
 constexpr int kStartX = 3, kStartY = 7;
 
 // The generated project with: a second skill list "秘伝" (a copy of the
-// first), both usable on the map; a 20 x 15 stage of one terrain beside
-// the world map's start whose start group holds (3, 7) and (3, 8), one enemy far in the
+// first), both usable on the map; a 20 x 15 stage with a picture round it
+// beside the world map's start whose start group holds (3, 7) and (3, 8), one enemy far in the
 // top right corner; manual turns; and a saved game in which the leader
 // "Lead" (every value 100) holds "ヒール", "攻撃", "ファイア" in the first
 // list and "射撃", "ファイア", "ヒール" in the second, a second ally
@@ -177,18 +176,10 @@ void PrepareProject()
 
     int startX = 0, startY = 0;
     ASSERT_TRUE(LoadWorldMapStart(&startX, &startY));
-    // The stage of one terrain whose chip differs from terrain 0's, which
-    // the stage's backdrop tiles round the map: "道" when there is one.
-    VECTOR_CLASS<cLand> lands;
-    ASSERT_TRUE(LoadVectorFile(lands, g_strPathLand));
-    int ground = -1;
-    for (int t = 1; t < lands.Count(); ++t)
-        if (lands[size_t(t)].m_nGraphic != lands[0].m_nGraphic && (ground < 0 || lands[size_t(t)].m_strName == "道"))
-            ground = t;
-    ASSERT_GT(ground, 0) << "no terrain with a chip of its own";
+    // Round the map the stage's backdrop shows a picture (the water's
+    // battle background), not the chips of the map.
     cStage stage = FlatStage();
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 20; ++x) *stage.Cell(x, y) = ground;
+    stage.m_nBack = 5;
     stage.m_vecGroupPos[0].m_vecPos.push_back(POINT{kStartX, kStartY + 1});
     cPutEnemy enemy;
     enemy.m_nEnemy = 1;
@@ -305,7 +296,7 @@ TEST_F(MapPhases, StageStartRemovesThePlacedLeaderAndTheMapViewScrolls)
     Game game;
     HWND wnd = nullptr;
     ASSERT_TRUE(Launch(game, &wnd));
-    ASSERT_TRUE(ContinueIntoStage(game, wnd));
+    ASSERT_TRUE(ContinueIntoStageReadBack(game, wnd));
     const MenuPointer menu(wnd);
     const Shot opened(wnd);
     Placed placed{Shot(wnd), Shot(wnd)};
@@ -379,7 +370,7 @@ TEST_F(MapPhases, TurnMenuSearchJumpsToTheAllyStillToActAndTheStockShowsItsHelp)
     Game game;
     HWND wnd = nullptr;
     ASSERT_TRUE(Launch(game, &wnd));
-    ASSERT_TRUE(ContinueIntoStage(game, wnd));
+    ASSERT_TRUE(ContinueIntoStageReadBack(game, wnd));
     const MenuPointer menu(wnd);
     Placed placed{Shot(wnd), Shot(wnd)};
     ASSERT_TRUE(PlaceAllies(game, wnd, menu, true, &placed, "MapPhase_Turn_1_Placed"));
@@ -463,7 +454,7 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     Game game;
     HWND wnd = nullptr;
     ASSERT_TRUE(Launch(game, &wnd));
-    ASSERT_TRUE(ContinueIntoStage(game, wnd));
+    ASSERT_TRUE(ContinueIntoStageReadBack(game, wnd));
     const MenuPointer menu(wnd);
     Placed placed{Shot(wnd), Shot(wnd)};
     ASSERT_TRUE(PlaceAllies(game, wnd, menu, true, &placed, nullptr));
