@@ -59,39 +59,47 @@ constexpr Area kSkillHelp = {16, 192, 608, 16}, kStockHelp = {16, 24, 608, 16};
 
 bool Same(const Shot &a, const Shot &b, const Area &r) { return a.SameIn(b, r.x, r.y, r.w, r.h); }
 
-// The map of the stage (20 x 15 cells of one terrain) as the view shows it:
-// the view keeps the cursor on screen cell (9, 7), so the cells off the
-// map at the window's left and right edges tell the cursor's column, and
-// the bottom row's the cursor's row. A cell is on the map when its probe
-// pixel has the colour of the stage's chip there (`chip`).
+// The map of the stage as the view shows it: the view keeps the cursor on
+// screen cell (9, 7). Two enemies on the stage's row 12, at its left and
+// right ends, are the landmarks that tell the view's place: the first cell
+// of the rows 10 to 13 whose probe pixel (the cell's centre) is not the
+// stage's chip (`chip`) is one of them, the left one when it stands in the
+// window's left half (the view is never ten columns off).
 struct MapView {
-    static constexpr int kViewColumns = 20, kViewRows = 15, kCursorColumn = 9;
+    static constexpr int kLandmarkRow = 12, kMapRight = 19, kCursorColumn = 9, kCursorRow = 7;
     HWND wnd;
     uint32_t chip;
-    static constexpr int kProbeRow = 12, kProbeColumn = 15;
     static int Probe(int cell) { return cell * 32 + 16; }
-    bool OnMap(const Shot &s, int column, int row) const { return s.At(Probe(column), Probe(row)) == chip; }
-    // The map column under the cursor, read along row 12.
+    // The map cell at the view's top left.
+    bool Origin(const Shot &s, int *vx, int *vy) const
+    {
+        for (int r = 10; r <= 13; ++r)
+            for (int c = 0; c < 20; ++c)
+                if (s.At(Probe(c), Probe(r)) != chip) {
+                    *vx = c <= kCursorColumn ? -c : kMapRight - c;
+                    *vy = kLandmarkRow - r;
+                    return true;
+                }
+        return false;
+    }
+    // The map column and row under the cursor; -100 when no landmark shows.
     int CursorColumn(const Shot &s) const
     {
-        int left = 0, right = 0;
-        while (left < kViewColumns && !OnMap(s, left, kProbeRow)) ++left;
-        while (right < kViewColumns && !OnMap(s, kViewColumns - 1 - right, kProbeRow)) ++right;
-        if (left == kViewColumns) return -1;
-        return left > 0 ? kCursorColumn - left : kCursorColumn + right;
+        int vx = 0, vy = 0;
+        return Origin(s, &vx, &vy) ? vx + kCursorColumn : -100;
     }
     int CursorColumn() const { return CursorColumn(Shot(wnd)); }
-    // The bottom row is off the map once the cursor stands below row 7.
-    bool BottomOffMap(const Shot &s) const { return !OnMap(s, kProbeColumn, kViewRows - 1); }
-    bool BottomOffMap() const { return BottomOffMap(Shot(wnd)); }
+    int CursorRow(const Shot &s) const
+    {
+        int vx = 0, vy = 0;
+        return Origin(s, &vx, &vy) ? vy + kCursorRow : -100;
+    }
+    int CursorRow() const { return CursorRow(Shot(wnd)); }
 };
 
-// The colour of the stage's chip at the probe point of a cell known to be
-// on the map (screen cell (15, 12) while the cursor is left of column 13).
-uint32_t ChipColour(HWND wnd)
-{
-    return gametest::ScreenPixel(wnd, MapView::Probe(MapView::kProbeColumn), MapView::Probe(MapView::kProbeRow));
-}
+// The stage's chip at the probe point of screen cell (9, 12): on the map
+// and never a landmark while the cursor stands on a column from 1 to 18.
+uint32_t ChipColour(HWND wnd) { return gametest::ScreenPixel(wnd, MapView::Probe(9), MapView::Probe(12)); }
 
 // Presses the key until the rectangle shows something else than before the
 // first press.
@@ -143,9 +151,9 @@ int SkillNumber(const cSkillList &list, const char *name)
 constexpr int kStartX = 3, kStartY = 7;
 
 // The generated project with: a second skill list "秘伝" (a copy of the
-// first), both usable on the map; a 20 x 15 stage with a picture round it
-// beside the world map's start whose start group holds (3, 7) and (3, 8), one enemy far in the
-// top right corner; manual turns; and a saved game in which the leader
+// first), both usable on the map; a 20 x 15 stage beside the world map's
+// start whose start group holds (3, 7) and (3, 8), with an enemy at each
+// end of row 12; manual turns; and a saved game in which the leader
 // "Lead" (every value 100) holds "ヒール", "攻撃", "ファイア" in the first
 // list and "射撃", "ファイア", "ヒール" in the second, a second ally
 // "Second" waits in roster slot 1, and the party's stock holds two "ヒール"
@@ -176,16 +184,15 @@ void PrepareProject()
 
     int startX = 0, startY = 0;
     ASSERT_TRUE(LoadWorldMapStart(&startX, &startY));
-    // Round the map the stage's backdrop shows a picture (the water's
-    // battle background), not the chips of the map.
     cStage stage = FlatStage();
-    stage.m_nBack = 5;
     stage.m_vecGroupPos[0].m_vecPos.push_back(POINT{kStartX, kStartY + 1});
-    cPutEnemy enemy;
-    enemy.m_nEnemy = 1;
-    enemy.m_nX = 18;
-    enemy.m_nY = 1;
-    stage.m_vecEnemy.push_back(enemy);
+    for (int x : {0, MapView::kMapRight}) {
+        cPutEnemy enemy;
+        enemy.m_nEnemy = 1;
+        enemy.m_nX = x;
+        enemy.m_nY = MapView::kLandmarkRow;
+        stage.m_vecEnemy.push_back(enemy);
+    }
     ASSERT_TRUE(SaveStageBesideTheStart(stage, "Phase"));
 
     cFriend &lead = NewLeadAt(startX, startY);
@@ -244,7 +251,7 @@ struct Placed {
             return fail("no roster slot 1");
         if (!PressUntilChanged(game, wnd, 'Z', kRosterPanel, "the map step for slot 1")) return fail("slot 1 not taken");
         const MapView view{wnd, ChipColour(wnd)};
-        if (!PressUntil(&game, wnd, VK_DOWN, [&] { return view.BottomOffMap(); }, "the cursor one cell lower"))
+        if (!PressUntil(&game, wnd, VK_DOWN, [&] { return view.CursorRow() == kStartY + 1; }, "the cursor one cell lower"))
             return fail("the cursor did not go down");
         if (!PressUntilChanged(game, wnd, 'Z', kStatusName, "the second ally placed"))
             return fail("the second ally not placed");
@@ -342,11 +349,11 @@ TEST_F(MapPhases, StageStartRemovesThePlacedLeaderAndTheMapViewScrolls)
     ASSERT_TRUE(CursorToColumn(game, view, 12));
     const Shot scrolled(wnd);
     SaveScreen("MapPhase_Start_6_Scrolled");
-    // Map column 12 under the cursor: the whole left edge is map now and
-    // three columns off the map show at the right.
-    for (int c = 0; c < MapView::kViewColumns - 3; ++c) EXPECT_TRUE(view.OnMap(scrolled, c, MapView::kProbeRow)) << c;
-    for (int c = MapView::kViewColumns - 3; c < MapView::kViewColumns; ++c)
-        EXPECT_FALSE(view.OnMap(scrolled, c, MapView::kProbeRow)) << c;
+    // The view moved nine columns: the right landmark in sight, the left
+    // one gone, the rows below the start group moved.
+    EXPECT_EQ(view.CursorColumn(scrolled), 12);
+    EXPECT_NE(scrolled.At(MapView::Probe(MapView::kMapRight - 3), MapView::Probe(MapView::kLandmarkRow)), view.chip);
+    EXPECT_FALSE(scrolled.SameIn(mapOpened, 0, 9 * 32, 640, 6 * 32)) << "the map did not scroll";
     ASSERT_TRUE(CursorToColumn(game, view, kStartX));
     // Back where it opened: the rows below the start group as they were.
     EXPECT_TRUE(Shot(wnd).SameIn(mapOpened, 0, 9 * 32, 640, 6 * 32)) << "the map did not scroll back";
@@ -407,7 +414,7 @@ TEST_F(MapPhases, TurnMenuSearchJumpsToTheAllyStillToActAndTheStockShowsItsHelp)
         &game,
         [&] {
             const Shot s(wnd);
-            return view.CursorColumn(s) == kStartX && view.BottomOffMap(s) && Same(s, placed.second, kStatusName);
+            return view.CursorColumn(s) == kStartX && view.CursorRow(s) == kStartY + 1 && Same(s, placed.second, kStatusName);
         },
         "the cursor on the second ally (3, 8): column 3, the view one row down, its status window",
         [&] { return "column " + std::to_string(view.CursorColumn()); });
@@ -468,11 +475,12 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     ASSERT_GE(skillRow, 0);
 
     // The skill window below the status window (the leader has no help
-    // text): its header at y 216, three rows from y 232, the help line at
-    // y 192, and below it at y 284 the page box ("1/2", 64 pixels wide)
-    // and the tabs from x 84.
-    const Area rows = {32, 232, 200, 48}, page = {16, 284, 64, 16}, tabs = {84, 284, 200, 16};
-    const Area firstTab = {88, 286, 24, 12};
+    // text): its header at y 216, ten rows (the leader's slots) from y 232,
+    // the help line at y 192, and below it at y 396 the page box ("1/2", 64
+    // pixels wide) and the tabs from x 84: the first list's (no name, 16
+    // pixels), then "秘伝" from x 104.
+    const Area rows = {32, 232, 200, 48}, page = {16, 396, 64, 16}, tabs = {84, 396, 200, 16};
+    const Area secondTab = {108, 398, 36, 12};
     ASSERT_TRUE(PressUntil(&game, wnd, 'X', [&] { return menu.Shows(16, 232); }, "the leader's skill lists"));
     ASSERT_TRUE(WaitStill(&game, wnd, "the skill lists standing"));
     const Shot firstList(wnd);
@@ -481,7 +489,7 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     EXPECT_TRUE(WaitShown(&game, [&] { return !Same(Shot(wnd), firstList, kSkillHelp); },
                           "the help line of the second entry"));
     SaveScreen("MapPhase_Skill_2_SecondEntry");
-    const int firstTabLit = Brightness(wnd, firstTab.x, firstTab.y, firstTab.w, firstTab.h, 1);
+    const int secondTabDim = Brightness(wnd, secondTab.x, secondTab.y, secondTab.w, secondTab.h, 1);
     ASSERT_TRUE(PressUntilChanged(game, wnd, 'C', page, "the second list's page"));
     ASSERT_TRUE(WaitStill(&game, wnd, "the second list standing"));
     const Shot secondList(wnd);
@@ -489,8 +497,8 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     EXPECT_TRUE(menu.Shows(16, 232)) << "the pointer not on the second list's first row";
     EXPECT_FALSE(Same(secondList, firstList, rows)) << "the rows did not change with the list";
     EXPECT_FALSE(Same(secondList, firstList, tabs)) << "the tabs did not change with the list";
-    EXPECT_LT(Brightness(wnd, firstTab.x, firstTab.y, firstTab.w, firstTab.h, 1), firstTabLit)
-        << "the first list's tab is not dimmed";
+    EXPECT_GT(Brightness(wnd, secondTab.x, secondTab.y, secondTab.w, secondTab.h, 1), secondTabDim)
+        << "the second list's tab is not lit";
     ASSERT_TRUE(PressUntil(&game, wnd, 'C',
                            [&] {
                                const Shot s(wnd);
@@ -514,12 +522,12 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     ASSERT_TRUE(PressUntil(&game, wnd, 'Z',
                            [&] { return !menu.Shows(16, 232) && Same(Shot(wnd), placed.lead, kStatusName); },
                            "the target step on the leader"));
-    EXPECT_FALSE(view.BottomOffMap());
+    EXPECT_FALSE(view.CursorRow() == kStartY + 1);
     SaveScreen("MapPhase_Skill_5_Target");
     ASSERT_TRUE(PressUntil(&game, wnd, VK_DOWN,
                            [&] {
                                const Shot s(wnd);
-                               return view.BottomOffMap(s) && Same(s, placed.second, kStatusName);
+                               return view.CursorRow(s) == kStartY + 1 && Same(s, placed.second, kStatusName);
                            },
                            "the target cursor on the second ally"));
     SaveScreen("MapPhase_Skill_6_TargetSecond");
@@ -527,7 +535,6 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     ASSERT_TRUE(PressUntil(&game, wnd, 'X', [&] { return menu.Shows(16, 232); }, "the skill menu's list again"));
     ASSERT_TRUE(WaitStill(&game, wnd, "the skill menu standing again"));
     SaveScreen("MapPhase_Skill_7_BackToList");
-    EXPECT_FALSE(view.BottomOffMap()) << "the view did not return to the leader";
     EXPECT_TRUE(Shot(wnd).SameIn(skillMenu, 0, 0, 640, 480)) << "the list is not as it was before the target step";
     ASSERT_TRUE(PressUntil(&game, wnd, 'X', [&] { return menu.Shows(208, 224 + 16 * skillRow); },
                            "the command menu on \"スキル\""));
