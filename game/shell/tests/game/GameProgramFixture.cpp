@@ -839,4 +839,69 @@ cEvent StartEvent(std::initializer_list<std::vector<int>> actions)
     return opening;
 }
 
+// --- the road, each step read back -------------------------------------------
+
+namespace {
+
+// The title's pointer place beside menu row `row`.
+std::vector<uint32_t> TitlePointerPlace(HWND wnd, int row)
+{
+    std::vector<uint32_t> place;
+    for (int y = 320 + 32 * row + 2; y < 320 + 32 * row + 32; y += 4)
+        for (int x = 194; x < 224; x += 4) place.push_back(gametest::ScreenPixel(wnd, x, y));
+    return place;
+}
+
+}  // namespace
+
+bool TitlePointerOnContinue(Game &game, HWND wnd)
+{
+    constexpr int kRows = 4;
+    std::vector<uint32_t> bare[kRows];
+    for (int r = 1; r < kRows; ++r) bare[r] = TitlePointerPlace(wnd, r);
+    // The row whose place no longer shows the title as it stood; 0 when none.
+    auto row = [&] {
+        for (int r = 1; r < kRows; ++r)
+            if (TitlePointerPlace(wnd, r) != bare[r]) return r;
+        return 0;
+    };
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kStateDeadlineMs) {
+        const int now = row();
+        if (now == 1) return true;
+        PressKey(wnd, now == 0 ? VK_DOWN : VK_UP, 100);
+        testsupport::WaitForState([&] { return row() != now; }, [&] { game.AnswerErrorBoxes(); }, 5000);
+    }
+    if (row() == 1) return true;
+    ReportMissedState("the title's pointer on \"続きから\"", "row " + std::to_string(row()));
+    return false;
+}
+
+::testing::AssertionResult ContinueIntoStageReadBack(Game &game, HWND wnd)
+{
+    if (!WaitPixel(game, wnd, 320, 240, kTitleCentre)) return ::testing::AssertionFailure() << "no title";
+    if (!WaitStill(&game, wnd, "the title standing still")) return ::testing::AssertionFailure() << "no still title";
+    if (!TitlePointerOnContinue(game, wnd)) return ::testing::AssertionFailure() << "the title's pointer did not move";
+    if (!PressUntil(
+            &game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 12, 56) == kListPointer; },
+            "the load list's pointer"))
+        return ::testing::AssertionFailure() << "no load list";
+    if (!PressUntilPixel(game, wnd, 'Z', 12, 56, kListPointer, 600, 100, kReadyChip))  // the newest slot
+        return ::testing::AssertionFailure() << "no preparation scene";
+    if (::testing::AssertionResult world = ReadyToWorldMap(game, wnd); !world) return world;
+    EnterTheStageRightOfTheStart(wnd);
+    const bool map = WaitShown(
+        &game, [&] { return gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0; },
+        "the stage's map over the whole window",
+        [&] {
+            return "corners " + Rgb(gametest::ScreenPixel(wnd, 8, 8)) + " and " +
+                   Rgb(gametest::ScreenPixel(wnd, 632, 472));
+        });
+    if (!map) return ::testing::AssertionFailure() << testsupport::ReadAll("Report_Game.txt");
+    if (!WaitShown(
+            &game, [&] { return StageStartMenuShown(wnd); }, "the stage-start menu's pointer"))
+        return ::testing::AssertionFailure() << "no stage-start menu";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace gameprogram

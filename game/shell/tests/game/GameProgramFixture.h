@@ -289,4 +289,16 @@ protected:
     std::string title_;
 };
 
+// --- the road, each step read back -------------------------------------------
+
+// From the still title's first row to "続きから": the title's menu stands
+// at (192, 320), one 32-pixel row a command, its pointer left of the
+// words. The row the pointer is on is read from the screen (the pointer's
+// place beside each row against the title as it stood with the pointer on
+// the first), so that a press taken twice on a slow machine is walked back
+// instead of opening the next command.
+bool TitlePointerOnContinue(Game &game, HWND wnd);
+// ContinueIntoStage with the title's step taken by TitlePointerOnContinue.
+::testing::AssertionResult ContinueIntoStageReadBack(Game &game, HWND wnd);
+
 }  // namespace gameprogram
