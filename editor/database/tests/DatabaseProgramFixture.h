@@ -94,19 +94,40 @@ inline void Keys(const char *text)
         key[0].ki.wVk = key[1].ki.wVk = static_cast<WORD>(toupper(static_cast<unsigned char>(*p)));
         key[1].ki.dwFlags = KEYEVENTF_KEYUP;
         SendInput(2, key, sizeof(INPUT));
-        Sleep(30);
     }
 }
 
-// Clicks into an edit of the other process (it takes the focus) and
-// selects its text, so that typed keys replace it.
-inline void FocusEdit(HWND edit)
+// Whether the window has the keyboard focus of its (other process's) thread.
+inline bool HasFocus(HWND window)
 {
-    PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
-    Sleep(200);
-    PostMessageA(edit, EM_SETSEL, 0, -1);
-    Sleep(100);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus == window;
+}
+
+// Clicks into an edit of the other process until it has the focus, then
+// selects its text, so that typed keys replace it; whether it took the
+// focus.
+inline bool FocusEdit(HWND edit)
+{
+    const bool focused = testsupport::WaitForState([&] { return HasFocus(edit); },
+                                                   [&] {
+                                                       PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+                                                       PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+                                                   },
+                                                   testsupport::kStateDeadlineMs, 200);
+    // Sent, not posted: the text is selected when this returns.
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    return focused;
+}
+
+// Makes the window the foreground one, so that typed keys reach it. Best
+// effort with a short bound: a window of another process does not always
+// become the foreground one under wine, and the keys still reach it then.
+inline void TryForeground(HWND window)
+{
+    testsupport::WaitForState([&] { return GetForegroundWindow() == window; },
+                              [&] { SetForegroundWindow(window); }, 5000, 100);
 }
 
 // Types text into an edit of the other process until it shows it (the
@@ -122,21 +143,26 @@ inline bool TypeInto(HWND edit, const char *text)
     };
     for (int attempt = 0; attempt < 4; ++attempt) {
         // The keys go to the foreground window (a dialog that just closed
-        // may have left none).
-        for (int i = 0; i < 20 && GetForegroundWindow() != top; ++i) {
-            SetForegroundWindow(top);
-            Sleep(100);
-        }
-        FocusEdit(edit);
-        // One key at a time: each change makes the page recompute.
-        for (const char *p = text; *p; ++p) {
+        // may have left none) and its focused edit.
+        TryForeground(top);
+        if (!FocusEdit(edit)) continue;
+        // One key at a time, each shown before the next: each change makes
+        // the page recompute. Typed again when a key does not show in a
+        // while (a key can miss an edit that just took the focus).
+        std::string typed;
+        bool missed = false;
+        for (const char *p = text; *p && !missed; ++p) {
             const char key[2] = {*p, 0};
+            typed += *p;
             Keys(key);
-            Sleep(40);
+            missed = !testsupport::WaitForState(
+                [&] {
+                    SendMessageA(edit, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+                    return typed == shown;
+                },
+                nullptr, 2000u << attempt, 20);
         }
-        // Typed again only when the edit does not show the text in a while
-        // (the first keys after a tab change can miss it).
-        if (testsupport::WaitForState(shows, nullptr, 2000u << attempt, 50)) return true;
+        if (!missed && shows()) return true;
     }
     testsupport::ReportMissedState(std::string("the edit showing \"") + text + "\"", std::string("\"") + shown + "\"");
     return false;
@@ -179,10 +205,7 @@ inline void BringToFront(HWND window)
 {
     // Best effort: a window of another process does not always become the
     // foreground one under wine, and the keys still reach it then.
-    for (int i = 0; i < 50 && GetForegroundWindow() != window; ++i) {
-        SetForegroundWindow(window);
-        Sleep(100);
-    }
+    TryForeground(window);
 }
 
 }  // namespace dbprogram
