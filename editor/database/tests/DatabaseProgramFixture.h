@@ -208,4 +208,30 @@ inline void BringToFront(HWND window)
     TryForeground(window);
 }
 
+// Paints the window of the other process and its children now (the paint
+// is sent, so it is done when this returns), for a screenshot of what it
+// shows.
+inline void PaintNow(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// Chooses a row of a combo of the other process's dialog as a person does:
+// the selection, then the change sent to the dialog (handled when this
+// returns).
+inline void ChooseRow(HWND dlg, int id, int row)
+{
+    HWND combo = GetDlgItem(dlg, id);
+    SendMessageA(combo, CB_SETCURSEL, row, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+// The text of a window of the other process.
+inline std::string TextOf(HWND window)
+{
+    char text[256] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
 }  // namespace dbprogram
