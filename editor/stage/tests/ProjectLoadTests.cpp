@@ -153,10 +153,10 @@ TEST_F(ProjectLoadTest, OptionalSheetIsNotKeptFromTheProjectBefore)
     projfix::WriteProject();
     ASSERT_TRUE(CopyFileA("image\\Character1.bmp", "image\\Character2.bmp", FALSE));
     ASSERT_EQ(LoadProject(), 1);
-    EXPECT_NE(nullptr, g_aEditorPicture[kPicCharacter2].m_lpBits);
+    EXPECT_NE(nullptr, g_aEditorPicture[kPicCharacter1 + 1].m_lpBits);
     ASSERT_TRUE(DeleteFileA("image\\Character2.bmp"));
     ASSERT_EQ(LoadProject(), 1);
-    EXPECT_EQ(nullptr, g_aEditorPicture[kPicCharacter2].m_lpBits);
+    EXPECT_EQ(nullptr, g_aEditorPicture[kPicCharacter1 + 1].m_lpBits);
     EXPECT_NE(nullptr, g_aEditorPicture[kPicCharacter1].m_lpBits);
     EXPECT_TRUE(boxes.calls.empty());
 }
