@@ -148,7 +148,7 @@ inline void Pump(DWORD ms)
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
-        Sleep(10);
+        Sleep(10);  // between passes of the loop: Pump(ms) runs the dialogs for a while
     }
 }
 
