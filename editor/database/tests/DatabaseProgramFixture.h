@@ -107,7 +107,9 @@ inline bool HasFocus(HWND window)
 
 // Clicks into an edit of the other process until it has the focus, then
 // selects its text, so that typed keys replace it; whether it took the
-// focus.
+// focus and shows the whole text selected. The selection is posted after
+// the clicks: a sent one would come before clicks still queued, which put
+// the caret back at the start.
 inline bool FocusEdit(HWND edit)
 {
     const bool focused = testsupport::WaitForState([&] { return HasFocus(edit); },
@@ -116,9 +118,12 @@ inline bool FocusEdit(HWND edit)
                                                        PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
                                                    },
                                                    testsupport::kStateDeadlineMs, 200);
-    // Sent, not posted: the text is selected when this returns.
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    return focused;
+    PostMessageA(edit, EM_SETSEL, 0, -1);
+    const bool selected = testsupport::WaitForState([&] {
+        const LRESULT sel = SendMessageA(edit, EM_GETSEL, 0, 0);
+        return LOWORD(sel) == 0 && (HIWORD(sel) > 0 || SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0) == 0);
+    });
+    return focused && selected;
 }
 
 // Makes the window the foreground one, so that typed keys reach it. Best
