@@ -228,6 +228,8 @@ TEST_F(KindDialogTest, StatusEnablingAndRenaming)
             SetText(input, IDC_INPUT_EDIT, "door");
             Click(input, IDC_INPUT_OK);
             ASSERT_TRUE(WaitGone(input));
+            // The dialog follows once the input's run has returned.
+            testsupport::WaitForState([&] { return Text(dlg, IDC_STATUS_RIGHT_VAR) == "002 door"; });
             EXPECT_EQ(Text(dlg, IDC_STATUS_RIGHT_VAR), "002 door");
             Click(dlg, IDC_EACT_OK);
         });

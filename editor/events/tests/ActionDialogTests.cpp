@@ -474,6 +474,8 @@ TEST_F(ActionDialogTest, RenamingCommonVariables)
             SetText(input, IDC_INPUT_EDIT, "coins");
             Click(input, IDC_INPUT_OK);
             ASSERT_TRUE(WaitGone(input));
+            // The dialog follows once the input's run has returned.
+            testsupport::WaitForState([&] { return Text(dlg, IDC_MSG_GVAL) == "002 coins"; });
             EXPECT_EQ(Text(dlg, IDC_MSG_GVAL), "002 coins");
             Click(dlg, IDC_EACT_CANCEL);
         });
@@ -494,6 +496,8 @@ TEST_F(ActionDialogTest, RenamingCommonVariables)
             SetText(input, IDC_INPUT_EDIT, "所持金所持金所持金所持金");
             Click(input, IDC_INPUT_OK);
             ASSERT_TRUE(WaitGone(input));
+            // The dialog follows once the input's run has returned.
+            testsupport::WaitForState([&] { return Text(dlg, IDC_GVAL_VAR) == "001 所持金所持金所持金所持金"; });
             EXPECT_EQ(Text(dlg, IDC_GVAL_VAR), "001 所持金所持金所持金所持金");
             Click(dlg, IDC_EACT_OK);
         });
