@@ -91,7 +91,9 @@ bool MenuShown()
 // A right click over row 0 of a list of a dialog run by another thread:
 // the cursor there, the right button down and up, each seen by the dialog
 // at its next message (posted, since a menu may hold the dialog's thread).
-bool RightClickOpensMenu(HWND dlg, int listId)
+// A menu that is expected is waited for up to the state deadline; one that
+// must not come has no state to wait for, and is given a second.
+bool RightClickOpensMenu(HWND dlg, int listId, bool expected)
 {
     HWND list = GetDlgItem(dlg, listId);
     RECT row = {};
@@ -104,12 +106,7 @@ bool RightClickOpensMenu(HWND dlg, int listId)
     Sleep(150);  // the right button held down for a while, as a person's click
     g_rightButton = 0;
     PostMessageA(dlg, WM_MOUSEMOVE, 0, 0);
-    // A menu that must not come has no state to wait for: a second is given.
-    bool shown = false;
-    for (int i = 0; i < 20 && !shown; ++i) {
-        Sleep(50);
-        shown = MenuShown();
-    }
+    const bool shown = testsupport::WaitForState(&MenuShown, nullptr, expected ? testsupport::kStateDeadlineMs : 1000, 50);
     testsupport::WaitForState([] { return !MenuShown(); },
                               [&] {
                                   PostMessageA(dlg, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -377,9 +374,9 @@ TEST_F(SkillDialogsTest, OwnSlotMenuOpensOnlyWhileTheCheckIsOn)
     MouseState::ButtonFn previous = MouseState::SetButtonFn(&FakeButtons);
     bool whileOff = true, whileOn = false, menuGone = false;
     std::thread worker = OnDialog("スロット", IDC_ORGSLOT_USE, [&](HWND dlg) {
-        whileOff = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST);
+        whileOff = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST, false);
         SetCheck(dlg, IDC_ORGSLOT_USE, true);
-        whileOn = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST);
+        whileOn = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST, true);
         menuGone = !MenuShown();
         PostMessageA(dlg, WM_CLOSE, 0, 0);
     });
