@@ -207,6 +207,8 @@ void SetSampleClasses()
 void SetSampleSkills()
 {
     cSkillList &list = g_vecSkillList[0];
+    // The list's name heads its tab in the game's skill windows.
+    list.m_strName = "スキル";
     cSkill &attack = list.m_vSkill[kSampleAttackSkill];
     attack.m_strName = "攻撃";
     attack.m_strHelp = "手にした武器で斬りかかる";

@@ -109,6 +109,9 @@ std::thread OnDialog(const char *title, int childId, Act act, bool *seen = nullp
             [&] { return (dlg = FindDialog(title, childId)) != nullptr || (stop && stop->load()); }, nullptr,
             testsupport::kStateDeadlineMs, 25);
         if (!dlg) return;
+        // Answered once the dialog's own loop runs (its set-up done).
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(dlg, WM_NULL, 0, 0, SMTO_NORMAL, testsupport::kStateDeadlineMs, &answer);
         act(dlg);
         if (seen) *seen = true;
     });

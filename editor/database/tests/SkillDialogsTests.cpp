@@ -90,7 +90,7 @@ bool MenuShown()
 
 // A right click over row 0 of a list of a dialog run by another thread:
 // the cursor there, the right button down and up, each seen by the dialog
-// at its next message (posted, since a menu may hold the dialog's thread).
+// at its next message.
 // A menu that is expected is waited for up to the state deadline; one that
 // must not come has no state to wait for, and is given a second.
 bool RightClickOpensMenu(HWND dlg, int listId, bool expected)
@@ -101,14 +101,20 @@ bool RightClickOpensMenu(HWND dlg, int listId, bool expected)
     POINT at = {row.left + 5, (row.top + row.bottom) / 2};
     ClientToScreen(list, &at);
     SetCursorPos(at.x, at.y);
+    // The press is sent: it returns once the dialog has seen the button
+    // down. The release is posted, since the menu it opens holds the
+    // dialog's thread.
     g_rightButton = 1;
-    PostMessageA(dlg, WM_MOUSEMOVE, 0, 0);
-    Sleep(150);  // the right button held down for a while, as a person's click
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(dlg, WM_MOUSEMOVE, 0, 0, SMTO_NORMAL, testsupport::kStateDeadlineMs, &answer);
     g_rightButton = 0;
     PostMessageA(dlg, WM_MOUSEMOVE, 0, 0);
     const bool shown = testsupport::WaitForState(&MenuShown, nullptr, expected ? testsupport::kStateDeadlineMs : 1000, 50);
+    // Esc and a cancel only while a menu shows: an Esc without one would
+    // close the dialog.
     testsupport::WaitForState([] { return !MenuShown(); },
                               [&] {
+                                  if (!MenuShown()) return;
                                   PostMessageA(dlg, WM_KEYDOWN, VK_ESCAPE, 0);
                                   PostMessageA(dlg, WM_CANCELMODE, 0, 0);
                               },

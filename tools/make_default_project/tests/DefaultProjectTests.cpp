@@ -536,6 +536,8 @@ TEST_F(DefaultProjectTest, SampleRecordsAreNamedAndFightsTakeSeveralHits)
         ASSERT_TRUE(InRange(g_vecSkillList, list));
         ASSERT_TRUE(InRange(g_vecSkillList[list].m_vSkill, skill)) << skill;
         EXPECT_FALSE(g_vecSkillList[list].m_vSkill[skill].m_strName.empty()) << skill;
+        // The list's name heads its tab in the game's skill windows.
+        EXPECT_FALSE(g_vecSkillList[list].m_strName.empty()) << list;
     };
     int shopGoods = 0;
     for (const cEventAct &a : start.m_vecPage.At(0).m_vecAct) {
