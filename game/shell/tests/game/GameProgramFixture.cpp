@@ -541,9 +541,12 @@ void EnterTheStageRightOfTheStart(HWND wnd)
     PressTaken(nullptr, wnd, 'Z', "the fade-out towards the stage", kWorldMarker);  // "ステージに挑む"
 }
 
-::testing::AssertionResult ContinueIntoStage(Game &game, HWND wnd)
+namespace {
+
+// From the preparation scene through the world map into the stage right of
+// its start, up to the stage-start menu over the map.
+::testing::AssertionResult ReadyIntoStage(Game &game, HWND wnd)
 {
-    if (::testing::AssertionResult ready = ContinueToReady(game, wnd); !ready) return ready;
     if (::testing::AssertionResult world = ReadyToWorldMap(game, wnd); !world) return world;
     EnterTheStageRightOfTheStart(wnd);
     const bool map = WaitShown(
@@ -559,6 +562,14 @@ void EnterTheStageRightOfTheStart(HWND wnd)
             &game, [&] { return StageStartMenuShown(wnd); }, "the stage-start menu's pointer"))
         return ::testing::AssertionFailure() << "no stage-start menu";
     return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult ContinueIntoStage(Game &game, HWND wnd)
+{
+    if (::testing::AssertionResult ready = ContinueToReady(game, wnd); !ready) return ready;
+    return ReadyIntoStage(game, wnd);
 }
 
 bool MenuPointer::At(int x, int y) const
@@ -888,20 +899,7 @@ bool TitlePointerOnContinue(Game &game, HWND wnd)
         return ::testing::AssertionFailure() << "no load list";
     if (!PressUntilPixel(game, wnd, 'Z', 12, 56, kListPointer, 600, 100, kReadyChip))  // the newest slot
         return ::testing::AssertionFailure() << "no preparation scene";
-    if (::testing::AssertionResult world = ReadyToWorldMap(game, wnd); !world) return world;
-    EnterTheStageRightOfTheStart(wnd);
-    const bool map = WaitShown(
-        &game, [&] { return gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0; },
-        "the stage's map over the whole window",
-        [&] {
-            return "corners " + Rgb(gametest::ScreenPixel(wnd, 8, 8)) + " and " +
-                   Rgb(gametest::ScreenPixel(wnd, 632, 472));
-        });
-    if (!map) return ::testing::AssertionFailure() << testsupport::ReadAll("Report_Game.txt");
-    if (!WaitShown(
-            &game, [&] { return StageStartMenuShown(wnd); }, "the stage-start menu's pointer"))
-        return ::testing::AssertionFailure() << "no stage-start menu";
-    return ::testing::AssertionSuccess();
+    return ReadyIntoStage(game, wnd);
 }
 
 }  // namespace gameprogram

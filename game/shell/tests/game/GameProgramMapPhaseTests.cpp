@@ -14,6 +14,7 @@
 #include "data/VectorSerial.h"
 #include "game/battle/Party.h"
 #include "game/menus/SaveSlots.h"
+#include "game/shell/MenuServices.h"
 #include "game/shell/tests/game/GameProgramFixture.h"
 
 namespace {
@@ -477,10 +478,12 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     // The skill window below the status window (the leader has no help
     // text): its header at y 216, ten rows (the leader's slots) from y 232,
     // the help line at y 192, and below it at y 396 the page box ("1/2", 64
-    // pixels wide) and the tabs from x 84: the first list's (no name, 16
-    // pixels), then "秘伝" from x 104.
+    // pixels wide) and the tabs from x 84: the first list's (a cell a
+    // character of its name and one more), 4 pixels apart, then "秘伝".
     const Area rows = {32, 232, 200, 48}, page = {16, 396, 64, 16}, tabs = {84, 396, 200, 16};
-    const Area secondTab = {108, 398, 36, 12};
+    ASSERT_GE(g_vecSkillList.size(), 2u);
+    const int firstTab = (GetStringWidth(g_vecSkillList[0].m_strName.c_str()) + 1) * 16;
+    const Area secondTab = {84 + firstTab + 4 + 4, 398, 36, 12};
     ASSERT_TRUE(PressUntil(&game, wnd, 'X', [&] { return menu.Shows(16, 232); }, "the leader's skill lists"));
     ASSERT_TRUE(WaitStill(&game, wnd, "the skill lists standing"));
     const Shot firstList(wnd);
