@@ -128,23 +128,32 @@ constexpr int kCursorCol = 9, kCursorRow = 7;
 bool ViewStepped(const Shot &before, const Shot &after, int dx, int dy)
 {
     if (before.px.empty() || after.px.empty()) return false;
-    // Matches for the step itself against matches for none and for two: the
-    // blinking range marks differ in every one, the rest only in the wrong
-    // ones.
-    int same[3] = {}, all = 0;
-    for (int y = 264; y < 480; y += 6)
-        for (int x = 2; x < 640; x += 6) {
+    // Only where the step makes a difference: the ground outside the map
+    // is one chip tiled, the same after any whole step. There the step
+    // itself must match far better than no step, and better than two (the
+    // blinking range marks match neither).
+    int one = 0, none = 0, moved = 0, two = 0, twoTold = 0;
+    for (int y = 208; y < 480; y += 4)
+        for (int x = 2; x < 640; x += 4) {
             if (x / 32 == kCursorCol && y / 32 == kCursorRow) continue;
-            bool inside = true;
-            for (int k = 0; k < 3; ++k) {
-                const int bx = x + 32 * dx * k, by = y + 32 * dy * k;
-                inside = inside && bx >= 0 && by >= 0 && bx < 640 && by < 480;
+            const int x1 = x + 32 * dx, y1 = y + 32 * dy, x2 = x + 64 * dx, y2 = y + 64 * dy;
+            if (x1 < 0 || y1 < 208 || x1 >= 640 || y1 >= 480) continue;
+            const uint32_t now = after.At(x, y), p0 = before.At(x, y), p1 = before.At(x1, y1);
+            if (p0 != p1) {
+                ++moved;
+                one += now == p1 ? 1 : 0;
+                none += now == p0 ? 1 : 0;
             }
-            if (!inside) continue;
-            ++all;
-            for (int k = 0; k < 3; ++k) same[k] += after.At(x, y) == before.At(x + 32 * dx * k, y + 32 * dy * k) ? 1 : 0;
+            if (x2 >= 0 && y2 >= 208 && x2 < 640 && y2 < 480) {
+                const uint32_t p2 = before.At(x2, y2);
+                if (p1 != p2) {
+                    ++twoTold;
+                    two += now == p2 ? 1 : 0;
+                    two -= now == p1 ? 1 : 0;
+                }
+            }
         }
-    return all > 0 && same[1] * 100 >= all * 60 && same[1] > same[0] + all / 10 && same[1] > same[2] + all / 10;
+    return moved >= 50 && one * 100 >= moved * 60 && one > none + moved / 5 && (twoTold < 50 || two < 0);
 }
 
 // --- what the screen shows ---------------------------------------------------------
@@ -387,7 +396,7 @@ public:
     {
         const Shot s = Grab(wnd_);
         for (int y = 120; y < 470; ++y)
-            if (s.At(16 + 4, y + 8) == kListPointer && s.At(16 + 4, y + 7) == kListPointer) return y;
+            if (s.At(16 + 4, y + 8) == kListPointer) return y;
         return -1;
     }
 
@@ -534,8 +543,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
 
     // What the planner sees: the enemies on the map, the allies still
     // standing. The view shows the whole map with the cursor on (9, 7); a
-    // unit there covers the rows above with its status window, which the
-    // view from (9, 1) shows instead.
+    // unit there covers the rows above with its status window (and the
+    // help line under it), which the view from (9, 0) shows instead.
     int turn = 1;
     auto scan = [&](std::vector<Cell> *enemies) {
         enemies->clear();
@@ -543,20 +552,20 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         Shot s = Grab(wnd);
         if (turn == 1 && enemies->empty()) SaveScreen("Sample_3_MapWithUnits");
         const bool covered = player.StatusShown(s);
-        for (int row = covered ? 6 : 0; row < 15; ++row)
+        for (int row = covered ? 7 : 0; row < 15; ++row)
             for (int col = 0; col < 20; ++col)
                 if (CountInCell(s, col, row, EnemyRed) >= kFigurePixels) enemies->push_back(Cell{col, row});
         for (Ally &a : allies)
-            if (a.alive && a.at.y >= (covered ? 6 : 0))
+            if (a.alive && a.at.y >= (covered ? 7 : 0))
                 a.alive = CountInCell(s, a.at.x, a.at.y, AllyBlue) >= kFigurePixels;
         if (covered) {
-            if (!player.CursorTo(Cell{kCursorCol, 1})) return false;
+            if (!player.CursorTo(Cell{kCursorCol, 0})) return false;
             s = Grab(wnd);
-            for (int row = 0; row < 6; ++row)
+            for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 20; ++col)
-                    if (CountInCell(s, col, row + 6, EnemyRed) >= kFigurePixels) enemies->push_back(Cell{col, row});
+                    if (CountInCell(s, col, row + 7, EnemyRed) >= kFigurePixels) enemies->push_back(Cell{col, row});
             for (Ally &a : allies)
-                if (a.alive && a.at.y < 6) a.alive = CountInCell(s, a.at.x, a.at.y + 6, AllyBlue) >= kFigurePixels;
+                if (a.alive && a.at.y < 7) a.alive = CountInCell(s, a.at.x, a.at.y + 7, AllyBlue) >= kFigurePixels;
         }
         std::string seen = "turn " + std::to_string(turn) + ": enemies";
         for (const Cell &e : *enemies) seen += " (" + std::to_string(e.x) + "," + std::to_string(e.y) + ")";
@@ -620,6 +629,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
                     plan.fights ? (" fights (" + std::to_string(plan.foe.x) + "," + std::to_string(plan.foe.y) + ")").c_str()
                                 : " waits");
         if (!player.CursorTo(ally.at)) return false;
+        if (!WaitShown(&game, [&] { return player.StatusShown(); }, "the ally's status window under the cursor"))
+            return false;
         if (!player.PressFor('Z', [&] { return !player.StatusShown(); }, "the ally chosen (its move range)"))
             return false;
         if (!player.CursorTo(plan.to)) return false;
