@@ -130,8 +130,8 @@ bool ViewStepped(const Shot &before, const Shot &after, int dx, int dy)
     if (before.px.empty() || after.px.empty()) return false;
     // Only where the step makes a difference: the ground outside the map
     // is one chip tiled, the same after any whole step. There the step
-    // itself must match far better than no step, and better than two (the
-    // blinking range marks match neither).
+    // itself must match far better than no step, and better than two; the
+    // blinking range and start-cell marks match neither.
     int one = 0, none = 0, moved = 0, two = 0, twoTold = 0;
     for (int y = 208; y < 480; y += 4)
         for (int x = 2; x < 640; x += 4) {
@@ -153,8 +153,42 @@ bool ViewStepped(const Shot &before, const Shot &after, int dx, int dy)
                 }
             }
         }
-    return moved >= 50 && one * 100 >= moved * 60 && one > none + moved / 5 && (twoTold < 50 || two < 0);
+    return one >= 40 && one >= 3 * none && one * 100 >= moved * 30 && (twoTold < 50 || two < 0);
 }
+
+// The ground outside the map: one chip tiled from the screen's corner,
+// read from a cell known to be outside (the lower part of a cell, below
+// the status window's help line).
+struct OffMap {
+    std::vector<uint32_t> ref;
+    static std::vector<uint32_t> Of(const Shot &s, int col, int row)
+    {
+        std::vector<uint32_t> v;
+        for (int y : {12, 20, 28})
+            for (int x : {4, 12, 20, 28}) v.push_back(s.At(col * 32 + x, row * 32 + y));
+        return v;
+    }
+    bool Outside(const Shot &s, int col, int row) const { return !ref.empty() && Of(s, col, row) == ref; }
+    // The cursor's map column read from where the map's left or right edge
+    // stands in the cursor's row; -1 when neither edge shows.
+    int Column(const Shot &s, int mapW) const
+    {
+        for (int j = kCursorCol - 1; j >= 0; --j)
+            if (Outside(s, j, kCursorRow)) return kCursorCol - 1 - j;
+        for (int j = kCursorCol + 1; j < 20; ++j)
+            if (Outside(s, j, kCursorRow)) return mapW - 1 - (j - kCursorCol - 1);
+        return -1;
+    }
+    // The cursor's map row from the map's bottom edge (or its top edge,
+    // below the rows the status window may cover); -1 when unknown.
+    int Row(const Shot &s, int mapH) const
+    {
+        for (int i = kCursorRow + 1; i < 15; ++i)
+            if (Outside(s, kCursorCol, i)) return mapH - 1 - (i - kCursorRow - 1);
+        if (Outside(s, kCursorCol, kCursorRow - 1)) return 0;
+        return -1;
+    }
+};
 
 // --- what the screen shows ---------------------------------------------------------
 
@@ -355,6 +389,21 @@ public:
     Player(Game &game, HWND wnd) : game_(game), wnd_(wnd), menu_(wnd, kListPointer) {}
 
     Cell cursor{0, 0};
+    OffMap outside;
+    int mapW = 20, mapH = 15;
+    // Whether the screen shows the cursor on `at` by the map's edges (when
+    // an edge shows; true otherwise).
+    bool EdgesAgree(const Shot &s, Cell at) const
+    {
+        const int col = outside.Column(s, mapW), row = outside.Row(s, mapH);
+        return (col < 0 || col == at.x) && (row < 0 || row == at.y);
+    }
+    bool EdgesShow(const Shot &s, Cell at) const
+    {
+        const int col = outside.Column(s, mapW), row = outside.Row(s, mapH);
+        const bool colKnown = col >= 0, rowKnown = row >= 0;
+        return (colKnown || rowKnown) && (!colKnown || col == at.x) && (!rowKnown || row == at.y);
+    }
 
     // One press of the arrow key that moves the map cursor by (dx, dy): pressed
     // again until the view has followed by exactly one cell.
@@ -365,7 +414,14 @@ public:
         for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
             const Shot before = Grab(wnd_);
             PressKey(wnd_, vk);
-            if (testsupport::WaitForState([&] { return ViewStepped(before, Grab(wnd_), dx, dy); },
+            const Cell next{cursor.x + dx, cursor.y + dy};
+            if (testsupport::WaitForState(
+                    [&] {
+                        const Shot now = Grab(wnd_);
+                        // The edges, where they show, have the last word.
+                        if (EdgesShow(now, next)) return true;
+                        return EdgesAgree(now, next) && !EdgesShow(now, cursor) && ViewStepped(before, now, dx, dy);
+                    },
                                           [&] { game_.AnswerErrorBoxes(); },
                                           std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs))) {
                 cursor.x += dx;
@@ -408,8 +464,23 @@ public:
         const Shot s = Grab(wnd_);
         statusA = s.At(600, 40);
         statusB = s.At(600, 150);
+        leaderName = NameLines(s);
+        panel = s.At(440, 420);
     }
+    // The roster panel (256 x 256 at (208, 192)) by a point of its empty
+    // lower part.
+    uint32_t panel = 0;
+    bool RosterShown() const { return gametest::ScreenPixel(wnd_, 440, 420) == panel; }
     bool StatusShown(const Shot &s) const { return s.At(600, 40) == statusA && s.At(600, 150) == statusB; }
+    // The name and class lines of the status window.
+    static std::vector<uint32_t> NameLines(const Shot &s)
+    {
+        std::vector<uint32_t> v;
+        for (int y = 56; y < 92; y += 2)
+            for (int x = 16; x < 120; x += 2) v.push_back(s.At(x, y));
+        return v;
+    }
+    std::vector<uint32_t> leaderName;
     bool StatusShown() const { return StatusShown(Grab(wnd_)); }
 
     // Presses the key until the condition holds: after each press the
@@ -508,8 +579,21 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         << testsupport::ReadAll("Report_Game.txt");
     Player player(game, wnd);
     ASSERT_TRUE(player.WaitPointer(32, 192)) << "no stage-start menu";
-    player.cursor = Cell{kSampleCampX, kSampleCampY};
+    // The opening left the view on the enemy camp: the top right cell is
+    // outside the map.
     SaveScreen("Sample_dbg_StageMenu");
+    player.cursor = Cell{kSampleCampX, kSampleCampY};
+    player.mapW = terrain.w;
+    player.mapH = terrain.h;
+    {
+        const Shot s = Grab(wnd);
+        player.outside.ref = OffMap::Of(s, 19, 0);
+        // The map's right edge after screen column 13, its top edge above
+        // screen row 4 (the party panel covers the cursor's row).
+        ASSERT_TRUE(player.outside.Outside(s, 14, 2) && !player.outside.Outside(s, 13, 4) &&
+                    player.outside.Outside(s, 12, 3) && !player.outside.Outside(s, 12, 4))
+            << "the view is not on the enemy camp";
+    }
 
     // "配置": the leader (roster slot 0) on the start group's cell below its
     // centre, the archer (slot 1) right of the centre.
@@ -518,20 +602,31 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         {"リオナ", Cell{4, 11}, classes.At(kSampleClassArcher).m_nMove},
         {"セシル", Cell{kSampleGuestX, kSampleGuestY}, classes.At(kSampleClassHealer).m_nMove},
     };
-    ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the placement (\"配置\")"));
+    {
+        // The roster with the status window of its first ally over the map.
+        const uint32_t a = gametest::ScreenPixel(wnd, 600, 40), b = gametest::ScreenPixel(wnd, 600, 150);
+        ASSERT_TRUE(player.PressFor(
+            'Z', [&] { return gametest::ScreenPixel(wnd, 600, 40) != a && gametest::ScreenPixel(wnd, 600, 150) != b; },
+            "the placement (\"配置\")"));
+    }
     ASSERT_TRUE(player.Still("the roster"));
     player.LearnStatus();
     SaveScreen("Sample_dbg_Roster");
+    // Each press until the state it leads to shows: the roster's cursor on
+    // the slot (the status window names its ally), the map's cursor (the
+    // roster panel gone), the ally on the cell (its status window), the
+    // roster again.
     for (int slot : {1, 0}) {
-        if (slot == 1) ASSERT_TRUE(PressTaken(&game, wnd, VK_RIGHT, "roster slot 1"));
-        else ASSERT_TRUE(PressTaken(&game, wnd, VK_LEFT, "roster slot 0"));
-        ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the roster slot taken"));
+        auto onLeader = [&] { return Player::NameLines(Grab(wnd)) == player.leaderName; };
+        if (slot == 1) ASSERT_TRUE(player.PressFor(VK_RIGHT, [&] { return !onLeader(); }, "roster slot 1"));
+        else ASSERT_TRUE(player.PressFor(VK_LEFT, onLeader, "roster slot 0"));
+        ASSERT_TRUE(player.PressFor('Z', [&] { return !player.RosterShown(); }, "the roster slot taken"));
         ASSERT_TRUE(player.CursorTo(allies[size_t(slot)].at));
-        ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the ally placed"));
+        ASSERT_TRUE(player.PressFor('Z', [&] { return player.StatusShown(); }, "the ally placed"));
         SaveScreen(slot == 1 ? "Sample_dbg_Placed1" : "Sample_dbg_Placed0");
-        ASSERT_TRUE(PressTaken(&game, wnd, 'X', "back to the roster"));
+        ASSERT_TRUE(player.PressFor('X', [&] { return player.RosterShown(); }, "back to the roster"));
     }
-    ASSERT_TRUE(PressTaken(&game, wnd, 'X', "the stage-start menu again"));
+    ASSERT_TRUE(player.PressFor('X', [&] { return !player.StatusShown(); }, "the stage-start menu again"));
     ASSERT_TRUE(player.WaitPointer(32, 192)) << "not back in the stage-start menu";
     ASSERT_TRUE(player.PointerTo(VK_DOWN, 32, 192 + 16 * 5)) << "no \"攻略開始\"";
     PressKey(wnd, 'Z');
