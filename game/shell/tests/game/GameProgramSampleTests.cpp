@@ -232,12 +232,13 @@ struct Terrain {
     int Index(Cell c) const { return c.y * w + c.x; }
 };
 
-// The sample stage's chips and the terrain table of the project copy.
+// The sample stage's chips as the project generator lays them out, and the
+// terrain table of the project copy.
 bool LoadTerrain(Terrain *t)
 {
     g_nDataVersion = 261;
     cStage stage;
-    if (!stage.Load(kSampleStagePath)) return false;
+    BuildSampleStage(stage);
     VECTOR_CLASS<cLand> lands;
     if (!LoadVectorFile(lands, g_strPathLand)) return false;
     t->w = stage.m_nWidth;
@@ -249,7 +250,9 @@ bool LoadTerrain(Terrain *t)
             t->cost.push_back(std::max(1, land.m_nMoveCost));
             t->impassable.push_back(land.m_bImpassable ? 1 : 0);
         }
-    return t->w > 0 && t->h > 0;
+    int walls = 0;
+    for (char c : t->impassable) walls += c;
+    return t->w > 0 && t->h > 0 && walls > 0;
 }
 
 constexpr int kFar = 1 << 20;
