@@ -297,6 +297,8 @@ struct Ally {
     Cell at;
     int move;
     bool alive = true;
+    // The name and class lines of its status window, once seen.
+    std::vector<uint32_t> nameLines;
 };
 
 // One ally's plan for its turn: where it goes and the enemy it fights
@@ -584,7 +586,6 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     ASSERT_TRUE(player.WaitPointer(32, 192)) << "no stage-start menu";
     // The opening left the view on the enemy camp: the top right cell is
     // outside the map.
-    SaveScreen("Sample_dbg_StageMenu");
     player.cursor = Cell{kSampleCampX, kSampleCampY};
     player.mapW = terrain.w;
     player.mapH = terrain.h;
@@ -614,7 +615,6 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     }
     ASSERT_TRUE(player.Still("the roster"));
     player.LearnStatus();
-    SaveScreen("Sample_dbg_Roster");
     // Each press until the state it leads to shows: the roster's cursor on
     // the slot (the status window names its ally), the map's cursor (the
     // roster panel gone), the ally on the cell (its status window), the
@@ -626,7 +626,6 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         ASSERT_TRUE(player.PressFor('Z', [&] { return !player.RosterShown(); }, "the roster slot taken"));
         ASSERT_TRUE(player.CursorTo(allies[size_t(slot)].at));
         ASSERT_TRUE(player.PressFor('Z', [&] { return player.StatusShown(); }, "the ally placed"));
-        SaveScreen(slot == 1 ? "Sample_dbg_Placed1" : "Sample_dbg_Placed0");
         ASSERT_TRUE(player.PressFor('X', [&] { return player.RosterShown(); }, "back to the roster"));
     }
     ASSERT_TRUE(player.PressFor('X', [&] { return !player.StatusShown(); }, "the stage-start menu again"));
@@ -729,6 +728,7 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         if (!player.CursorTo(ally.at)) return false;
         if (!WaitShown(&game, [&] { return player.StatusShown(); }, "the ally's status window under the cursor"))
             return false;
+        ally.nameLines = Player::NameLines(Grab(wnd));
         if (!player.PressFor('Z', [&] { return !player.StatusShown(); }, "the ally chosen (its move range)"))
             return false;
         if (!player.CursorTo(plan.to)) return false;
@@ -796,7 +796,9 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
             ASSERT_EQ(now, Now::Ours) << "turn " << turn;
             if (!last) {
                 Shot s = Grab(wnd);
-                if (CountInCell(s, kCursorCol, kCursorRow, AllyBlue) < kFigurePixels) {
+                // The status window under the cursor names the ally while it
+                // stands (an ally that has acted is drawn dimmed).
+                if (!(player.StatusShown(s) && Player::NameLines(s) == a.nameLines)) {
                     // The ally fell: the view stayed on its foe.
                     a.alive = false;
                     player.cursor = plan.foe;
