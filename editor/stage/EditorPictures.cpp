@@ -96,6 +96,9 @@ int LoadEditorPictures(const char *worldBackPicture)
             g_aEditorPicture[i].LoadPicture(entry);
             continue;
         }
+        // A picture the project may leave out keeps nothing of the project
+        // opened before: without its file it stays empty.
+        if (entry.bOptional) g_aEditorPicture[i].Release();
         if (!g_aEditorPicture[i].LoadPicture(entry)) {
             ErrorBoxF("%s が読み込めません！", entry.szFileName);
             return 0;

@@ -28,17 +28,6 @@ inline void Pump()
     }
 }
 
-// Pumps for a while (messages that arrive from the X server take time).
-inline void PumpFor(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    do {
-        Pump();
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-    Pump();
-}
-
 // Counts what the dialog routes to a wrapper.
 struct CtrlCalls {
     int nChange = 0;

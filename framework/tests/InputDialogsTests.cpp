@@ -15,6 +15,7 @@
 
 #include "framework/InputDialogs.h"
 #include "framework/resources/framework_ids.h"
+#include "tests/common/StateWait.h"
 
 namespace {
 
@@ -30,25 +31,23 @@ struct Answer {
 
 void Respond(const char *title, Answer *answer)
 {
-    for (int i = 0; i < 200; ++i) {
-        HWND dlg = FindWindowA(nullptr, title);
-        if (dlg && IsWindowVisible(dlg)) {
-            answer->bFound = true;
-            HWND edit = GetDlgItem(dlg, IDC_INPUT_EDIT);
-            if (answer->bSetText)
-                SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer->text.c_str()));
-            char buffer[256] = {};
-            SendMessageA(edit, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
-            answer->shown = buffer;
-            if (answer->command)
-                PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(answer->command, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, answer->command)));
-            else
-                PostMessageA(dlg, WM_CLOSE, 0, 0);
-            return;
-        }
-        Sleep(25);
-    }
+    HWND dlg = nullptr;
+    if (!testsupport::WaitForState([&] {
+            dlg = FindWindowA(nullptr, title);
+            return dlg && IsWindowVisible(dlg);
+        }))
+        return;
+    answer->bFound = true;
+    HWND edit = GetDlgItem(dlg, IDC_INPUT_EDIT);
+    if (answer->bSetText) SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer->text.c_str()));
+    char buffer[256] = {};
+    SendMessageA(edit, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
+    answer->shown = buffer;
+    if (answer->command)
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(answer->command, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dlg, answer->command)));
+    else
+        PostMessageA(dlg, WM_CLOSE, 0, 0);
 }
 
 class InputDialogs : public ::testing::Test {

@@ -12,8 +12,11 @@
 //    one WM_HOOKKEY (arrow) or one WM_KEYDOWN copy (letter)
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/KeyHook.h"
 #include "framework/tests/DialogTestSupport.h"
+#include "tests/common/StateWait.h"
 
 using namespace fwtest;
 
@@ -114,14 +117,16 @@ TEST(KeyHook, KeysTypedIntoAControlReachTheDialog)
     SetActiveWindow(dlg.m_hWnd);
     HWND edit = GetDlgItem(dlg.m_hWnd, IDC_FW_NUMBER);
     SetFocus(edit);
-    PumpFor(200);
+    testsupport::WaitForState([&] { return GetActiveWindow() == dlg.m_hWnd && GetFocus() == edit; }, &Pump);
     ASSERT_EQ(dlg.m_hWnd, GetActiveWindow());
     dlg.keyDowns.clear();
     dlg.hookKeys.clear();
 
     Type(VK_DOWN);
     Type('A');
-    for (int i = 0; i < 100 && CountOf(dlg.keyDowns, 'A') == 0; ++i) PumpFor(20);
+    // The letter comes after the arrow: once it is there, both are.
+    if (!testsupport::WaitForState([&] { return CountOf(dlg.keyDowns, 'A') > 0; }, &Pump))
+        testsupport::ReportMissedState("the letter at the dialog", std::to_string(dlg.keyDowns.size()) + " keys");
 
     EXPECT_EQ(1u, dlg.hookKeys.size());
     EXPECT_EQ(1u, CountOf(dlg.hookKeys, VK_DOWN));

@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "data/Random.h"
+#include "game/shell/Input.h"
+#include "game/shell/KeyReads.h"
 
 namespace {
 
@@ -37,6 +39,32 @@ void SeedFromEnvironment()
     SetRandomFn(&SeededDraw);
 }
 
+// Test builds only: every key read counted in the shared block of
+// KeyReads.h, for tests that press keys from outside.
+KeyReads *s_keyReads = nullptr;
+KeyStateFn s_readKey = nullptr;
+
+SHORT CountedKeyState(int vk)
+{
+    const SHORT state = s_readKey(vk);
+    const int k = vk & 0xFF;
+    InterlockedIncrement(&s_keyReads->reads[k]);
+    if (state & 0x8000) InterlockedIncrement(&s_keyReads->down[k]);
+    return state;
+}
+
+void PublishKeyReads()
+{
+    char name[32];
+    KeyReadsName(GetCurrentProcessId(), name);
+    // Kept open for the process's life: the test opens it by name.
+    const HANDLE mapping =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(KeyReads), name);
+    if (!mapping) return;
+    s_keyReads = static_cast<KeyReads *>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(KeyReads)));
+    if (s_keyReads) s_readKey = SetKeyStateFn(&CountedKeyState);
+}
+
 }  // namespace
 #endif
 
@@ -44,6 +72,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
 #ifdef QM_TEST_SEAMS
     SeedFromEnvironment();
+    PublishKeyReads();
 #endif
     return GameMain(instance, showCommand);
 }

@@ -17,6 +17,7 @@
 #include "data/tests/TestSupport.h"
 #include "editor/stage/tests/EditorProcess.h"
 #include "tests/common/ScreenShot.h"
+#include "tests/common/StateWait.h"
 #include "tests/common/TempDir.h"
 
 namespace {
@@ -171,21 +172,15 @@ TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
     PostMessageA(stage, WM_COMMAND, kTestPlayCommand, 0);
 
     HWND game = nullptr;
-    for (int i = 0; i < 600 && !game; ++i) {
-        Sleep(100);
-        game = FindWindowA("QuillmoorStudio2", nullptr);
-        if (!game) editor.AnswerErrorBox();
-    }
+    testsupport::WaitForState([&] { return (game = FindWindowA("QuillmoorStudio2", nullptr)) != nullptr; },
+                              [&] { editor.AnswerErrorBox(); });
     ASSERT_TRUE(game) << "no game window; editor error: "
                       << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
     GameProcess gameProcess(game);
     // The game draws its title screen: the window's client area no longer
     // shows one flat colour.
-    bool drawn = false;
-    for (int i = 0; i < 150 && !drawn; ++i) {
-        Sleep(200);
-        drawn = ShowsOwnPicture(game, editorScreen);
-    }
+    const bool drawn = testsupport::WaitForState([&] { return ShowsOwnPicture(game, editorScreen); }, nullptr,
+                                                 testsupport::kStateDeadlineMs, 200);
     EXPECT_TRUE(drawn) << "the game window shows nothing of its own";
     SaveScreenPng("fresh_install_test_play");
     EXPECT_TRUE(testsupport::Exists("Report_Game.txt")) << "the game did not run in the folder";

@@ -35,10 +35,10 @@ using namespace dbprogram;
 HWND ShowPage(HWND sheet, int listId)
 {
     for (int index = 0; index < 30; ++index) {
-        PostMessageA(sheet, PSM_SETCURSEL, index, 0);
-        Sleep(400);
-        HWND list = FindControl(sheet, listId);
-        if (list && IsWindowVisible(list)) return GetParent(list);
+        // Sent: the page is the current one when it returns.
+        SendMessageA(sheet, PSM_SETCURSEL, index, 0);
+        HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page && GetDlgItem(page, listId)) return page;
     }
     return nullptr;
 }
@@ -64,13 +64,9 @@ bool InsertFrame(Editor &editor, HWND page, const char *column, const char *time
     PostMessageA(insert, BM_CLICK, 0, 0);
     HWND dlg = editor.WaitWindow("#32770", "アニメ");
     if (!dlg) return false;
-    Sleep(300);
     BringToFront(dlg);
-    FocusEdit(GetDlgItem(dlg, IDC_ANIM_FRAME));
-    Keys(column);
-    FocusEdit(GetDlgItem(dlg, IDC_ANIM_TIME));
-    Keys(time);
-    Sleep(200);
+    if (!TypeInto(GetDlgItem(dlg, IDC_ANIM_FRAME), column) || !TypeInto(GetDlgItem(dlg, IDC_ANIM_TIME), time))
+        return false;
     PostMessageA(GetDlgItem(dlg, IDC_ANIM_OK), BM_CLICK, 0, 0);
     testsupport::WaitForState([&] { return !IsWindow(dlg); });
     return !IsWindow(dlg);
@@ -83,14 +79,12 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
     BringToFront(sheet);
 
     HWND chara = ShowPage(sheet, IDC_DBANIM_CHARA_LIST);
     ASSERT_TRUE(chara) << "no character-animation page";
     ASSERT_TRUE(InsertFrame(editor, chara, "3", "4")) << "the frame dialog did not come or go";
     BringToFront(sheet);
-    Sleep(300);
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
 
     VECTOR_CLASS<cCharaAnimPat> anims;
@@ -118,9 +112,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     HWND chips = ShowPage(sheet, IDC_DBWCHIP_LIST);
     ASSERT_TRUE(chips) << "no world-chip page";
     BringToFront(sheet);
-    FocusEdit(GetDlgItem(chips, IDC_DBWCHIP_NAME));
-    Keys("grass");
-    Sleep(300);
+    EXPECT_TRUE(TypeInto(GetDlgItem(chips, IDC_DBWCHIP_NAME), "grass"));
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
     cWorldMap map;
     bool chip = false;

@@ -169,8 +169,10 @@ protected:
     static bool WithFrameDialog(HWND page, int id, Act act)
     {
         bool seen = false;
-        std::thread t = OnDialog("アニメ", IDC_ANIM_FRAME, act, &seen);
+        std::atomic<bool> clicked{false};
+        std::thread t = OnDialog("アニメ", IDC_ANIM_FRAME, act, &seen, &clicked);
         ClickItem(page, id);
+        clicked = true;
         t.join();
         Pump(20);
         return seen;
@@ -247,9 +249,10 @@ TEST_F(AnimPagesTest, FramesThroughTheFrameDialog)
     static COLORREF still = 0;
     EXPECT_TRUE(WithFrameDialog(Chara(), IDC_DBANIM_INSERT, [](HWND dlg) {
         SetDlgItemTextA(dlg, IDC_ANIM_FRAME, "3");
-        Sleep(100);
+        // The still cell follows the typed column.
         if (auto *frameDlg = dynamic_cast<DLG_DB_CHARAANIM_ANIM *>(g_lpDbAnimFrameDlg))
-            still = BackPixel(frameDlg->m_vecPicture[0], 10, 10);
+            testsupport::WaitForState(
+                [&] { return (still = BackPixel(frameDlg->m_vecPicture[0], 10, 10)) == CellColour(3, 2, 1); });
         SetDlgItemTextA(dlg, IDC_ANIM_TIME, "12");
         SetDlgItemTextA(dlg, IDC_ANIM_MOVE_X, "-4");
         SendDlgItemMessageA(dlg, IDC_ANIM_EFFECT_START, BM_SETCHECK, BST_CHECKED, 0);

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <prsht.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "data/Class.h"
@@ -31,24 +32,28 @@ using namespace dbprogram;
 
 bool LoadClasses(VECTOR_CLASS<cClass> &classes) { return LoadVectorFile(classes, g_strPathClass) == 1; }
 
-// Off for now: with the sample classes the typed name did not reach Class.dat in a clean-clone run.
-TEST(ClassPageProgram, DISABLED_TypedClassIsAppliedAndCancelKeepsTheFile)
+TEST(ClassPageProgram, TypedClassIsAppliedAndCancelKeepsTheFile)
 {
     TempDir dir;
     Editor editor;
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
-    HWND name = FindControl(sheet, IDC_DBCLASS_NAME);
-    HWND move = FindControl(sheet, IDC_DBCLASS_MOVE);
+    // The class page opens first, on the project's first class.
+    HWND name = CurrentPageControl(sheet, TabIndex(kDbTabClass), IDC_DBCLASS_NAME);
+    HWND move = CurrentPageControl(sheet, TabIndex(kDbTabClass), IDC_DBCLASS_MOVE);
     ASSERT_TRUE(name && move) << "the class page is not the current page";
+    VECTOR_CLASS<cClass> shipped;
+    ASSERT_TRUE(LoadClasses(shipped));
+    ASSERT_GT(shipped.Count(), 1);
+    EXPECT_EQ(shipped[1].m_strName, TextOf(name));
+    // A movement the shipped class does not have.
+    const char *typedMove = shipped[1].m_nMove == 6 ? "7" : "6";
 
     // Typed until the edits show it (the first keys after the sheet opens
     // can miss the edit).
     ASSERT_TRUE(TypeInto(name, "knight"));
-    ASSERT_TRUE(TypeInto(move, "6"));
-    Sleep(300);
+    ASSERT_TRUE(TypeInto(move, typedMove));
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
 
     VECTOR_CLASS<cClass> classes;
@@ -56,15 +61,16 @@ TEST(ClassPageProgram, DISABLED_TypedClassIsAppliedAndCancelKeepsTheFile)
     testsupport::WaitForState(
         [&] { return applied = LoadClasses(classes) && classes.Count() > 1 && classes[1].m_strName == "knight"; });
     ASSERT_TRUE(applied) << "Class.dat does not hold the typed name";
-    EXPECT_EQ(6, classes[1].m_nMove);
-    Sleep(300);
+    EXPECT_EQ(atoi(typedMove), classes[1].m_nMove);
+    // The other classes stay as shipped.
+    ASSERT_EQ(shipped.Count(), classes.Count());
+    for (int c = 2; c < classes.Count(); ++c) EXPECT_EQ(shipped[c].m_strName, classes[c].m_strName) << c;
+    PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_class_program").empty());
 
     // Another edit, then Cancel: the file stays byte for byte.
     const std::string before = testsupport::ReadAll(g_strPathClass);
-    FocusEdit(move);
-    Keys("2");
-    Sleep(300);
+    ASSERT_TRUE(TypeInto(move, "2"));
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
     testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));

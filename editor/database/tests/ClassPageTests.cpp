@@ -234,8 +234,10 @@ TEST_F(ClassPageTest, ResistanceThroughTheNumberInput)
     // The extra row: nothing opens.
     bool seen = false;
     SelectListRow(Page(), IDC_DBCLASS_RESIST_LIST, 2);
-    answer = AnswerInput("属性耐性", "7", true, &seen);
+    std::atomic<bool> clicked{false};
+    answer = AnswerInput("属性耐性", "7", true, &seen, &clicked);
     ClickItem(Page(), IDC_DBCLASS_RESIST_EDIT);
+    clicked = true;
     answer.join();
     EXPECT_FALSE(seen);
     EXPECT_EQ(100, PageObj().m_vecWork[1].m_vElementResist[1]);

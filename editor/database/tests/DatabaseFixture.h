@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -35,6 +36,7 @@
 #include "editor/stage/tests/DialogWait.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
+#include "tests/common/StateWait.h"
 #include "tests/common/TempDir.h"
 
 namespace dbtest {
@@ -56,7 +58,7 @@ inline void Pump(DWORD ms)
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
-        Sleep(5);
+        Sleep(5);  // between passes of the loop: Pump(ms) runs the editor for a while
     } while (GetTickCount() - start < ms);
 }
 
@@ -93,21 +95,22 @@ inline HWND FindDialog(const char *title, int childId)
 }
 
 // Works a modal dialog from a second thread: waits for the dialog titled
-// title that holds control childId, then act(dialog) (which ends it, for
-// example with a posted OK). *seen (when given) tells whether it came.
+// title that holds control childId (up to the state deadline, or until
+// *stop is set: the call that would have opened it has returned), then
+// act(dialog) (which ends it, for example with a posted OK). *seen (when
+// given) tells whether it came.
 template <class Act>
-std::thread OnDialog(const char *title, int childId, Act act, bool *seen = nullptr)
+std::thread OnDialog(const char *title, int childId, Act act, bool *seen = nullptr,
+                     const std::atomic<bool> *stop = nullptr)
 {
-    return std::thread([title, childId, act, seen]() {
-        for (int i = 0; i < 400; ++i) {
-            if (HWND dlg = FindDialog(title, childId)) {
-                Sleep(50);
-                act(dlg);
-                if (seen) *seen = true;
-                return;
-            }
-            Sleep(25);
-        }
+    return std::thread([title, childId, act, seen, stop]() {
+        HWND dlg = nullptr;
+        testsupport::WaitForState(
+            [&] { return (dlg = FindDialog(title, childId)) != nullptr || (stop && stop->load()); }, nullptr,
+            testsupport::kStateDeadlineMs, 25);
+        if (!dlg) return;
+        act(dlg);
+        if (seen) *seen = true;
     });
 }
 
@@ -118,24 +121,23 @@ inline void SendClick(HWND dlg, int id)
 }
 
 // Answers the input dialog titled title from a second thread: the text,
-// then OK (or Cancel). *seen (when given) tells whether it came. A dialog
-// of the same caption without the input edit is not it.
-inline std::thread AnswerInput(const char *title, std::string text, bool ok = true, bool *seen = nullptr)
+// then OK (or Cancel). It waits up to the state deadline, or until *stop is
+// set (the call that would have opened it has returned). *seen (when given)
+// tells whether it came. A dialog of the same caption without the input
+// edit is not it.
+inline std::thread AnswerInput(const char *title, std::string text, bool ok = true, bool *seen = nullptr,
+                               const std::atomic<bool> *stop = nullptr)
 {
-    return std::thread([title, text, ok, seen]() {
-        for (int i = 0; i < 400; ++i) {
-            HWND dlg = FindDialog(title, IDC_INPUT_EDIT);
-            if (dlg) {
-                SendMessageA(GetDlgItem(dlg, IDC_INPUT_EDIT), WM_SETTEXT, 0,
-                             reinterpret_cast<LPARAM>(text.c_str()));
-                const int button = ok ? IDC_INPUT_OK : IDC_INPUT_CANCEL;
-                PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, button)));
-                if (seen) *seen = true;
-                return;
-            }
-            Sleep(25);
-        }
+    return std::thread([title, text, ok, seen, stop]() {
+        HWND dlg = nullptr;
+        testsupport::WaitForState(
+            [&] { return (dlg = FindDialog(title, IDC_INPUT_EDIT)) != nullptr || (stop && stop->load()); }, nullptr,
+            testsupport::kStateDeadlineMs, 25);
+        if (!dlg) return;
+        SendMessageA(GetDlgItem(dlg, IDC_INPUT_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        const int button = ok ? IDC_INPUT_OK : IDC_INPUT_CANCEL;
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, button)));
+        if (seen) *seen = true;
     });
 }
 

@@ -94,19 +94,45 @@ inline void Keys(const char *text)
         key[0].ki.wVk = key[1].ki.wVk = static_cast<WORD>(toupper(static_cast<unsigned char>(*p)));
         key[1].ki.dwFlags = KEYEVENTF_KEYUP;
         SendInput(2, key, sizeof(INPUT));
-        Sleep(30);
     }
 }
 
-// Clicks into an edit of the other process (it takes the focus) and
-// selects its text, so that typed keys replace it.
-inline void FocusEdit(HWND edit)
+// Whether the window has the keyboard focus of its (other process's) thread.
+inline bool HasFocus(HWND window)
 {
-    PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
-    Sleep(200);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus == window;
+}
+
+// Clicks into an edit of the other process until it has the focus, then
+// selects its text, so that typed keys replace it; whether it took the
+// focus and shows the whole text selected. The selection is posted after
+// the clicks: a sent one would come before clicks still queued, which put
+// the caret back at the start.
+inline bool FocusEdit(HWND edit)
+{
+    const bool focused = testsupport::WaitForState([&] { return HasFocus(edit); },
+                                                   [&] {
+                                                       PostMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+                                                       PostMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+                                                   },
+                                                   testsupport::kStateDeadlineMs, 200);
     PostMessageA(edit, EM_SETSEL, 0, -1);
-    Sleep(100);
+    const bool selected = testsupport::WaitForState([&] {
+        const LRESULT sel = SendMessageA(edit, EM_GETSEL, 0, 0);
+        return LOWORD(sel) == 0 && (HIWORD(sel) > 0 || SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0) == 0);
+    });
+    return focused && selected;
+}
+
+// Makes the window the foreground one, so that typed keys reach it. Best
+// effort with a short bound: a window of another process does not always
+// become the foreground one under wine, and the keys still reach it then.
+inline void TryForeground(HWND window)
+{
+    testsupport::WaitForState([&] { return GetForegroundWindow() == window; },
+                              [&] { SetForegroundWindow(window); }, 5000, 100);
 }
 
 // Types text into an edit of the other process until it shows it (the
@@ -122,21 +148,26 @@ inline bool TypeInto(HWND edit, const char *text)
     };
     for (int attempt = 0; attempt < 4; ++attempt) {
         // The keys go to the foreground window (a dialog that just closed
-        // may have left none).
-        for (int i = 0; i < 20 && GetForegroundWindow() != top; ++i) {
-            SetForegroundWindow(top);
-            Sleep(100);
-        }
-        FocusEdit(edit);
-        // One key at a time: each change makes the page recompute.
-        for (const char *p = text; *p; ++p) {
+        // may have left none) and its focused edit.
+        TryForeground(top);
+        if (!FocusEdit(edit)) continue;
+        // One key at a time, each shown before the next: each change makes
+        // the page recompute. Typed again when a key does not show in a
+        // while (a key can miss an edit that just took the focus).
+        std::string typed;
+        bool missed = false;
+        for (const char *p = text; *p && !missed; ++p) {
             const char key[2] = {*p, 0};
+            typed += *p;
             Keys(key);
-            Sleep(40);
+            missed = !testsupport::WaitForState(
+                [&] {
+                    SendMessageA(edit, WM_GETTEXT, sizeof shown, reinterpret_cast<LPARAM>(shown));
+                    return typed == shown;
+                },
+                nullptr, 2000u << attempt, 20);
         }
-        // Typed again only when the edit does not show the text in a while
-        // (the first keys after a tab change can miss it).
-        if (testsupport::WaitForState(shows, nullptr, 2000u << attempt, 50)) return true;
+        if (!missed && shows()) return true;
     }
     testsupport::ReportMissedState(std::string("the edit showing \"") + text + "\"", std::string("\"") + shown + "\"");
     return false;
@@ -179,10 +210,33 @@ inline void BringToFront(HWND window)
 {
     // Best effort: a window of another process does not always become the
     // foreground one under wine, and the keys still reach it then.
-    for (int i = 0; i < 50 && GetForegroundWindow() != window; ++i) {
-        SetForegroundWindow(window);
-        Sleep(100);
-    }
+    TryForeground(window);
+}
+
+// Paints the window of the other process and its children now (the paint
+// is sent, so it is done when this returns), for a screenshot of what it
+// shows.
+inline void PaintNow(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// Chooses a row of a combo of the other process's dialog as a person does:
+// the selection, then the change sent to the dialog (handled when this
+// returns).
+inline void ChooseRow(HWND dlg, int id, int row)
+{
+    HWND combo = GetDlgItem(dlg, id);
+    SendMessageA(combo, CB_SETCURSEL, row, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+// The text of a window of the other process.
+inline std::string TextOf(HWND window)
+{
+    char text[256] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
 }
 
 }  // namespace dbprogram

@@ -41,14 +41,6 @@ void Click(HWND dlg, int id)
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)));
 }
 
-void Choose(HWND dlg, int id, int row)
-{
-    HWND combo = GetDlgItem(dlg, id);
-    SendMessageA(combo, CB_SETCURSEL, row, 0);
-    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-    Sleep(200);
-}
-
 // OK on a dialog of the other program and the wait until it is gone.
 bool Confirm(HWND dlg)
 {
@@ -63,17 +55,14 @@ bool InsertSkillEntry(Editor &editor, HWND page)
     Click(page, IDC_DBENEMY_AI_INSERT);
     HWND ai = editor.WaitWindow("#32770", "戦闘AI");
     if (!ai) return false;
-    Sleep(300);
-    Choose(ai, IDC_BATTLEAI_ACTION, 1);
+    ChooseRow(ai, IDC_BATTLEAI_ACTION, 1);
     Click(ai, IDC_BATTLEAI_COND_INSERT);
     HWND cond = editor.WaitWindow("#32770", "戦闘AI 条件");
     if (!cond) return false;
-    Sleep(300);
     SendMessageA(GetDlgItem(cond, IDC_BATTLEAI_COND_COMPARE), CB_SETCURSEL, 3, 0);
-    SetWindowTextA(GetDlgItem(cond, IDC_BATTLEAI_COND_VALUE), "40");
-    Sleep(200);
+    // Sent: the dialog has the text when it returns.
+    SendMessageA(GetDlgItem(cond, IDC_BATTLEAI_COND_VALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("40"));
     if (!Confirm(cond)) return false;
-    Sleep(200);
     return Confirm(ai);
 }
 
@@ -84,24 +73,18 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabEnemy), 0);
-    Sleep(800);
     HWND name = CurrentPageControl(sheet, TabIndex(kDbTabEnemy), IDC_DBENEMY_NAME);
     HWND level = CurrentPageControl(sheet, TabIndex(kDbTabEnemy), IDC_DBENEMY_LEVEL);
     ASSERT_TRUE(name && level) << "the enemy page is not the current page";
     HWND page = GetParent(level);
-    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
-        SetForegroundWindow(sheet);
-        Sleep(100);
-    }
+    BringToFront(sheet);
     ASSERT_EQ(GetForegroundWindow(), sheet);
 
     EXPECT_TRUE(TypeInto(name, "slime"));
     EXPECT_TRUE(TypeInto(level, "7"));
-    Sleep(300);
     ASSERT_TRUE(InsertSkillEntry(editor, page)) << "the battle-AI dialogs did not run";
-    Sleep(300);
+    PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_enemy_program").empty());
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
 
@@ -128,11 +111,10 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
 
     // The terrain tab: a movement cost.
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabLand), 0);
-    Sleep(800);
     HWND cost = CurrentPageControl(sheet, TabIndex(kDbTabLand), IDC_DBLAND_COST);
     ASSERT_TRUE(cost) << "the terrain page is not the current page";
     EXPECT_TRUE(TypeInto(cost, "3"));
-    Sleep(300);
+    PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_land_program").empty());
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
     VECTOR_CLASS<cLand> lands;
@@ -149,7 +131,6 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     EXPECT_TRUE(TypeInto(name, "bat"));
     EXPECT_TRUE(TypeInto(level, "9"));
     ASSERT_TRUE(InsertSkillEntry(editor, page));
-    Sleep(300);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
     testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));

@@ -64,15 +64,13 @@ protected:
         PostMessageA(ai, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(ai, command)));
         HWND cond = nullptr;
-        for (int i = 0; i < 200 && !cond; ++i) {
-            cond = FindDialog("戦闘AI 条件", IDC_BATTLEAI_COND_COMPARE);
-            if (!cond) Sleep(25);
-        }
-        if (!cond) return false;
-        Sleep(50);
+        if (!testsupport::WaitForState([&] { return (cond = FindDialog("戦闘AI 条件", IDC_BATTLEAI_COND_COMPARE)) != nullptr; },
+                                       nullptr, testsupport::kStateDeadlineMs, 25))
+            return false;
         act(cond);
-        for (int i = 0; i < 200 && IsWindow(cond); ++i) Sleep(25);
-        Sleep(50);
+        // Destroyed once its modal run has returned: what is sent to the
+        // battle-AI dialog from now on comes after the command that ran it.
+        testsupport::WaitForState([&] { return !IsWindow(cond); }, nullptr, testsupport::kStateDeadlineMs, 25);
         return true;
     }
 
@@ -297,19 +295,18 @@ TEST_F(EnemyPageTest, InsertAtNinetyNineEntriesOpensNothing)
     g_vecEnemy[1].m_vBattleAI[5].m_nSkillList = 9;  // past the table: "？" and no end
     OpenEnemy();
     EXPECT_EQ("スキル ？-？ (優先1-10)", ListRow(Item(IDC_DBENEMY_AI_LIST), 5));
-    std::atomic<bool> dialog{false};
-    std::thread guard([&dialog]() {
-        for (int i = 0; i < 40; ++i) {
-            if (HWND dlg = FindDialog("戦闘AI", IDC_BATTLEAI_CONDS)) {
-                dialog = true;
-                SendClick(dlg, IDC_DBDLG_CANCEL);
-                return;
-            }
-            Sleep(25);
-        }
+    std::atomic<bool> dialog{false}, clicked{false};
+    std::thread guard([&dialog, &clicked]() {
+        HWND dlg = nullptr;
+        testsupport::WaitForState([&] { return (dlg = FindDialog("戦闘AI", IDC_BATTLEAI_CONDS)) != nullptr || clicked; },
+                                  nullptr, testsupport::kStateDeadlineMs, 25);
+        if (!dlg) return;
+        dialog = true;
+        SendClick(dlg, IDC_DBDLG_CANCEL);
     });
     SelectListRow(Page(), IDC_DBENEMY_AI_LIST, 0);
     ClickItem(Page(), IDC_DBENEMY_AI_INSERT);
+    clicked = true;
     guard.join();
     EXPECT_FALSE(dialog);
     EXPECT_EQ(99, AI().Count());

@@ -1,7 +1,8 @@
 // The editor program on a copy of the generated default project, the
 // database window opened by the main stage window's command. On the ally
 // tab a class is chosen, the level and an initial HP are typed on the
-// keyboard and the "ゲーム値" texts change; a learned skill is added through
+// keyboard and the "ゲーム値" texts show what the project's own class table
+// gives the ally (worked out here from the files); a learned skill is added through
 // "挿入" and the dialog's OK; Apply leaves "data\\database\\Friend.dat"
 // holding them. On the compatibility-type tab an influence added through
 // "挿入" and applied lands in CompatiType.dat. The same ally edits, then
@@ -12,11 +13,16 @@
 #include <windows.h>
 #include <prsht.h>
 
+#include <cstdio>
 #include <string>
 
+#include "data/CharaPreview.h"
+#include "data/Class.h"
 #include "data/CompatiType.h"
 #include "data/Friend.h"
 #include "data/ProjectPaths.h"
+#include "data/SkillList.h"
+#include "data/System.h"
 #include "data/VectorSerial.h"
 #include "data/tests/TestSupport.h"
 #include "editor/database/DatabaseWindow.h"
@@ -37,13 +43,6 @@ using namespace dbprogram;
 const int kFriendSheetIndex = TabIndex(kDbTabFriend);
 const int kTypeSheetIndex = TabIndex(kDbTabSkillType);
 
-std::string TextOf(HWND window)
-{
-    char text[256] = {};
-    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 void Click(HWND page, int id)
 {
     PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
@@ -54,7 +53,6 @@ bool ConfirmDialog(Editor &editor, const char *caption)
 {
     HWND dlg = editor.WaitWindow("#32770", caption);
     if (!dlg) return false;
-    Sleep(300);
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_DBDLG_OK, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_DBDLG_OK)));
     testsupport::WaitForState([&] { return !IsWindow(dlg); });
@@ -63,17 +61,60 @@ bool ConfirmDialog(Editor &editor, const char *caption)
 
 bool LoadAllies(VECTOR_CLASS<cFriend> &allies) { return LoadVectorFile(allies, g_strPathFriend) == 1; }
 
-// Off until it follows the sample project's data: it expects class 1 to grow nothing (every value 1).
-TEST(FriendPageProgram, DISABLED_AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
+bool LoadTypes(VECTOR_CLASS<cCompatiType> &types)
+{
+    cCompatiType::DeferCleanup asStored;
+    return LoadVectorFile(types, g_strPathCompatiType) == 1;
+}
+
+// The "ゲーム値" HP the page shows for the ally (with the project's class
+// table and system loaded here).
+std::string GameHp(const cFriend &ally)
+{
+    int values[kParamCount] = {};
+    PreviewValues(ally, ally.m_nLevel, kPreviewGame, values);
+    char text[16];
+    snprintf(text, sizeof text, "%3d", values[0]);
+    return text;
+}
+
+int LearnedCount(const cFriend &ally, int list, int skill, int level)
+{
+    int n = 0;
+    for (const cLearnSkill &l : ally.m_vLearn) n += l.m_nList == list && l.m_nSkill == skill && l.m_nLevel == level;
+    return n;
+}
+
+int InfluenceCount(const cCompatiType &type, int onType)
+{
+    int n = 0;
+    for (const auto &infl : type.m_vInfl) n += infl.m_nType == onType;
+    return n;
+}
+
+TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
 {
     TempDir dir;
     Editor editor;
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
+
+    // What the project holds: its first ally, the class table and system
+    // that its values are shown with.
+    ASSERT_TRUE(g_System.Load(g_strPathSystem));
+    ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_EQ(1, LoadVectorFile(g_vecClass, g_strPathClass));
+    VECTOR_CLASS<cFriend> shipped;
+    ASSERT_TRUE(LoadAllies(shipped));
+    ASSERT_GT(shipped.Count(), 1);
+    VECTOR_CLASS<cCompatiType> shippedTypes;
+    ASSERT_TRUE(LoadTypes(shippedTypes));
+    ASSERT_GT(shippedTypes.Count(), 1);
+    cFriend ally = shipped[1];
+    ally.m_nClass = 1;
+
     PostMessageA(sheet, PSM_SETCURSEL, kFriendSheetIndex, 0);
-    Sleep(800);
     HWND level = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBFRIEND_LEVEL);
     HWND hp = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBCLASS_INIT_HP);
     HWND classes = CurrentPageControl(sheet, kFriendSheetIndex, IDC_DBFRIEND_CLASS);
@@ -81,25 +122,25 @@ TEST(FriendPageProgram, DISABLED_AllyAndInfluenceAreAppliedAndCancelKeepsTheFile
     ASSERT_TRUE(level && hp && classes && gameHp) << "the ally page is not the current page";
     HWND page = GetParent(level);
 
-    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
-        SetForegroundWindow(sheet);
-        Sleep(100);
-    }
+    BringToFront(sheet);
     ASSERT_EQ(GetForegroundWindow(), sheet);
 
-    // Class 1 of the default project grows nothing: every value is 1.
-    SendMessageA(classes, CB_SETCURSEL, 0, 0);
-    PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DBFRIEND_CLASS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(classes));
-    Sleep(300);
-    EXPECT_EQ("  1", TextOf(gameHp));
+    // Class 1 chosen: the game values are those of the ally with it.
+    ChooseRow(page, IDC_DBFRIEND_CLASS, 0);
+    std::string wanted = GameHp(ally);
+    testsupport::WaitForState([&] { return TextOf(gameHp) == wanted; });
+    EXPECT_EQ(wanted, TextOf(gameHp));
     EXPECT_TRUE(TypeInto(level, "12"));
     EXPECT_TRUE(TypeInto(hp, "250"));
-    Sleep(300);
-    EXPECT_EQ("250", TextOf(gameHp));
+    ally.m_nLevel = 12;
+    ally.m_nParamInit[0] = 250;
+    wanted = GameHp(ally);
+    testsupport::WaitForState([&] { return TextOf(gameHp) == wanted; });
+    EXPECT_EQ(wanted, TextOf(gameHp));
 
     Click(page, IDC_DBFRIEND_LEARN_INSERT);
     ASSERT_TRUE(ConfirmDialog(editor, "習得スキル")) << "no learned-skill dialog";
-    Sleep(300);
+    PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_friend_program").empty());
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
 
@@ -110,35 +151,29 @@ TEST(FriendPageProgram, DISABLED_AllyAndInfluenceAreAppliedAndCancelKeepsTheFile
     ASSERT_TRUE(applied) << "Friend.dat does not hold the typed HP";
     EXPECT_EQ(1, allies[1].m_nClass);
     EXPECT_EQ(12, allies[1].m_nLevel);
-    // The shipped entry (the recovery skill, skill 2) and the inserted one.
-    ASSERT_EQ(2, allies[1].m_vLearn.Count());
-    const cLearnSkill *inserted = nullptr;
-    for (const cLearnSkill &l : allies[1].m_vLearn)
-        if (l.m_nSkill == 1) inserted = &l;
-    ASSERT_NE(nullptr, inserted);
-    EXPECT_EQ(0, inserted->m_nList);
-    EXPECT_EQ(1, inserted->m_nLevel);
+    // The shipped entries and the inserted one (the dialog's first skill of
+    // the first list, at level 1).
+    EXPECT_EQ(shipped[1].m_vLearn.Count() + 1, allies[1].m_vLearn.Count());
+    EXPECT_EQ(LearnedCount(shipped[1], 0, 1, 1) + 1, LearnedCount(allies[1], 0, 1, 1));
 
     // The compatibility-type tab: an influence through "挿入" and OK.
     PostMessageA(sheet, PSM_SETCURSEL, kTypeSheetIndex, 0);
-    Sleep(800);
     HWND insert = CurrentPageControl(sheet, kTypeSheetIndex, IDC_DBTYPE_INFL_INSERT);
     ASSERT_TRUE(insert) << "the compatibility-type page is not the current page";
     Click(GetParent(insert), IDC_DBTYPE_INFL_INSERT);
     ASSERT_TRUE(ConfirmDialog(editor, "相性")) << "no influence dialog";
-    Sleep(300);
+    PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_skilltype_program").empty());
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
     VECTOR_CLASS<cCompatiType> types;
+    const int shippedInfl = shippedTypes[1].m_vInfl.Count();
     bool influence = false;
-    for (int i = 0; i < 100 && !influence; ++i) {
-        Sleep(100);
-        cCompatiType::DeferCleanup asStored;
-        influence = LoadVectorFile(types, g_strPathCompatiType) == 1 && types.Count() > 1 &&
-                    types[1].m_vInfl.Count() == 1;
-    }
+    testsupport::WaitForState([&] {
+        return influence = LoadTypes(types) && types.Count() > 1 && types[1].m_vInfl.Count() == shippedInfl + 1;
+    });
     ASSERT_TRUE(influence) << "CompatiType.dat does not hold the influence";
-    EXPECT_EQ(1, types[1].m_vInfl[0].m_nType);
+    // The dialog's first type.
+    EXPECT_EQ(InfluenceCount(shippedTypes[1], 1) + 1, InfluenceCount(types[1], 1));
 
     // The same ally edits, then Cancel: Friend.dat stays byte for byte.
     const std::string before = testsupport::ReadAll(g_strPathFriend);
@@ -148,7 +183,6 @@ TEST(FriendPageProgram, DISABLED_AllyAndInfluenceAreAppliedAndCancelKeepsTheFile
     EXPECT_TRUE(TypeInto(hp, "99"));
     Click(page, IDC_DBFRIEND_LEARN_INSERT);
     ASSERT_TRUE(ConfirmDialog(editor, "習得スキル"));
-    Sleep(300);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
     testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));
@@ -156,6 +190,8 @@ TEST(FriendPageProgram, DISABLED_AllyAndInfluenceAreAppliedAndCancelKeepsTheFile
     EXPECT_EQ(0, editor.errorBoxes) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
 
     EXPECT_TRUE(CloseEditor(editor, stage));
+    g_vecClass.clear();
+    g_vecSkillList.clear();
 }
 
 }  // namespace

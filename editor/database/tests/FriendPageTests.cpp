@@ -163,19 +163,18 @@ TEST_F(FriendPageTest, LearnedSkillsInsertEditCancelAndKeys)
     EXPECT_EQ(1, Learned()[2].m_nLevel);
 
     // Ctrl+I: a default entry at the caret, no dialog.
-    std::atomic<bool> dialog{false};
-    std::thread guard([&dialog]() {
-        for (int i = 0; i < 40; ++i) {
-            if (HWND dlg = FindDialog("習得スキル", IDC_LEARNSKILL_SKILL)) {
-                dialog = true;
-                Cancel(dlg);
-                return;
-            }
-            Sleep(25);
-        }
+    std::atomic<bool> dialog{false}, sent{false};
+    std::thread guard([&dialog, &sent]() {
+        HWND dlg = nullptr;
+        testsupport::WaitForState([&] { return (dlg = FindDialog("習得スキル", IDC_LEARNSKILL_SKILL)) != nullptr || sent; },
+                                  nullptr, testsupport::kStateDeadlineMs, 25);
+        if (!dlg) return;
+        dialog = true;
+        Cancel(dlg);
     });
     SetFocus(learn);
     SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(ID_LIST2_KEY_INSERT, 1), 0);
+    sent = true;
     guard.join();
     EXPECT_FALSE(dialog);
     ASSERT_EQ(4, Learned().Count());

@@ -166,7 +166,8 @@ TEST_F(HelpPageTest, SymbolChoiceRedrawsThePreviewAndIsNotStored)
             SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_TEXT_SYMBOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
         }
         TypeText(dlg, "#P3.の説明");
-        Sleep(100);
+        // Painted when it returns (the paint is sent to the dialog's thread).
+        RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         shot = !SaveScreenPng("database_help_text_dialog").empty();
         SendClick(dlg, IDC_DBDLG_OK);
     }));

@@ -92,15 +92,12 @@ TEST_F(LandPageTest, ChooserSetsTheGraphicAndThePreviewFollowsTheTypedNumber)
     EXPECT_EQ(ChipColour(0), PreviewPixel());
     // The chooser: a click on the cell of chip 9.
     std::thread chooser([]() {
-        for (int i = 0; i < 200; ++i) {
-            if (HWND dlg = FindWindowA(nullptr, "一覧")) {
-                Sleep(100);
-                PostMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
-                PostMessageA(dlg, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
-                return;
-            }
-            Sleep(25);
-        }
+        HWND dlg = nullptr;
+        if (!testsupport::WaitForState([&] { return (dlg = FindWindowA(nullptr, "一覧")) && IsWindowVisible(dlg); },
+                                       nullptr, testsupport::kStateDeadlineMs, 25))
+            return;
+        PostMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
+        PostMessageA(dlg, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
     });
     ClickItem(Page(), IDC_DBLAND_CHOOSE);
     chooser.join();

@@ -48,18 +48,19 @@ std::string Text(HWND window)
 HWND ShowTab(HWND sheet, int tab, int controlId)
 {
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(tab), 0);
-    for (int i = 0; i < 100; ++i) {
-        Sleep(50);
-        HWND control = FindControl(sheet, controlId);
-        if (control && IsWindowVisible(control)) return control;
-    }
-    return nullptr;
+    HWND control = CurrentPageControl(sheet, TabIndex(tab), controlId);
+    testsupport::WaitForState([&] { return control && IsWindowVisible(control); });
+    return control && IsWindowVisible(control) ? control : nullptr;
 }
 
-void Click(HWND button)
+void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
+
+// Clicks a check box until it shows the state (the click is posted).
+bool SetBox(HWND box, bool on)
 {
-    PostMessageA(button, BM_CLICK, 0, 0);
-    Sleep(300);
+    const LRESULT wanted = on ? BST_CHECKED : BST_UNCHECKED;
+    if (SendMessageA(box, BM_GETCHECK, 0, 0) != wanted) Click(box);
+    return testsupport::WaitForState([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == wanted; });
 }
 
 // Edits the first help paragraph through the text dialog: the text, then OK.
@@ -69,8 +70,8 @@ bool EditParagraph(Editor &editor, HWND helpPage, const char *text, bool shot)
     HWND dlg = editor.WaitWindow("#32770", "本文", 10000);
     if (!dlg) return false;
     SendMessageA(GetDlgItem(dlg, IDC_TEXT_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-    Sleep(200);
     if (shot) {
+        PaintNow(dlg);
         EXPECT_FALSE(SaveScreenPng("database_help_program").empty());
     }
     Click(GetDlgItem(dlg, IDC_DBDLG_OK));
@@ -85,7 +86,9 @@ bool BrowseWave(HWND soundPage)
     std::thread answer = filedialogdriver::AnswerLater("効果音の選択", "決定.wav", &found);
     PostMessageA(GetDlgItem(soundPage, IDC_DBMEDIA_BROWSE), BM_CLICK, 0, 0);
     answer.join();
-    Sleep(300);
+    // The page shows the wave once the dialog's run has returned.
+    HWND path = GetDlgItem(soundPage, IDC_DBMEDIA_PATH);
+    testsupport::WaitForState([&] { return Text(path) == ".\\wave\\決定.wav"; });
     return found.load() == 1;
 }
 
@@ -100,18 +103,17 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     HWND stage = nullptr;
     HWND sheet = StartWithDatabaseWindow(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
 
     HWND soundList = ShowTab(sheet, kDbTabSound, IDC_DBSOUND_LIST);
     ASSERT_TRUE(soundList) << "no sound-effect page";
     HWND sound = GetParent(soundList);
     HWND box = GetDlgItem(sound, IDC_DBMEDIA_NAME_IS_FILE);
-    if (SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED) Click(box);
-    ASSERT_EQ(BST_CHECKED, SendMessageA(box, BM_GETCHECK, 0, 0));
+    ASSERT_TRUE(SetBox(box, true));
     ASSERT_TRUE(BrowseWave(sound)) << "the file dialog did not take the wave";
     EXPECT_EQ(".\\wave\\決定.wav", Text(GetDlgItem(sound, IDC_DBMEDIA_PATH)));
     EXPECT_EQ("決定", Text(GetDlgItem(sound, IDC_DBMEDIA_NAME)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sound, IDC_DBMEDIA_NAME)));
+    PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_sound_program").empty());
 
     // The music preview: nothing for an empty path, "読み込み失敗！" for a
@@ -121,8 +123,12 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     HWND bgm = GetParent(bgmList);
     const std::string bgmPath = Text(GetDlgItem(bgm, IDC_DBMEDIA_PATH));
     SendMessageA(GetDlgItem(bgm, IDC_DBMEDIA_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-    Click(GetDlgItem(bgm, IDC_DBMEDIA_PLAY));
-    Sleep(700);
+    // Sent: it returns at once unless a box's modal loop ran.
+    DWORD_PTR done = 0;
+    EXPECT_NE(0, SendMessageTimeoutA(bgm, WM_COMMAND, MAKEWPARAM(IDC_DBMEDIA_PLAY, BN_CLICKED),
+                                     reinterpret_cast<LPARAM>(GetDlgItem(bgm, IDC_DBMEDIA_PLAY)), SMTO_NORMAL,
+                                     testsupport::kStateDeadlineMs, &done))
+        << "the empty path's preview raised a box";
     EXPECT_FALSE(editor.AnswerErrorBox());
     SendMessageA(GetDlgItem(bgm, IDC_DBMEDIA_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bgm\\missing.ogg"));
     Click(GetDlgItem(bgm, IDC_DBMEDIA_PLAY));
@@ -159,9 +165,8 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     ASSERT_TRUE(EditParagraph(editor, help, "取り消される段落", false));
     soundList = ShowTab(sheet, kDbTabSound, IDC_DBSOUND_LIST);
     ASSERT_TRUE(soundList);
-    Click(box);  // unticked: the name may be typed
+    EXPECT_TRUE(SetBox(box, false));  // unticked: the name may be typed
     SendMessageA(GetDlgItem(sound, IDC_DBMEDIA_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("別名"));
-    Sleep(300);
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
     testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));

@@ -91,7 +91,9 @@ bool MenuShown()
 // A right click over row 0 of a list of a dialog run by another thread:
 // the cursor there, the right button down and up, each seen by the dialog
 // at its next message (posted, since a menu may hold the dialog's thread).
-bool RightClickOpensMenu(HWND dlg, int listId)
+// A menu that is expected is waited for up to the state deadline; one that
+// must not come has no state to wait for, and is given a second.
+bool RightClickOpensMenu(HWND dlg, int listId, bool expected)
 {
     HWND list = GetDlgItem(dlg, listId);
     RECT row = {};
@@ -101,19 +103,16 @@ bool RightClickOpensMenu(HWND dlg, int listId)
     SetCursorPos(at.x, at.y);
     g_rightButton = 1;
     PostMessageA(dlg, WM_MOUSEMOVE, 0, 0);
-    Sleep(150);
+    Sleep(150);  // the right button held down for a while, as a person's click
     g_rightButton = 0;
     PostMessageA(dlg, WM_MOUSEMOVE, 0, 0);
-    bool shown = false;
-    for (int i = 0; i < 20 && !shown; ++i) {
-        Sleep(50);
-        shown = MenuShown();
-    }
-    for (int i = 0; i < 40 && MenuShown(); ++i) {
-        PostMessageA(dlg, WM_KEYDOWN, VK_ESCAPE, 0);
-        PostMessageA(dlg, WM_CANCELMODE, 0, 0);
-        Sleep(50);
-    }
+    const bool shown = testsupport::WaitForState(&MenuShown, nullptr, expected ? testsupport::kStateDeadlineMs : 1000, 50);
+    testsupport::WaitForState([] { return !MenuShown(); },
+                              [&] {
+                                  PostMessageA(dlg, WM_KEYDOWN, VK_ESCAPE, 0);
+                                  PostMessageA(dlg, WM_CANCELMODE, 0, 0);
+                              },
+                              testsupport::kStateDeadlineMs, 50);
     return shown;
 }
 
@@ -175,15 +174,15 @@ TEST_F(SkillDialogsTest, CategoryDialogTakesNameSymbolAndALimitedRate)
         SetText(dlg, IDC_CATEG_RATE, "120");
         SendMessageA(combo, CB_SETCURSEL, 12, 0);
         SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_CATEG_SYMBOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-        Sleep(100);
-        red = PixelOf(dlg, IDC_CATEG_PREVIEW, 30, 30);  // the cell, stretched to 32 x 32
+        // The preview shows each symbol once it has painted it.
+        testsupport::WaitForState([&] { return (red = PixelOf(dlg, IDC_CATEG_PREVIEW, 30, 30)) == kRed; });
         SendMessageA(combo, CB_SETCURSEL, 11, 0);
         SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_CATEG_SYMBOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-        Sleep(100);
-        grey = PixelOf(dlg, IDC_CATEG_PREVIEW, 30, 30);
+        testsupport::WaitForState(
+            [&] { return (grey = PixelOf(dlg, IDC_CATEG_PREVIEW, 30, 30)) == RGB(0x40, 0x40, 0x40); });
         SendMessageA(combo, CB_SETCURSEL, 12, 0);
         SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_CATEG_SYMBOL, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-        Sleep(100);
+        testsupport::WaitForState([&] { return PixelOf(dlg, IDC_CATEG_PREVIEW, 30, 30) == kRed; });
         SaveScreenPng("database_category_dialog");
         SendClick(dlg, IDC_DBDLG_OK);
     });
@@ -254,7 +253,8 @@ TEST_F(SkillDialogsTest, CancelAndTheCloseBoxWriteNothing)
         std::thread input = AnswerInput("センス", "7");
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_SENSE_EDIT, BN_CLICKED), 0);
         input.join();
-        Sleep(200);
+        // The row follows once the input's run has returned.
+        testsupport::WaitForState([&] { return ListRow(GetDlgItem(dlg, IDC_SENSE_LIST), 0).find(" 7") != std::string::npos; });
     };
     const auto editOwnSlots = [](HWND dlg) {
         SetCheck(dlg, IDC_ORGSLOT_USE, true);
@@ -265,14 +265,18 @@ TEST_F(SkillDialogsTest, CancelAndTheCloseBoxWriteNothing)
     const auto slotOfOwnSlots = [&](std::function<void(HWND)> end) {
         return [end, editSlot](HWND dlg) {
             SelectRowOf(dlg, IDC_ORGSLOT_LIST, 0);
-            std::thread inner = OnDialog("スロット", IDC_SLOT_ANY, [end, editSlot](HWND slot) {
+            HWND slotWnd = nullptr;
+            std::thread inner = OnDialog("スロット", IDC_SLOT_ANY, [end, editSlot, &slotWnd](HWND slot) {
+                slotWnd = slot;
                 SetCheck(slot, IDC_SLOT_ANY, false);
                 editSlot(slot);
                 end(slot);
             });
             PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_ORGSLOT_EDIT, BN_CLICKED), 0);
             inner.join();
-            Sleep(200);
+            // Sent after the slot dialog's run has returned: its OK comes
+            // after the command that ran it.
+            testsupport::WaitForState([&] { return !IsWindow(slotWnd); });
             SendClick(dlg, IDC_DBDLG_OK);
         };
     };
@@ -370,9 +374,9 @@ TEST_F(SkillDialogsTest, OwnSlotMenuOpensOnlyWhileTheCheckIsOn)
     MouseState::ButtonFn previous = MouseState::SetButtonFn(&FakeButtons);
     bool whileOff = true, whileOn = false, menuGone = false;
     std::thread worker = OnDialog("スロット", IDC_ORGSLOT_USE, [&](HWND dlg) {
-        whileOff = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST);
+        whileOff = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST, false);
         SetCheck(dlg, IDC_ORGSLOT_USE, true);
-        whileOn = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST);
+        whileOn = RightClickOpensMenu(dlg, IDC_ORGSLOT_LIST, true);
         menuGone = !MenuShown();
         PostMessageA(dlg, WM_CLOSE, 0, 0);
     });
@@ -399,8 +403,8 @@ TEST_F(SkillDialogsTest, SenseDialogShowsOneRowPerCategoryAndWritesOnOk)
         std::thread input = AnswerInput("センス", "150");
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_SENSE_EDIT, BN_CLICKED), 0);
         input.join();
-        Sleep(300);
-        edited = ListRow(list, 1);
+        // The row follows once the input's run has returned.
+        testsupport::WaitForState([&] { return (edited = ListRow(list, 1)) != rows[1]; });
         SendClick(dlg, IDC_DBDLG_OK);
     });
     SelectListRow(ClassPageWnd(), IDC_DBCLASS_SENSE_LIST, 0);

@@ -32,13 +32,6 @@ using editorproc::FindProcessWindow;
 
 using namespace dbprogram;
 
-// The page of the sheet that holds the control with the id.
-HWND PageWith(HWND sheet, int id)
-{
-    HWND control = FindControl(sheet, id);
-    return control ? GetParent(control) : nullptr;
-}
-
 // A double click on the selected row of a list of another process's page.
 void DoubleClickSelected(HWND page, int id)
 {
@@ -47,12 +40,14 @@ void DoubleClickSelected(HWND page, int id)
 
 HWND WaitDialog(DWORD pid, const char *title, int childId)
 {
-    for (int i = 0; i < 100; ++i) {
-        HWND dlg = FindProcessWindow(pid, "#32770", title);
-        if (dlg && GetDlgItem(dlg, childId) && IsWindowVisible(dlg)) return dlg;
-        Sleep(100);
-    }
-    return nullptr;
+    HWND dlg = nullptr;
+    testsupport::WaitForState(
+        [&] {
+            dlg = FindProcessWindow(pid, "#32770", title);
+            return dlg && GetDlgItem(dlg, childId) && IsWindowVisible(dlg);
+        },
+        nullptr, testsupport::kStateDeadlineMs, 100);
+    return dlg && GetDlgItem(dlg, childId) && IsWindowVisible(dlg) ? dlg : nullptr;
 }
 
 bool LoadLists(VECTOR_CLASS<cSkillList> &lists) { return LoadVectorFile(lists, g_strPathSkill) == 1; }
@@ -64,33 +59,27 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabSkillList), 0);
-    Sleep(800);
-    HWND page = PageWith(sheet, IDC_DBSKL_LIST);
+    HWND list = CurrentPageControl(sheet, TabIndex(kDbTabSkillList), IDC_DBSKL_LIST);
+    HWND page = list ? GetParent(list) : nullptr;
     ASSERT_TRUE(page) << "the skill-list page is not there";
-    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
-        SetForegroundWindow(sheet);
-        Sleep(100);
-    }
+    BringToFront(sheet);
     ASSERT_EQ(GetForegroundWindow(), sheet);
 
-    FocusEdit(GetDlgItem(page, IDC_DBSKL_NAME));
-    Keys("magic");
-    Sleep(200);
-    PostMessageA(GetDlgItem(page, IDC_DBSKL_CATEG_NEW), BM_CLICK, 0, 0);
-    Sleep(300);
+    ASSERT_TRUE(TypeInto(GetDlgItem(page, IDC_DBSKL_NAME), "magic"));
     HWND categories = GetDlgItem(page, IDC_DBSKL_CATEG_LIST);
+    const LRESULT rowsBefore = SendMessageA(categories, LB_GETCOUNT, 0, 0);
+    PostMessageA(GetDlgItem(page, IDC_DBSKL_CATEG_NEW), BM_CLICK, 0, 0);
+    testsupport::WaitForState([&] { return SendMessageA(categories, LB_GETCOUNT, 0, 0) != rowsBefore; });
     ASSERT_EQ(3, SendMessageA(categories, LB_GETCOUNT, 0, 0));  // two categories and the extra row
     DoubleClickSelected(page, IDC_DBSKL_CATEG_LIST);
     HWND categ = WaitDialog(editor.Pid(), "カテゴリー", IDC_CATEG_RATE);
     ASSERT_TRUE(categ) << "no category dialog";
     SendMessageA(GetDlgItem(categ, IDC_CATEG_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("火"));
-    Sleep(100);
     PostMessageA(GetDlgItem(categ, IDC_DBDLG_OK), BM_CLICK, 0, 0);
     testsupport::WaitForState([&] { return !IsWindow(categ); });
     EXPECT_FALSE(IsWindow(categ));
-    Sleep(300);
+    PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_skilllist_program").empty());
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
 
@@ -106,13 +95,13 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
 
     // The class tab: the sense dialog of the first list, one row per category.
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabClass), 0);
-    Sleep(800);
-    HWND classPage = PageWith(sheet, IDC_DBCLASS_SENSE_LIST);
+    HWND senseList = CurrentPageControl(sheet, TabIndex(kDbTabClass), IDC_DBCLASS_SENSE_LIST);
+    HWND classPage = senseList ? GetParent(senseList) : nullptr;
     ASSERT_TRUE(classPage);
     PostMessageA(GetDlgItem(classPage, IDC_DBCLASS_SENSE_EDIT), BM_CLICK, 0, 0);
     HWND sense = WaitDialog(editor.Pid(), "センス", IDC_SENSE_LIST);
     ASSERT_TRUE(sense) << "no sense dialog";
-    Sleep(300);
+    PaintNow(sense);
     EXPECT_EQ(3, SendMessageA(GetDlgItem(sense, IDC_SENSE_LIST), LB_GETCOUNT, 0, 0));
     EXPECT_FALSE(SaveScreenPng("database_sense_program").empty());
     PostMessageA(sense, WM_CLOSE, 0, 0);
@@ -122,10 +111,8 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     // Another edit, then Cancel: the file stays byte for byte.
     const std::string before = testsupport::ReadAll(g_strPathSkill);
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabSkillList), 0);
-    Sleep(500);
-    FocusEdit(GetDlgItem(page, IDC_DBSKL_NAME));
-    Keys("x");
-    Sleep(300);
+    ASSERT_EQ(list, CurrentPageControl(sheet, TabIndex(kDbTabSkillList), IDC_DBSKL_LIST));
+    EXPECT_TRUE(TypeInto(GetDlgItem(page, IDC_DBSKL_NAME), "x"));
     PostMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
     testsupport::WaitForState([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));

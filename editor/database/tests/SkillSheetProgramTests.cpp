@@ -48,7 +48,6 @@ HWND OpenSkillSheet(Editor &editor, HWND sheet, HWND *page)
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(kDbTabSkillList), 0);
     HWND button = CurrentPageControl(sheet, TabIndex(kDbTabSkillList), IDC_DBSKL_EDIT_SKILLS);
     if (!button) return nullptr;
-    Sleep(300);
     PostMessageA(button, BM_CLICK, 0, 0);
     HWND skills = editor.WaitWindow("#32770", "スキルの設定", 10000);
     if (!skills) return nullptr;
@@ -67,17 +66,14 @@ void CloseSheet(HWND window, int button)
 // with the button; its text, or "" when none came.
 std::string Answer(Editor &editor, const char *caption, int button)
 {
-    for (int i = 0; i < 100; ++i) {
-        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", caption)) {
-            const std::string text = editorproc::BoxText(box);
-            Sleep(100);
-            PostMessageA(box, WM_COMMAND, button, 0);
-            for (int j = 0; j < 50 && IsWindow(box); ++j) Sleep(50);
-            return text;
-        }
-        Sleep(100);
-    }
-    return "";
+    HWND box = nullptr;
+    if (!testsupport::WaitForState([&] { return (box = FindProcessWindow(editor.Pid(), "#32770", caption)) != nullptr; },
+                                   nullptr, testsupport::kStateDeadlineMs, 100))
+        return "";
+    const std::string text = editorproc::BoxText(box);
+    PostMessageA(box, WM_COMMAND, button, 0);
+    testsupport::WaitForState([&] { return !IsWindow(box); }, nullptr, testsupport::kStateDeadlineMs, 50);
+    return text;
 }
 
 // Closes the file windows the commands open to show the CSV file (they
@@ -94,11 +90,18 @@ BOOL CALLBACK CloseExplorer(HWND hWnd, LPARAM lParam)
 }
 int CloseExplorerWindows()
 {
+    // Each command opens one: waited for, closed, and waited for until none
+    // is left (so that the next command's window is a new one).
     int closed = 0;
-    for (int i = 0; i < 30 && !closed; ++i) {
-        Sleep(200);
+    testsupport::WaitForState([&] {
         EnumWindows(&CloseExplorer, reinterpret_cast<LPARAM>(&closed));
-    }
+        return closed > 0;
+    }, nullptr, testsupport::kStateDeadlineMs, 200);
+    testsupport::WaitForState([&] {
+        int left = 0;
+        EnumWindows(&CloseExplorer, reinterpret_cast<LPARAM>(&left));
+        return left == 0;
+    }, nullptr, testsupport::kStateDeadlineMs, 200);
     return closed;
 }
 
@@ -114,7 +117,6 @@ TEST(SkillSheetProgram, NameAndKindReachSkillDatAndCancelKeepsIt)
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
 
     HWND page = nullptr;
     HWND skills = OpenSkillSheet(editor, sheet, &page);
@@ -124,13 +126,13 @@ TEST(SkillSheetProgram, NameAndKindReachSkillDatAndCancelKeepsIt)
     HWND kind = GetDlgItem(page, IDC_DBSK_KIND);
     SendMessageA(kind, CB_SETCURSEL, 4, 0);
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DBSK_KIND, CBN_SELCHANGE), reinterpret_cast<LPARAM>(kind));
-    Sleep(300);
     char target[64] = {};
     // Another process's control tells its text only through the message.
     SendMessageA(GetDlgItem(page, IDC_DBSK_TARGET), WM_GETTEXT, sizeof target, reinterpret_cast<LPARAM>(target));
     EXPECT_STREQ("時間", target);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_DBSK_BATTLE_QUICK)));
-    Sleep(600);  // the idle step draws the effect preview
+    // The idle step draws the effect preview; it is painted on screen here.
+    PaintNow(skills);
     EXPECT_FALSE(SaveScreenPng("skill_sheet_program").empty());
     CloseSheet(skills, IDOK);
     EXPECT_FALSE(IsWindow(skills));
@@ -181,7 +183,6 @@ TEST(SkillSheetProgram, CsvExportEditImportApplyAndASecondExportRefused)
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
     HWND page = nullptr;
     HWND skills = OpenSkillSheet(editor, sheet, &page);
     ASSERT_TRUE(skills) << "no skill sheet";
@@ -216,7 +217,7 @@ TEST(SkillSheetProgram, CsvExportEditImportApplyAndASecondExportRefused)
     EXPECT_NE("", Answer(editor, "CSVファイルの読込", IDYES));
     EXPECT_NE(std::string::npos, Answer(editor, path.c_str(), IDOK).find("読み込み完了！"));
     CloseExplorerWindows();
-    Sleep(300);
+    PaintNow(skills);
     EXPECT_FALSE(SaveScreenPng("skill_sheet_csv_import_program").empty());
     CloseSheet(skills, IDOK);
     EXPECT_FALSE(IsWindow(skills));

@@ -35,20 +35,9 @@ using namespace dbprogram;
 HWND ShowTab(HWND sheet, int tab, int controlId)
 {
     PostMessageA(sheet, PSM_SETCURSEL, TabIndex(tab), 0);
-    for (int i = 0; i < 100; ++i) {
-        Sleep(50);
-        HWND control = FindControl(sheet, controlId);
-        if (control && IsWindowVisible(control)) return GetParent(control);
-    }
-    return nullptr;
-}
-
-void ChooseRow(HWND page, int id, int row)
-{
-    HWND combo = GetDlgItem(page, id);
-    SendMessageA(combo, CB_SETCURSEL, row, 0);
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-    Sleep(200);
+    HWND control = CurrentPageControl(sheet, TabIndex(tab), controlId);
+    testsupport::WaitForState([&] { return control && IsWindowVisible(control); });
+    return control && IsWindowVisible(control) ? GetParent(control) : nullptr;
 }
 
 // The first element's name through the element dialog.
@@ -63,7 +52,6 @@ bool RenameElement(Editor &editor, HWND page, const char *name)
     HWND dlg = editor.WaitWindow("#32770", "属性の種類", 10000);
     if (!dlg) return false;
     SendMessageA(GetDlgItem(dlg, IDC_ELEM_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
-    Sleep(200);
     PostMessageA(GetDlgItem(dlg, IDC_DBDLG_OK), BM_CLICK, 0, 0);
     testsupport::WaitForState([&] { return !IsWindow(dlg); });
     return !IsWindow(dlg);
@@ -77,20 +65,15 @@ void EditSystem(Editor &editor, HWND sheet, const char *gameName, int turnMode, 
     ASSERT_TRUE(page1) << "no system page 1";
     // The keys go to the sheet (a closed dialog may have left another
     // window of the editor in front).
-    for (int i = 0; i < 50 && GetForegroundWindow() != sheet; ++i) {
-        SetForegroundWindow(sheet);
-        Sleep(100);
-    }
+    BringToFront(sheet);
     ASSERT_EQ(GetForegroundWindow(), sheet);
     if (shot) {
-        FocusEdit(GetDlgItem(page1, IDC_DBSYS1_GAME_NAME));
-        Keys(gameName);
+        EXPECT_TRUE(TypeInto(GetDlgItem(page1, IDC_DBSYS1_GAME_NAME), gameName));
     } else {
         // The second pass sets the text: its keys would reach whatever window
         // the closed element dialog left in front.
         SendMessageA(GetDlgItem(page1, IDC_DBSYS1_GAME_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(gameName));
     }
-    Sleep(200);
     HWND page3 = ShowTab(sheet, kDbTabSystem3, IDC_DBSYS3_TURN_MODE);
     ASSERT_TRUE(page3) << "no system page 3";
     ChooseRow(page3, IDC_DBSYS3_TURN_MODE, turnMode);
@@ -98,8 +81,7 @@ void EditSystem(Editor &editor, HWND sheet, const char *gameName, int turnMode, 
     ASSERT_TRUE(page4) << "no system page 4";
     ASSERT_TRUE(RenameElement(editor, page4, element));
     ChooseRow(page4, IDC_DBSYS4_FONT, font);
-    RedrawWindow(page4, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(400);
+    PaintNow(page4);
     if (shot) {
         EXPECT_FALSE(SaveScreenPng("database_system4_program").empty());
     }
@@ -117,7 +99,6 @@ TEST(SystemPagesProgram, FourEditsAreAppliedAndCancelKeepsTheFile)
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
 
     EditSystem(editor, sheet, "quest", 1, "炎", 3, true);
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <prsht.h>
 
+#include <functional>
 #include <string>
 
 #include "data/ProjectPaths.h"
@@ -37,19 +38,24 @@ HWND ShowTab(HWND sheet, int tab, int controlId)
     return control ? GetParent(control) : nullptr;
 }
 
-// A left click of the mouse in the middle of a control of the other process.
-void ClickAt(HWND control)
+// A left click of the mouse in the middle of a control of the other
+// process, then the wait until done() holds.
+void ClickAt(HWND control, const std::function<bool()> &done)
 {
     RECT box;
     GetWindowRect(control, &box);
-    SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-    Sleep(100);
+    const POINT middle = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    SetCursorPos(middle.x, middle.y);
+    testsupport::WaitForState([&] {
+        POINT at = {};
+        return GetCursorPos(&at) && at.x == middle.x && at.y == middle.y;
+    });
     INPUT click[2] = {};
     click[0].type = click[1].type = INPUT_MOUSE;
     click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, click, sizeof(INPUT));
-    Sleep(400);
+    testsupport::WaitForState(done);
 }
 
 // The three edits; shots name the screenshots (null: none).
@@ -61,18 +67,26 @@ void EditWords(HWND sheet, const char *hpName, const char *frameRate, const char
     ASSERT_TRUE(TypeInto(GetDlgItem(page5, IDC_DBSYS5_PARAM_NAME0), hpName));
     HWND se = GetDlgItem(page5, IDC_DBSYS5_OPTION_CHECK1);
     const LRESULT was = SendMessageA(se, BM_GETCHECK, 0, 0);
-    ClickAt(se);
+    // Done when the check has turned and the page has handled the click (the
+    // option name beside it follows the check).
+    HWND optionName = GetDlgItem(page5, IDC_DBSYS5_OPTION_NAME1);
+    ClickAt(se, [&] {
+        const LRESULT check = SendMessageA(se, BM_GETCHECK, 0, 0);
+        return check != was && (check == BST_CHECKED) == (IsWindowEnabled(optionName) != FALSE);
+    });
     const LRESULT now = SendMessageA(se, BM_GETCHECK, 0, 0);
     EXPECT_NE(was, now);
     // The option name beside it follows the check.
     EXPECT_EQ(now == BST_CHECKED, IsWindowEnabled(GetDlgItem(page5, IDC_DBSYS5_OPTION_NAME1)) != FALSE);
     if (shot5) {
+        PaintNow(sheet);
         EXPECT_FALSE(SaveScreenPng(shot5).empty());
     }
     HWND page9 = ShowTab(sheet, kDbTabSystem9, IDC_DBSYS9_INI_VALUE3);
     ASSERT_TRUE(page9) << "no system page 9";
     ASSERT_TRUE(TypeInto(GetDlgItem(page9, IDC_DBSYS9_INI_VALUE3), frameRate));
     if (shot9) {
+        PaintNow(sheet);
         EXPECT_FALSE(SaveScreenPng(shot9).empty());
     }
 }
@@ -84,7 +98,6 @@ TEST(SystemWordsProgram, ThreeEditsAreAppliedAndCancelKeepsTheFile)
     HWND stage = nullptr;
     HWND sheet = StartOnDefaultProject(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
-    Sleep(500);
 
     EditWords(sheet, "life", "30", "database_system5_program", "database_system9_program");
     PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);

@@ -78,8 +78,8 @@ cEventAct Raw(int kind, std::map<int, int> ints)
 // Repaints the window and what its closed dialogs covered, then saves it.
 void SaveRepainted(HWND window, const char *name)
 {
+    // Painted when it returns: the window is this thread's.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(300);
     SaveWindowPng(window, name);
 }
 
@@ -228,6 +228,8 @@ TEST_F(KindDialogTest, StatusEnablingAndRenaming)
             SetText(input, IDC_INPUT_EDIT, "door");
             Click(input, IDC_INPUT_OK);
             ASSERT_TRUE(WaitGone(input));
+            // The dialog follows once the input's run has returned.
+            testsupport::WaitForState([&] { return Text(dlg, IDC_STATUS_RIGHT_VAR) == "002 door"; });
             EXPECT_EQ(Text(dlg, IDC_STATUS_RIGHT_VAR), "002 door");
             Click(dlg, IDC_EACT_OK);
         });
@@ -363,18 +365,19 @@ TEST_F(KindDialogTest, EventGraphicPreviewFollowsTheTypedNumberAndTheList)
             // "一覧": the clicked cell's number goes into the edit.
             PostClick(dlg, IDC_EVPIC_LIST);
             HWND chooser = nullptr;
-            for (int i = 0; i < 200 && !chooser; ++i) {
-                Sleep(25);
+            testsupport::WaitForState([&] {
                 GUITHREADINFO info = {};
                 info.cbSize = sizeof info;
                 if (GetGUIThreadInfo(self, &info) && info.hwndActive && info.hwndActive != dlg)
                     chooser = info.hwndActive;
-            }
+                return chooser != nullptr;
+            });
             ASSERT_TRUE(chooser);
             PostMessageA(chooser, WM_MOUSEMOVE, 0, MAKELPARAM(100, 70));
             PostMessageA(chooser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 70));
             ASSERT_TRUE(WaitGone(chooser));
-            Sleep(100);
+            // The edit follows once the chooser's run has returned.
+            testsupport::WaitForState([&] { return Text(dlg, IDC_EVPIC_GRAPHIC) == std::to_string(clicked); });
             EXPECT_EQ(Text(dlg, IDC_EVPIC_GRAPHIC), std::to_string(clicked));
             Click(dlg, IDC_EACT_OK);
         });

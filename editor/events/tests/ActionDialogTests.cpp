@@ -232,15 +232,14 @@ void TypeKeys(const char *keys)
     }
 }
 
-// Waits up to a minute for the edit to show text; false when it never does.
+// Waits up to the state deadline for the edit to show text; false when it
+// never does.
 bool WaitText(HWND dlg, int id, const std::string &text)
 {
-    for (int i = 0; i < 2400; ++i) {
-        if (!IsWindow(dlg)) return false;
-        if (Text(dlg, id) == text) return true;
-        Sleep(25);
-    }
-    return false;
+    bool gone = false;
+    return testsupport::WaitForState([&] { return (gone = !IsWindow(dlg)) || Text(dlg, id) == text; },
+                                     nullptr, testsupport::kStateDeadlineMs, 25) &&
+           !gone;
 }
 
 TEST_F(ActionDialogTest, ChooserKeepsTheListShownAndEscapeCancelsIt)
@@ -475,6 +474,8 @@ TEST_F(ActionDialogTest, RenamingCommonVariables)
             SetText(input, IDC_INPUT_EDIT, "coins");
             Click(input, IDC_INPUT_OK);
             ASSERT_TRUE(WaitGone(input));
+            // The dialog follows once the input's run has returned.
+            testsupport::WaitForState([&] { return Text(dlg, IDC_MSG_GVAL) == "002 coins"; });
             EXPECT_EQ(Text(dlg, IDC_MSG_GVAL), "002 coins");
             Click(dlg, IDC_EACT_CANCEL);
         });
@@ -495,6 +496,8 @@ TEST_F(ActionDialogTest, RenamingCommonVariables)
             SetText(input, IDC_INPUT_EDIT, "所持金所持金所持金所持金");
             Click(input, IDC_INPUT_OK);
             ASSERT_TRUE(WaitGone(input));
+            // The dialog follows once the input's run has returned.
+            testsupport::WaitForState([&] { return Text(dlg, IDC_GVAL_VAR) == "001 所持金所持金所持金所持金"; });
             EXPECT_EQ(Text(dlg, IDC_GVAL_VAR), "001 所持金所持金所持金所持金");
             Click(dlg, IDC_EACT_OK);
         });
@@ -514,8 +517,12 @@ TEST_F(ActionDialogTest, RenamingWithoutVariablesOpensNothing)
     g_vecGValInfo.resize(1);
     Run(kEventWindowStage, [&](HWND window) {
         InsertThrough(window, 11, [&](HWND dlg) {
-            PostClick(dlg, IDC_GVAL_RENAME);
-            Sleep(300);
+            // Sent: it returns at once unless an input dialog's modal loop ran.
+            DWORD_PTR done = 0;
+            EXPECT_NE(0, SendMessageTimeoutA(dlg, WM_COMMAND, MAKEWPARAM(IDC_GVAL_RENAME, BN_CLICKED),
+                                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_GVAL_RENAME)), SMTO_NORMAL,
+                                             testsupport::kStateDeadlineMs, &done))
+                << "the rename opened a dialog";
             FindRequest request = {kVarNameInput, nullptr};
             EnumThreadWindows(self, &FindTitled, reinterpret_cast<LPARAM>(&request));
             EXPECT_EQ(request.found, nullptr);

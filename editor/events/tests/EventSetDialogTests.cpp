@@ -169,6 +169,8 @@ TEST_F(EventWindowTest, ChooserCreatesKindsWithAndWithoutDialogs)
         EXPECT_EQ(Text(chooser, 1290), "ステージクリア");
         Click(chooser, 1290);
         ASSERT_TRUE(WaitGone(chooser));
+        // The dialog follows once the input's run has returned.
+        testsupport::WaitForState([&] { return Row(dlg, IDC_EVENT_SET_ACTIONS, 0) == "ステージクリア"; });
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ステージクリア");
 
         // A kind dialog: its default, then the typed value on OK.

@@ -71,8 +71,9 @@ inline std::thread Drive(DWORD owner, const char *title, std::function<void(HWND
         HWND dlg = WaitDialog(owner, title);
         if (!dlg) return;
         step(dlg);
-        for (int i = 0; i < 40 && IsWindow(dlg) && IsWindowVisible(dlg); ++i) Sleep(25);
-        if (IsWindow(dlg) && IsWindowVisible(dlg)) PostMessageA(dlg, WM_CLOSE, 0, 0);
+        // A step that ended the dialog sees it go; one left open is closed.
+        if (!testsupport::WaitForState([&] { return !IsWindow(dlg) || !IsWindowVisible(dlg); }))
+            PostMessageA(dlg, WM_CLOSE, 0, 0);
     });
 }
 
@@ -147,7 +148,7 @@ inline void Pump(DWORD ms)
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
-        Sleep(10);
+        Sleep(10);  // between passes of the loop: Pump(ms) runs the dialogs for a while
     }
 }
 

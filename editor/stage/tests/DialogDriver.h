@@ -7,6 +7,8 @@
 #include <functional>
 #include <thread>
 
+#include "tests/common/StateWait.h"
+
 namespace dialogdriver {
 
 inline BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
@@ -21,19 +23,18 @@ inline BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
 }
 
 // Starts a thread that runs step on the first visible dialog of thread
-// `owner` (at most 10 s of waiting); join it after the modal run.
+// `owner` (the state deadline at most); join it after the modal run.
 inline std::thread Drive(DWORD owner, std::function<void(HWND)> step)
 {
     return std::thread([owner, step]() {
-        for (int i = 0; i < 400; ++i) {
-            HWND dlg = nullptr;
-            EnumThreadWindows(owner, &FindDialog, reinterpret_cast<LPARAM>(&dlg));
-            if (dlg) {
-                step(dlg);
-                return;
-            }
-            Sleep(25);
-        }
+        HWND dlg = nullptr;
+        if (testsupport::WaitForState(
+                [&] {
+                    EnumThreadWindows(owner, &FindDialog, reinterpret_cast<LPARAM>(&dlg));
+                    return dlg != nullptr;
+                },
+                nullptr, testsupport::kStateDeadlineMs, 25))
+            step(dlg);
     });
 }
 

@@ -80,7 +80,8 @@ TEST(EditorMusic, DefaultProjectStartsWithoutOggBoxAndPreviewPlays)
     ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
     HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
     ASSERT_TRUE(stage) << "no main stage window";
-    Sleep(500);
+    // Its start has run: a box it raised would be up now.
+    EXPECT_TRUE(editor.WaitIdle());
     editor.AnswerErrorBox();
     EXPECT_EQ(editor.errorBoxes, 0) << editor.errorTexts[0];
     EXPECT_TRUE(HasModule(editor.Pid(), "Vox.dll"));
@@ -94,10 +95,10 @@ TEST(EditorMusic, DefaultProjectStartsWithoutOggBoxAndPreviewPlays)
     SendMessageA(settings, WM_COMMAND, MAKEWPARAM(IDC_STAGE_BGM, CBN_SELCHANGE), LPARAM(combo));
     const int threadsBefore = ThreadsOf(editor.Pid());
     PostMessageA(GetDlgItem(settings, IDC_STAGE_PLAY), BM_CLICK, 0, 0);
-    Sleep(1000);
+    // The player's feeding thread (and the sound device's) run in the editor.
+    testsupport::WaitForState([&] { return ThreadsOf(editor.Pid()) > threadsBefore || editor.AnswerErrorBox(); });
     editor.AnswerErrorBox();
     EXPECT_EQ(editor.errorBoxes, 0) << editor.errorTexts[0];
-    // The player's feeding thread (and the sound device's) run in the editor.
     EXPECT_GT(ThreadsOf(editor.Pid()), threadsBefore);
     EXPECT_TRUE(editor.Running());
     EXPECT_FALSE(SaveScreenPng("editor_music_preview").empty());
@@ -106,8 +107,12 @@ TEST(EditorMusic, DefaultProjectStartsWithoutOggBoxAndPreviewPlays)
     testsupport::WaitForState([&] { return !IsWindow(settings); });
     PostMessageA(stage, WM_CLOSE, 0, 0);
     DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
-        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
+    testsupport::WaitForState([&] { return editor.WaitExit(0, &code); },
+                              [&] {
+                                  if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認"))
+                                      PostMessageA(box, WM_COMMAND, IDNO, 0);
+                              },
+                              testsupport::kStateDeadlineMs, 100);
     EXPECT_FALSE(editor.Running());
 }
 

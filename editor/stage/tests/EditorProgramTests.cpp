@@ -202,11 +202,11 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     ASSERT_TRUE(stage) << "no main stage window";
     HWND chip = editor.WaitWindow("#32770", "マップチップパレット");
     ASSERT_TRUE(chip) << "no map-chip palette";
-    Sleep(500);
 
     // The palette's pictures: terrain 1 (grass) and 2 (mountain) of the
-    // shipped project.
+    // shipped project, once it has drawn them.
     const int chipTop = ToolBarBottom(chip, 137);
+    testsupport::WaitForState([&] { return LookAt(chip, 32, chipTop).colours >= 10; });
     const CellLook grass = LookAt(chip, 32, chipTop), mountain = LookAt(chip, 64, chipTop);
     EXPECT_GT(grass.g, grass.r + 20) << "grass is not green";
     EXPECT_GT(grass.g, grass.b + 20) << "grass is not green";
@@ -215,31 +215,33 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
         << "the mountain looks like grass";
 
     // Chip 1 (second column of the first row) becomes the brush.
-    PostMessageA(chip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, chipTop + 10));
-    PostMessageA(chip, WM_LBUTTONUP, 0, MAKELPARAM(40, chipTop + 10));
-    Sleep(300);
+    // Sent: the palette has taken the click when they return.
+    SendMessageA(chip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, chipTop + 10));
+    SendMessageA(chip, WM_LBUTTONUP, 0, MAKELPARAM(40, chipTop + 10));
 
     // The stage window draws only while it is the active window (a user's
     // click activates it first; posted clicks do not).
-    for (int i = 0; i < 50 && GetForegroundWindow() != stage; ++i) {
-        SetForegroundWindow(stage);
-        Sleep(100);
-    }
+    testsupport::WaitForState([&] { return GetForegroundWindow() == stage; }, [&] { SetForegroundWindow(stage); },
+                              testsupport::kStateDeadlineMs, 100);
     ASSERT_EQ(GetForegroundWindow(), stage);
 
     // A click on cell (2, 1) of the stage; the mouse is moved to (6, 4)
     // before and after so that the cursor frame stays off the cells looked at.
     const int top = ToolBarBottom(stage, 107);
     const LPARAM away = MAKELPARAM(6 * 32 + 10, top + 4 * 32 + 10);
-    PostMessageA(stage, WM_MOUSEMOVE, 0, away);
-    Sleep(500);
-    const std::string before = GrabCell(stage, 64, top + 32);
-    const std::string besideBefore = GrabCell(stage, 128, top + 32);
-    PostMessageA(stage, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64 + 10, top + 32 + 10));
-    PostMessageA(stage, WM_LBUTTONUP, 0, MAKELPARAM(64 + 10, top + 32 + 10));
-    PostMessageA(stage, WM_MOUSEMOVE, 0, away);
-    Sleep(800);
-    const std::string after = GrabCell(stage, 64, top + 32);
+    SendMessageA(stage, WM_MOUSEMOVE, 0, away);
+    // The default stage is one chip: both cells look alike once it is drawn.
+    std::string before, besideBefore;
+    testsupport::WaitForState([&] {
+        before = GrabCell(stage, 64, top + 32);
+        besideBefore = GrabCell(stage, 128, top + 32);
+        return before == besideBefore && LookAt(stage, 64, top + 32).colours > 1;
+    });
+    SendMessageA(stage, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(64 + 10, top + 32 + 10));
+    SendMessageA(stage, WM_LBUTTONUP, 0, MAKELPARAM(64 + 10, top + 32 + 10));
+    SendMessageA(stage, WM_MOUSEMOVE, 0, away);
+    std::string after;
+    testsupport::WaitForState([&] { return (after = GrabCell(stage, 64, top + 32)) != before; });
     const std::string besideAfter = GrabCell(stage, 128, top + 32);
     EXPECT_EQ(before, besideBefore) << "the default stage is not one chip";
     EXPECT_NE(before, after) << "the clicked cell did not change";
@@ -254,12 +256,9 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     {
         // The keys go to the foreground window: wait until the stage window
         // is it (a loaded machine can take a while).
-        for (int i = 0; i < 50 && GetForegroundWindow() != stage; ++i) {
-            SetForegroundWindow(stage);
-            Sleep(100);
-        }
+        testsupport::WaitForState([&] { return GetForegroundWindow() == stage; },
+                                  [&] { SetForegroundWindow(stage); }, testsupport::kStateDeadlineMs, 100);
         ASSERT_EQ(GetForegroundWindow(), stage);
-        Sleep(200);
         INPUT keys[4] = {};
         for (INPUT &k : keys) k.type = INPUT_KEYBOARD;
         keys[0].ki.wVk = VK_CONTROL;
@@ -273,11 +272,13 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
         ASSERT_TRUE(config.Load(g_strPathEditConfig));
         ASSERT_TRUE(LoadVectorFile(g_vecLand, g_strPathLand));  // the stage checks its chips against it
         int chip = -1;
-        for (int i = 0; i < 150 && chip != 1; ++i) {
-            Sleep(100);
-            cStage saved;
-            if (saved.Load(config.m_strDefaultStage.c_str()) && saved.Cell(2, 1)) chip = *saved.Cell(2, 1);
-        }
+        testsupport::WaitForState(
+            [&] {
+                cStage saved;
+                if (saved.Load(config.m_strDefaultStage.c_str()) && saved.Cell(2, 1)) chip = *saved.Cell(2, 1);
+                return chip == 1;
+            },
+            nullptr, testsupport::kStateDeadlineMs, 100);
         EXPECT_EQ(chip, 1) << "the stage file does not hold the painted chip";
         g_vecLand.clear();
     }
@@ -291,8 +292,12 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
     // failed, the question is answered No so that the editor still ends.
     PostMessageA(stage, WM_CLOSE, 0, 0);
     DWORD code = 99;
-    for (int i = 0; i < 200 && !editor.WaitExit(100, &code); ++i)
-        if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認")) PostMessageA(box, WM_COMMAND, IDNO, 0);
+    testsupport::WaitForState([&] { return editor.WaitExit(0, &code); },
+                              [&] {
+                                  if (HWND box = FindProcessWindow(editor.Pid(), "#32770", "保存確認"))
+                                      PostMessageA(box, WM_COMMAND, IDNO, 0);
+                              },
+                              testsupport::kStateDeadlineMs, 100);
     EXPECT_FALSE(editor.Running());
 }
 

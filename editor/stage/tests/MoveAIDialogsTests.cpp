@@ -22,6 +22,7 @@
 //    count of 0; Cancel after a delete leaves the file and table alone
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "data/EditState.h"
@@ -184,8 +185,10 @@ TEST_F(MoveAIDialogsTest, EnemySetOkWritesBackAndCancelDoesNot)
 
 namespace {
 
-// Presses a key (with Ctrl when asked) on the real keyboard input.
-void TypeKey(WORD vk, bool ctrl)
+// Presses a key (with Ctrl when asked) on the real keyboard input; when
+// given, waits until done() holds (keys are taken in order, so a key with
+// no visible effect needs no wait of its own).
+void TypeKey(WORD vk, bool ctrl, const std::function<bool()> &done = nullptr)
 {
     INPUT in[4] = {};
     int n = 0;
@@ -200,7 +203,7 @@ void TypeKey(WORD vk, bool ctrl)
     key(vk, true);
     if (ctrl) key(VK_CONTROL, true);
     SendInput(n, in, sizeof(INPUT));
-    Sleep(300);
+    if (done) testsupport::WaitForState(done);
 }
 
 }  // namespace
@@ -216,10 +219,10 @@ TEST_F(MoveAIDialogsTest, ListKeysWorkInTheModalDialog)
         SendMessageA(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
         dw::SelectRow(dlg, IDC_ENEMY_SET_LIST, 1);
         TypeKey('C', true);
-        TypeKey('V', true);
+        TypeKey('V', true, [&] { return dw::ListCount(dlg, IDC_ENEMY_SET_LIST) != 3; });
         afterPaste = dw::ListCount(dlg, IDC_ENEMY_SET_LIST);
         dw::SelectRow(dlg, IDC_ENEMY_SET_LIST, 0);
-        TypeKey(VK_DELETE, false);
+        TypeKey(VK_DELETE, false, [&] { return dw::ListCount(dlg, IDC_ENEMY_SET_LIST) != afterPaste; });
         afterDelete = dw::ListCount(dlg, IDC_ENEMY_SET_LIST);
         dw::ClickNow(dlg, IDC_ENEMY_SET_OK);
     });
@@ -255,9 +258,16 @@ TEST_F(MoveAIDialogsTest, InsertOpensTheEntryDialogBelowTenEntriesOnly)
             dw::WaitGone(ai);
         }
         // Ten entries: a further insert only beeps.
-        dw::Click(dlg, IDC_ENEMY_SET_INSERT);
-        Sleep(300);
-        EXPECT_EQ(dw::Wait(thread_, "移動AI", 200), nullptr);
+        // Sent: it returns at once unless the entry dialog's modal loop ran.
+        DWORD_PTR done = 0;
+        EXPECT_NE(0, SendMessageTimeoutA(dlg, WM_COMMAND, MAKEWPARAM(IDC_ENEMY_SET_INSERT, BN_CLICKED),
+                                         reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_ENEMY_SET_INSERT)),
+                                         SMTO_NORMAL, testsupport::kStateDeadlineMs, &done))
+            << "the eleventh insert opened the entry dialog";
+        if (HWND ai = dw::Wait(thread_, "移動AI", 0)) {
+            dw::Click(ai, IDC_ENEMY_AI_CANCEL);
+            dw::WaitGone(ai);
+        }
         dw::ClickNow(dlg, IDC_ENEMY_SET_OK);
     });
     EXPECT_TRUE(opened);

@@ -8,6 +8,7 @@
 //    comes from the editor settings; version 261 keeps the defaults
 //  - a missing required file stops the load with the copy-from-default report
 //  - a missing first character sheet stops the load after its two boxes
+//  - an optional sheet the next project lacks is not kept from the one before
 //  - the last stage: loads; a damaged one leaves no stage open and the
 //    new-stage defaults; the new-stage command with a missing default stage
 //  - the two writers round trip
@@ -18,6 +19,7 @@
 #include "data/EditState.h"
 #include "data/Project.h"
 #include "data/tests/TestSupport.h"
+#include "editor/stage/EditorPictures.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/tests/ProjectFixture.h"
@@ -142,6 +144,21 @@ TEST_F(ProjectLoadTest, MissingRequiredFilesStopTheLoad)
     EXPECT_EQ(LoadProject(), 0);
     ASSERT_EQ(boxes.calls.size(), 2u);
     EXPECT_EQ(boxes.calls[1].text, "image\\Character1.* が読み込めません！");
+}
+
+// A project that leaves out an optional sheet shows none, not the sheet of
+// the project loaded before it in the same run.
+TEST_F(ProjectLoadTest, OptionalSheetIsNotKeptFromTheProjectBefore)
+{
+    projfix::WriteProject();
+    ASSERT_TRUE(CopyFileA("image\\Character1.bmp", "image\\Character2.bmp", FALSE));
+    ASSERT_EQ(LoadProject(), 1);
+    EXPECT_NE(nullptr, g_aEditorPicture[kPicCharacter1 + 1].m_lpBits);
+    ASSERT_TRUE(DeleteFileA("image\\Character2.bmp"));
+    ASSERT_EQ(LoadProject(), 1);
+    EXPECT_EQ(nullptr, g_aEditorPicture[kPicCharacter1 + 1].m_lpBits);
+    EXPECT_NE(nullptr, g_aEditorPicture[kPicCharacter1].m_lpBits);
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 TEST_F(ProjectLoadTest, LastStageAndNewStage)

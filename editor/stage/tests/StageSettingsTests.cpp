@@ -77,22 +77,25 @@ BOOL CALLBACK FindTitled(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The visible dialog of the thread with the caption, waited for up to 5 s.
+// The visible dialog of the thread with the caption, waited for up to the
+// state deadline.
 HWND WaitDialog(DWORD thread, const char *title)
 {
-    for (int i = 0; i < 200; ++i) {
-        FindArgs args{title, nullptr};
-        EnumThreadWindows(thread, &FindTitled, reinterpret_cast<LPARAM>(&args));
-        if (args.found) return args.found;
-        Sleep(25);
-    }
-    return nullptr;
+    FindArgs args{title, nullptr};
+    testsupport::WaitForState(
+        [&] {
+            EnumThreadWindows(thread, &FindTitled, reinterpret_cast<LPARAM>(&args));
+            return args.found != nullptr;
+        },
+        nullptr, testsupport::kStateDeadlineMs, 25);
+    return args.found;
 }
 
-// Until the dialog's window is gone (at most 5 s).
+// Until the dialog's window is gone (the state deadline at most).
 void WaitGone(HWND dlg)
 {
-    for (int i = 0; i < 200 && IsWindow(dlg) && IsWindowVisible(dlg); ++i) Sleep(25);
+    testsupport::WaitForState([&] { return !IsWindow(dlg) || !IsWindowVisible(dlg); }, nullptr,
+                              testsupport::kStateDeadlineMs, 25);
 }
 
 void Click(HWND dlg, int id)
@@ -223,7 +226,8 @@ TEST_F(StageSettingsTest, OkWritesTheFieldsAndCancelKeepsTheStage)
                   SetText(cond, IDC_ENDCOND_TEXT, "全滅させる");
                   Click(cond, IDC_ENDCOND_OK);
                   WaitGone(cond);
-                  Sleep(50);
+                  // The list follows once the dialog's run has returned.
+                  testsupport::WaitForState([&] { return Count(dlg, IDC_STAGE_WIN_LIST, LB_GETCOUNT) == 2; });
                   EXPECT_EQ(Count(dlg, IDC_STAGE_WIN_LIST, LB_GETCOUNT), 2);
                   Click(dlg, IDC_STAGE_CANCEL);
               }),
@@ -266,7 +270,8 @@ TEST_F(StageSettingsTest, ConditionsInsertEditAndDelete)
                   SetText(cond, IDC_ENDCOND_TEXT, "全滅させる");
                   Click(cond, IDC_ENDCOND_OK);
                   WaitGone(cond);
-                  Sleep(50);
+                  // The list follows once the dialog's run has returned.
+                  testsupport::WaitForState([&] { return Count(dlg, IDC_STAGE_WIN_LIST, LB_GETCOUNT) == 2; });
                   EXPECT_EQ(Count(dlg, IDC_STAGE_WIN_LIST, LB_GETCOUNT), 2);
                   step = 1;
 
@@ -277,7 +282,8 @@ TEST_F(StageSettingsTest, ConditionsInsertEditAndDelete)
                   EXPECT_EQ(Count(dlg, IDC_STAGE_WIN_LIST, LB_GETCOUNT), 3);
                   Click(cond, IDC_ENDCOND_CANCEL);
                   WaitGone(cond);
-                  Sleep(50);
+                  // The list follows once the dialog's run has returned.
+                  testsupport::WaitForState([&] { return Count(dlg, IDC_STAGE_WIN_LIST, LB_GETCOUNT) == 2; });
                   EXPECT_EQ(Count(dlg, IDC_STAGE_WIN_LIST, LB_GETCOUNT), 2);
                   step = 2;
 
@@ -295,7 +301,8 @@ TEST_F(StageSettingsTest, ConditionsInsertEditAndDelete)
                   SetText(cond, IDC_ENDCOND_TEXT, "ボスを倒す");
                   Click(cond, IDC_ENDCOND_OK);
                   WaitGone(cond);
-                  Sleep(50);
+                  // The list follows once the dialog's run has returned.
+                  testsupport::WaitForState([&] { return Row(dlg, IDC_STAGE_WIN_LIST, 0) == "1 ボスを倒す"; });
                   EXPECT_EQ(Row(dlg, IDC_STAGE_WIN_LIST, 0), "1 ボスを倒す");
                   step = 3;
 
@@ -462,7 +469,8 @@ TEST_F(StageSettingsTest, EditingAGroupThroughTheCommand)
         SetText(set, IDC_GPSET_Y, "2");
         Click(set, IDC_GPSET_OK);
         WaitGone(set);
-        Sleep(50);
+        // The list follows once the dialog's run has returned.
+        testsupport::WaitForState([&] { return Row(dlg, IDC_GROUPPOS_LIST, 0) == "1 拠点     中心座標(9,2)"; });
         EXPECT_EQ(Row(dlg, IDC_GROUPPOS_LIST, 0), "1 拠点     中心座標(9,2)");
 
         // The count dialog: three groups.
@@ -472,7 +480,8 @@ TEST_F(StageSettingsTest, EditingAGroupThroughTheCommand)
         SetText(count, IDC_INPUT_EDIT, "3");
         Click(count, IDC_INPUT_OK);
         WaitGone(count);
-        Sleep(50);
+        // The list follows once the dialog's run has returned.
+        testsupport::WaitForState([&] { return Count(dlg, IDC_GROUPPOS_LIST, LB_GETCOUNT) == 4; });
         EXPECT_EQ(Count(dlg, IDC_GROUPPOS_LIST, LB_GETCOUNT), 4);
         Click(dlg, IDC_GROUPPOS_OK);
     });
@@ -511,7 +520,8 @@ TEST_F(StageSettingsTest, CancelledGroupViewAndClear)
         SetText(set, IDC_GPSET_NAME, "西");
         Click(set, IDC_GPSET_CANCEL);
         WaitGone(set);
-        Sleep(50);
+        // The list follows once the dialog's run has returned.
+        testsupport::WaitForState([&] { return Row(dlg, IDC_GROUPPOS_LIST, 0).substr(0, 4) == "1 北"; });
         EXPECT_EQ(Row(dlg, IDC_GROUPPOS_LIST, 0).substr(0, 4), "1 北");
         // Clear resets the selected group and keeps the number of groups.
         Click(dlg, IDC_GROUPPOS_CLEAR);

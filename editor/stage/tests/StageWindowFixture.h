@@ -35,7 +35,7 @@ inline void Pump(DWORD ms)
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
-        Sleep(5);
+        Sleep(5);  // between passes of the loop: Pump(ms) runs the editor for a while
     } while (GetTickCount() - start < ms);
 }
 

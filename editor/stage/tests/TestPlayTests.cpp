@@ -34,6 +34,7 @@
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/ViewMain.h"
+#include "tests/common/StateWait.h"
 
 namespace {
 
@@ -170,15 +171,16 @@ protected:
     }
     void Copy(const char *from, const char *to) { ASSERT_TRUE(CopyFileA(from, to, FALSE)) << to; }
     void Hold() { hold_ = CreateEventA(nullptr, TRUE, FALSE, "QmFixtureGameHold"); }
-    // Pumps the host window's messages until the mark is clear (at most 15 s).
+    // Pumps the host window's messages until the mark is clear (the state
+    // deadline at most).
     bool WaitForEnd()
     {
-        for (int i = 0; i < 1500 && bTestPlay; ++i) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-            Sleep(10);
-        }
-        return bTestPlay == 0;
+        return testsupport::WaitForState([] { return bTestPlay == 0; },
+                                         [] {
+                                             MSG msg;
+                                             while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+                                         },
+                                         testsupport::kStateDeadlineMs, 10);
     }
 
     TempDir dir_;

@@ -29,6 +29,7 @@
 #include "data/WorldMap.h"
 #include "data/WorldMapEditState.h"
 #include "data/tests/TestSupport.h"
+#include "tests/common/StateWait.h"
 #include "tests/common/TempDir.h"
 #include "editor/resources/resource.h"
 #include "editor/stage/EditorPictures.h"
@@ -390,16 +391,21 @@ TEST_F(WorldEventDialog, RenamedVariableIsSavedEvenWhenCancelled)
                   ChooseRow(dlg, IDC_WORLDEVENT_CONDVAR, 2);
                   PostMessageA(GetDlgItem(dlg, IDC_WORLDEVENT_CONDVAR_NAME), BM_CLICK, 0, 0);
                   HWND found[2] = {dlg, nullptr};
-                  for (int i = 0; i < 400 && !found[1]; ++i) {
-                      Sleep(25);
+                  testsupport::WaitForState([&] {
                       EnumThreadWindows(owner, &FindOtherDialog, reinterpret_cast<LPARAM>(found));
-                  }
+                      return found[1] != nullptr;
+                  });
+                  char text[64] = "";
                   if (found[1]) {
                       SetDlgItemTextA(found[1], IDC_INPUT_EDIT, "新しい名前");
                       SendMessageA(GetDlgItem(found[1], IDC_INPUT_OK), BM_CLICK, 0, 0);
-                      for (int i = 0; i < 400 && IsWindow(found[1]); ++i) Sleep(25);
+                      // The rows follow once the input dialog's run has returned.
+                      testsupport::WaitForState([&] {
+                          SendDlgItemMessageA(dlg, IDC_WORLDEVENT_CONDVAR, CB_GETLBTEXT, 2,
+                                              reinterpret_cast<LPARAM>(text));
+                          return !IsWindow(found[1]) && std::string(text) == "002 新しい名前";
+                      });
                   }
-                  char text[64] = "";
                   SendDlgItemMessageA(dlg, IDC_WORLDEVENT_CONDVAR, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text));
                   condRow = text;
                   SendDlgItemMessageA(dlg, IDC_WORLDEVENT_VARVAR, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));

@@ -54,6 +54,7 @@
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/ScreenShot.h"
+#include "tests/common/StateWait.h"
 #include "tests/common/TempDir.h"
 
 namespace {
@@ -67,16 +68,15 @@ DWORD NoMemory() { return 0; }
 std::thread AnswerCount(const char *text)
 {
     return std::thread([text]() {
-        for (int i = 0; i < 400; ++i) {
-            HWND dlg = FindWindowA(nullptr, "データ数");
-            if (dlg && IsWindowVisible(dlg)) {
-                SetDlgItemTextA(dlg, IDC_INPUT_EDIT, text);
-                PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_INPUT_OK, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_INPUT_OK)));
-                return;
-            }
-            Sleep(25);
-        }
+        HWND dlg = nullptr;
+        if (!testsupport::WaitForState([&] {
+                dlg = FindWindowA(nullptr, "データ数");
+                return dlg && IsWindowVisible(dlg);
+            }))
+            return;
+        SetDlgItemTextA(dlg, IDC_INPUT_EDIT, text);
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_INPUT_OK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_INPUT_OK)));
     });
 }
 
@@ -96,7 +96,7 @@ protected:
                     HWND dlg = FindWindowA("#32770", title);
                     if (dlg && IsWindowVisible(dlg)) PostMessageA(dlg, WM_CLOSE, 0, 0);
                 }
-                Sleep(20);
+                Sleep(20);  // a watcher for the whole test, not a wait for one state
             }
         });
     }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "game/map/tests/events/EventFixture.h"
+#include "tests/common/StateWait.h"
 
 namespace {
 
@@ -236,13 +237,14 @@ TEST_F(EventSceneTest, StopInTheMiddleOfAWaitEndsTheThreadAndNoFurtherPageStarts
         map->FireTrigger(nullptr, kTurnStart);
         done = 1;
     });
-    for (int i = 0; i < 2000 && Counters().presents.load() < 5; ++i) Sleep(1);
-    EXPECT_GE(Counters().presents.load(), 5);
+    EXPECT_TRUE(testsupport::WaitForState([] { return Counters().presents.load() >= 5; }, nullptr,
+                                          testsupport::kStateDeadlineMs, 1))
+        << "five frames of the wait presented";
     g_bWorkersClosing = 1;  // as the main window's close does first
     EXPECT_TRUE(g_EventThread.Stop());
     EXPECT_EQ(g_EventThread.TerminatedCount(), 0);
-    for (int i = 0; i < 2000 && !done.load(); ++i) Sleep(1);
-    EXPECT_EQ(done.load(), 1);
+    EXPECT_TRUE(testsupport::WaitForState([&] { return done.load() == 1; }, nullptr, testsupport::kStateDeadlineMs, 1))
+        << "the trigger's return";
     game.join();
     EXPECT_EQ(Graphic(0, 0), 0);
     EXPECT_EQ(Graphic(1, 0), 0);  // not started

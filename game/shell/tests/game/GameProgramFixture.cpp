@@ -1,6 +1,7 @@
 #include "game/shell/tests/game/GameProgramFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/Database.h"
 #include "data/EventActionType.h"
@@ -9,6 +10,7 @@
 #include "data/WorldMap.h"
 #include "game/battle/Party.h"
 #include "game/menus/SaveSlots.h"
+#include "game/shell/KeyReads.h"
 
 namespace gameprogram {
 
@@ -145,17 +147,131 @@ std::string Game::ErrorBoxes() const
 
 // --- keys, pixels and screenshots -----------------------------------------
 
-void PressKey(HWND wnd, WORD vk, DWORD holdMs)
+namespace {
+
+// The key reads the game publishes (game/shell/KeyReads.h), opened once per
+// game window; null for a game built without them.
+const KeyReads *GameKeyReads(HWND wnd)
 {
-    if (GetForegroundWindow() != wnd) SetForegroundWindow(wnd);
+    static HWND openFor = nullptr;
+    static const KeyReads *view = nullptr;
+    if (wnd == openFor) return view;
+    openFor = wnd;
+    view = nullptr;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    char name[32];
+    KeyReadsName(pid, name);
+    // The mapping stays open for the test program's life: a game's block is
+    // small, and a later game has a name of its own.
+    if (const HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name))
+        view = static_cast<const KeyReads *>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(KeyReads)));
+    return view;
+}
+
+// The game's frames as its key reads count them: each frame's poll reads
+// every key of the scheme once.
+LONG KeyPolls(const KeyReads &reads)
+{
+    LONG most = 0;
+    for (const volatile LONG &n : reads.reads) {
+        const LONG v = n;
+        if (v > most) most = v;
+    }
+    return most;
+}
+
+// Waits until `count` says the game has read enough, a box of the game's
+// shows (its loop reads no keys), the window is gone, or the deadline has
+// passed.
+void WaitReads(HWND wnd, const std::function<bool()> &count)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    const DWORD start = GetTickCount();
+    for (int n = 0; !count() && IsWindow(wnd) && GetTickCount() - start < kStateDeadlineMs; ++n) {
+        if (n % 20 == 19 && FindProcessWindow(pid, "#32770", nullptr)) return;
+        Sleep(5);
+    }
+}
+
+void SendKey(WORD vk, bool up)
+{
     INPUT in[1] = {};
     in[0].type = INPUT_KEYBOARD;
     in[0].ki.wVk = vk;
+    if (up) in[0].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(1, in, sizeof(INPUT));
+}
+
+}  // namespace
+
+namespace {
+
+// Holds the key until the game has read it down `downReads` times, then lets
+// go until it has read it up; false for a game without the published reads.
+bool HeldUntilRead(HWND wnd, WORD vk, LONG downReads)
+{
+    if (GetForegroundWindow() != wnd) SetForegroundWindow(wnd);
+    const KeyReads *reads = GameKeyReads(wnd);
+    if (!reads) return false;
+    const int k = vk & 0xFF;
+    auto ups = [reads, k] { return reads->reads[k] - reads->down[k]; };
+    const LONG down = reads->down[k];
+    // A key the game goes on reading up for ten polls while it is held is
+    // let go and pressed again: after a box its game thread showed, the
+    // thread's view of the keyboard can miss a press until the next one.
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const LONG upBefore = ups();
+        SendKey(vk, false);
+        auto read = [&] { return reads->down[k] - down >= downReads; };
+        auto missed = [&] { return reads->down[k] == down && ups() - upBefore >= 10; };
+        WaitReads(wnd, [&] { return read() || missed(); });
+        if (!missed() || GetTickCount() - start >= kStateDeadlineMs) break;
+        SendKey(vk, true);
+        WaitFrames(wnd, 2);
+    }
+    const LONG up = ups();
+    SendKey(vk, true);
+    WaitReads(wnd, [&] { return ups() - up >= 1; });
+    return true;
+}
+
+}  // namespace
+
+void PressKey(HWND wnd, WORD vk, DWORD holdMs)
+{
+    // Held for three of the game's polls (a press, well short of the key
+    // repeat's delay), then 30 more of its frames for the scene to answer.
+    if (HeldUntilRead(wnd, vk, 3)) {
+        WaitFrames(wnd, 30);
+        return;
+    }
+    // A game without the published reads: held and left for fixed times.
+    SendKey(vk, false);
     Sleep(holdMs);
-    in[0].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, in, sizeof(INPUT));
+    SendKey(vk, true);
     Sleep(500);
+}
+
+void TapKey(HWND wnd, WORD vk)
+{
+    if (HeldUntilRead(wnd, vk, 1)) return;
+    SendKey(vk, false);
+    Sleep(60);
+    SendKey(vk, true);
+}
+
+void WaitFrames(HWND wnd, int frames)
+{
+    const KeyReads *reads = GameKeyReads(wnd);
+    if (!reads) {
+        Sleep(static_cast<DWORD>(frames) * 17);
+        return;
+    }
+    const LONG polls = KeyPolls(*reads);
+    WaitReads(wnd, [&] { return KeyPolls(*reads) - polls >= frames; });
 }
 
 namespace
@@ -721,6 +837,71 @@ cEvent StartEvent(std::initializer_list<std::vector<int>> actions)
         page.m_vecAct.push_back(a);
     }
     return opening;
+}
+
+// --- the road, each step read back -------------------------------------------
+
+namespace {
+
+// The title's pointer place beside menu row `row`.
+std::vector<uint32_t> TitlePointerPlace(HWND wnd, int row)
+{
+    std::vector<uint32_t> place;
+    for (int y = 320 + 32 * row + 2; y < 320 + 32 * row + 32; y += 4)
+        for (int x = 194; x < 224; x += 4) place.push_back(gametest::ScreenPixel(wnd, x, y));
+    return place;
+}
+
+}  // namespace
+
+bool TitlePointerOnContinue(Game &game, HWND wnd)
+{
+    constexpr int kRows = 4;
+    std::vector<uint32_t> bare[kRows];
+    for (int r = 1; r < kRows; ++r) bare[r] = TitlePointerPlace(wnd, r);
+    // The row whose place no longer shows the title as it stood; 0 when none.
+    auto row = [&] {
+        for (int r = 1; r < kRows; ++r)
+            if (TitlePointerPlace(wnd, r) != bare[r]) return r;
+        return 0;
+    };
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kStateDeadlineMs) {
+        const int now = row();
+        if (now == 1) return true;
+        PressKey(wnd, now == 0 ? VK_DOWN : VK_UP, 100);
+        testsupport::WaitForState([&] { return row() != now; }, [&] { game.AnswerErrorBoxes(); }, 5000);
+    }
+    if (row() == 1) return true;
+    ReportMissedState("the title's pointer on \"続きから\"", "row " + std::to_string(row()));
+    return false;
+}
+
+::testing::AssertionResult ContinueIntoStageReadBack(Game &game, HWND wnd)
+{
+    if (!WaitPixel(game, wnd, 320, 240, kTitleCentre)) return ::testing::AssertionFailure() << "no title";
+    if (!WaitStill(&game, wnd, "the title standing still")) return ::testing::AssertionFailure() << "no still title";
+    if (!TitlePointerOnContinue(game, wnd)) return ::testing::AssertionFailure() << "the title's pointer did not move";
+    if (!PressUntil(
+            &game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 12, 56) == kListPointer; },
+            "the load list's pointer"))
+        return ::testing::AssertionFailure() << "no load list";
+    if (!PressUntilPixel(game, wnd, 'Z', 12, 56, kListPointer, 600, 100, kReadyChip))  // the newest slot
+        return ::testing::AssertionFailure() << "no preparation scene";
+    if (::testing::AssertionResult world = ReadyToWorldMap(game, wnd); !world) return world;
+    EnterTheStageRightOfTheStart(wnd);
+    const bool map = WaitShown(
+        &game, [&] { return gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0; },
+        "the stage's map over the whole window",
+        [&] {
+            return "corners " + Rgb(gametest::ScreenPixel(wnd, 8, 8)) + " and " +
+                   Rgb(gametest::ScreenPixel(wnd, 632, 472));
+        });
+    if (!map) return ::testing::AssertionFailure() << testsupport::ReadAll("Report_Game.txt");
+    if (!WaitShown(
+            &game, [&] { return StageStartMenuShown(wnd); }, "the stage-start menu's pointer"))
+        return ::testing::AssertionFailure() << "no stage-start menu";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace gameprogram

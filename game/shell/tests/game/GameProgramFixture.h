@@ -76,9 +76,19 @@ constexpr UINT kEscKey = WM_KEYDOWN;
 
 // --- keys, pixels and screenshots -----------------------------------------
 
-// Presses and releases one key (the game reads the keyboard's state once a
-// frame), with time for the game to see both.
+// Presses and releases one key: held until the game has read it down in
+// three of its frames, let go until it has read it up, then 30 more of its
+// frames for the scene to answer (the game's published key reads,
+// game/shell/KeyReads.h; without them, holdMs and half a second).
 void PressKey(HWND wnd, WORD vk, DWORD holdMs = 250);
+// The press alone: held until the game has read it down once, let go until
+// it has read it up; the caller looks at the screen at once.
+void TapKey(HWND wnd, WORD vk);
+// Waits until the game has run this many more frames (its key polls): a
+// pause that lasts as long on a slow machine as on a quick one, counted in
+// what the game did rather than in time. Ends early when a box of the
+// game's shows, or the window is gone.
+void WaitFrames(HWND wnd, int frames);
 // Waits until the pixel at a client point has the colour (0xRRGGBB), up to
 // the state deadline (`tenths` is no longer used: every wait has the one
 // deadline).
@@ -278,5 +288,17 @@ protected:
     testsupport::TempFolder folder_;
     std::string title_;
 };
+
+// --- the road, each step read back -------------------------------------------
+
+// From the still title's first row to "続きから": the title's menu stands
+// at (192, 320), one 32-pixel row a command, its pointer left of the
+// words. The row the pointer is on is read from the screen (the pointer's
+// place beside each row against the title as it stood with the pointer on
+// the first), so that a press taken twice on a slow machine is walked back
+// instead of opening the next command.
+bool TitlePointerOnContinue(Game &game, HWND wnd);
+// ContinueIntoStage with the title's step taken by TitlePointerOnContinue.
+::testing::AssertionResult ContinueIntoStageReadBack(Game &game, HWND wnd);
 
 }  // namespace gameprogram

@@ -23,8 +23,7 @@ using namespace gameprogram;
 // cell and waits (its chip turns dark); the turn menu ends the turn (the
 // chip is bright again in the next turn); button 8 shows the system menu,
 // whose "ゲーム終了" leads to the title. Screenshots MapTurn_1 .. MapTurn_8.
-// Off for now: on a loaded machine the load list did not answer its key in a clean-clone run.
-TEST_F(GameProgram, DISABLED_StageStartAllyTurnAndSystemMenu)
+TEST_F(GameProgram, StageStartAllyTurnAndSystemMenu)
 {
     int startX = 0, startY = 0;
     ASSERT_TRUE(LoadWorldMapStart(&startX, &startY));
@@ -47,7 +46,7 @@ TEST_F(GameProgram, DISABLED_StageStartAllyTurnAndSystemMenu)
     // The menus' pointer: at the stage-start menu's first row (32, 192).
     const MenuPointer menu(wnd);
     ASSERT_TRUE(PlaceLeaderAndStart(wnd, menu, "MapTurn_2_Placed", "MapTurn_2_StartQuestion"));
-    Sleep(500);
+    WaitFrames(wnd, 30);
     SaveScreen("MapTurn_3_Started");
 
     // Move it one cell right and wait.
@@ -57,12 +56,12 @@ TEST_F(GameProgram, DISABLED_StageStartAllyTurnAndSystemMenu)
     ASSERT_TRUE(menu.At(208, 224)) << "no command menu";
     SaveScreen("MapTurn_4_Commands");
     PressKey(wnd, 'Z');  // "待機", the first command without an enemy near
-    Sleep(500);
+    WaitFrames(wnd, 30);
     // The turn menu on the empty cell right of it: "ターン終了", "終了する".
     // The view follows the cursor: the leader on (4, 7) is at screen cell
     // (8, 7), dark until its side's turn ends.
     PressKey(wnd, VK_RIGHT);
-    Sleep(300);
+    WaitFrames(wnd, 18);
     SaveScreen("MapTurn_5_Acted");
     const int acted = CellBrightness(wnd, 8, 7);
     ASSERT_TRUE(OpenTurnEndQuestion(wnd, menu));
@@ -78,13 +77,13 @@ TEST_F(GameProgram, DISABLED_StageStartAllyTurnAndSystemMenu)
         },
         "the leader bright again (the next turn)",
         [&] { return "brightness " + std::to_string(again) + " against " + std::to_string(acted) + " when acted"; });
-    Sleep(300);
+    WaitFrames(wnd, 18);
     SaveScreen("MapTurn_6_NextTurn");
     EXPECT_GT(again * 10, acted * 11) << "the turn did not end";
 
     PressKey(wnd, 'F');  // button 8: the system menu
     EXPECT_TRUE(menu.At(264, 192)) << "no system menu";
-    Sleep(300);
+    WaitFrames(wnd, 18);
     SaveScreen("MapTurn_7_SystemMenu");
     // Outside a test play: "このステージをリトライ" and "ゲーム終了" only;
     // "ゲーム終了" asks on its cancel line, then leads to the title.
@@ -105,8 +104,7 @@ TEST_F(GameProgram, DISABLED_StageStartAllyTurnAndSystemMenu)
 // from "スキル" (its chip turns dark: the action ended, which a refused
 // target would not do), the turn ends, and in the next turn it heals itself
 // from the party's stock through "ストック". Screenshots MapSkill_1 .. 6.
-// Off until it follows the sample project's data: the leader placement no longer reaches "攻略開始" with the sample roster.
-TEST_F(GameProgram, DISABLED_MapSkillAndStockHealTheLeader)
+TEST_F(GameProgram, MapSkillAndStockHealTheLeader)
 {
     g_nDataVersion = 261;
     // The project's tables for the saved slot, put back afterwards.
@@ -114,8 +112,8 @@ TEST_F(GameProgram, DISABLED_MapSkillAndStockHealTheLeader)
     ASSERT_TRUE(LoadVectorFile(g_vecSkillList, g_strPathSkill));
     ASSERT_TRUE(LoadVectorFile(g_vecClass, g_strPathClass));
     ASSERT_TRUE(LoadVectorFile(g_vecFriend, g_strPathFriend));
-    // Ally record 1 (who knows the skill) with HP 20 and 魔力 10 of its own:
-    // the shipped values are all 1, and a unit of HP 1 is never wounded.
+    // Ally record 1 (who knows the skill) with HP 20 and 魔力 10 of its own,
+    // whatever the shipped record holds: the heal's figures below follow.
     ASSERT_GT(g_vecFriend.size(), 1u);
     g_vecFriend[1].m_nParamInit[kParamHP] = 20;
     g_vecFriend[1].m_nParamInit[kParamMagic] = 10;
@@ -161,7 +159,7 @@ TEST_F(GameProgram, DISABLED_MapSkillAndStockHealTheLeader)
     ASSERT_TRUE(ContinueIntoStage(game, wnd));
     const MenuPointer menu(wnd);
     ASSERT_TRUE(PlaceLeaderAndStart(wnd, menu, "MapSkill_0_Placed"));
-    Sleep(500);
+    WaitFrames(wnd, 30);
 
     // Opens a command of the leader's menu (the cursor on the leader) and
     // uses the first entry of its list on the leader itself.
@@ -172,20 +170,20 @@ TEST_F(GameProgram, DISABLED_MapSkillAndStockHealTheLeader)
         if (!menu.PressUntil(VK_DOWN, 208, 224 + 16 * commandRow)) return false;
         PressKey(wnd, 'Z');
         if (!menu.At(16, 232)) return false;  // the list's first row
-        Sleep(300);
+        WaitFrames(wnd, 18);
         SaveScreen(listShot);
         PressKey(wnd, 'Z');  // the entry; the target cursor on the leader
-        Sleep(300);
+        WaitFrames(wnd, 18);
         SaveScreen(targetShot);
         PressKey(wnd, 'Z');  // used: the action ends
-        Sleep(500);
+        WaitFrames(wnd, 30);
         return true;
     };
     // The leader's brightness with the cursor one cell right of it: it is on
     // screen cell (8, 7) then.
     auto leaderBrightness = [&]() {
         PressKey(wnd, VK_RIGHT);
-        Sleep(300);
+        WaitFrames(wnd, 18);
         return CellBrightness(wnd, 8, 7);
     };
 
@@ -194,7 +192,7 @@ TEST_F(GameProgram, DISABLED_MapSkillAndStockHealTheLeader)
     SaveScreen("MapSkill_3_Healed");
     ASSERT_TRUE(OpenTurnEndQuestion(wnd, menu)) << "no turn end";
     PressKey(wnd, 'Z');
-    Sleep(800);
+    WaitFrames(wnd, 48);
     // The allies' turn begins with the cursor on the leader: one cell right
     // of it again for the measure.
     const int nextTurn = leaderBrightness();
@@ -243,26 +241,20 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
     ASSERT_TRUE(ContinueIntoStage(game, wnd));
     const MenuPointer menu(wnd);
     ASSERT_TRUE(PlaceLeaderAndStart(wnd, menu));
-    Sleep(500);
+    WaitFrames(wnd, 30);
     // The cursor one cell right of the leader, on (4, 7) at screen cell
     // (9, 7): map cell (x, y) at screen cell (x + 5, y); the enemy on 16.
     PressKey(wnd, VK_RIGHT);
-    Sleep(300);
+    WaitFrames(wnd, 18);
     SaveScreen("ComputerTurn_1_Before");
     const int grassBefore = CellBrightness(wnd, 16, 3);
     EXPECT_NE(CellBrightness(wnd, 16, 7), grassBefore) << "no enemy on (11, 7)";
     ASSERT_TRUE(OpenTurnEndQuestion(wnd, menu));
     // Phase 30 centres the view on the enemy (screen cell (9, 7)) and shows
     // its movement range for 120 ms, then the move and the other steps of
-    // 120 ms each: the key is released at once to catch them.
-    INPUT key[1] = {};
-    key[0].type = INPUT_KEYBOARD;
-    key[0].ki.wVk = 'Z';
-    SendInput(1, key, sizeof(INPUT));
-    Sleep(60);
-    key[0].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, key, sizeof(INPUT));
-    Sleep(60);
+    // 120 ms each: the key is let go as soon as the game has read it, and
+    // the screen taken at once to catch them.
+    TapKey(wnd, 'Z');
     SaveScreen("ComputerTurn_2_Acting");
     // The allies' turn: the view on the leader (3, 7) at screen cell (9, 7),
     // map cell (x, y) at screen cell (x + 6, y): the enemy left (11, 7)
@@ -276,7 +268,7 @@ TEST_F(GameProgram, ComputerUnitApproachesOnItsTurn)
                            CellBrightness(wnd, 13, 7) != CellBrightness(wnd, 13, 3);
         },
         "the enemy four cells closer (screen cell 13, 7) and grass where it stood");
-    Sleep(300);
+    WaitFrames(wnd, 18);
     SaveScreen("ComputerTurn_3_Approached");
     EXPECT_TRUE(moved) << "the enemy did not come four cells closer";
 

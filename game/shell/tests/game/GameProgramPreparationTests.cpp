@@ -24,8 +24,7 @@ using namespace gameprogram;
 // "リーダー" makes it the leader, "ステータス" shows it, "セーブ" writes slot
 // 1; after "ゲーム終了" and "続きから" the ally is back in the party panel;
 // "トレーニング" pairs it with the enemy and "戦闘開始" reaches the battle.
-// Off until it follows the sample project's data: the sample party starts with two allies, the test expects one.
-TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
+TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
 {
     g_nDataVersion = 261;
     VECTOR_CLASS<cFriend> allies;
@@ -98,18 +97,20 @@ TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
     HWND wnd = nullptr;
     ASSERT_TRUE(Launch(game, &wnd));
     ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre, 300)) << "no title";
-    Sleep(500);
+    WaitFrames(wnd, 30);
     PressKey(wnd, 'Z');  // "初めから"
     ReadyMenu menu(wnd);
     ASSERT_TRUE(menu.Find()) << "no preparation menu";
     constexpr int menuX = ReadyMenu::kX, menuY = ReadyMenu::kY;
     // A cell of the party panel's first row (cell 0 at (208, 192), 32 pixels
-    // a cell) against the empty cell 3 of the same row.
-    const POINT cell0[] = {{216, 200}, {224, 208}, {232, 216}, {220, 212}, {228, 204}};
+    // a cell) holds a figure when a point of it is brighter in red or green
+    // than the panel's dark blue grain ever is.
     auto cellShown = [&](int cell) {
-        for (const POINT &p : cell0)
-            if (gametest::ScreenPixel(wnd, p.x + 32 * cell, p.y) != gametest::ScreenPixel(wnd, p.x + 96, p.y))
-                return true;
+        for (int y = 194; y < 222; y += 3)
+            for (int x = 210 + 32 * cell; x < 238 + 32 * cell; x += 3) {
+                const uint32_t p = gametest::ScreenPixel(wnd, x, y);
+                if (((p >> 16) & 0xFF) > 120 || ((p >> 8) & 0xFF) > 120) return true;
+            }
         return false;
     };
     // The initial event has put ally 1 into the party; cell 1 is free.
@@ -135,7 +136,7 @@ TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
 
     ASSERT_TRUE(menu.Row(4, VK_DOWN));
     ASSERT_TRUE(menu.Step('Z', menu.Gone(menuX, menuY + 64)));  // "スカウト"
-    Sleep(500);
+    WaitFrames(wnd, 30);
     SaveScreen("Prep_2_Scout");
     const int cmdX = cCmd::GetCenterLeft(320, g_System.m_vecScoutCmd);
     ASSERT_TRUE(menu.Step('Z', menu.To(cmdX, 320 + 32))) << "the window opens on \"戻る\"";
@@ -148,7 +149,7 @@ TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(menu.Step('Z', menuAt(3)));     // cell 0 leads
     ASSERT_TRUE(menu.Row(0, VK_UP));
     ASSERT_TRUE(menu.Step('Z', status(true)));  // "ステータス"
-    Sleep(500);
+    WaitFrames(wnd, 30);
     SaveScreen("Prep_4_Status");
     EXPECT_TRUE(cellShown(1)) << "the hired ally is not in the party panel";
     ASSERT_TRUE(menu.Step('X', menuAt(0)));
@@ -170,25 +171,25 @@ TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
     ASSERT_TRUE(ContinueToReady(game, wnd)) << "the saved game did not load";  // "続きから", the newest slot
     EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, ready, 50)) << "not at the preparation";
     ASSERT_TRUE(menu.WaitFor(menu.To(menuX, menuY)));
-    Sleep(1500);
+    WaitFrames(wnd, 90);
     SaveScreen("Prep_7_Continued");
     EXPECT_TRUE(cellShown(1)) << "the hired ally is not back after loading";
 
     ASSERT_TRUE(menu.Row(9, VK_DOWN));
     ASSERT_TRUE(menu.Step('Z', menu.To(128, 256)));  // "トレーニング"
-    Sleep(500);
+    WaitFrames(wnd, 30);
     SaveScreen("Prep_8_Training");
     const uint32_t training = gametest::ScreenPixel(wnd, 600, 100);
     // One win ends the training: "勝利数" one up from "-".
     ASSERT_TRUE(menu.Step(VK_DOWN, menu.To(128, 256 + 16)));
     for (int row = 2; row <= 4; ++row) ASSERT_TRUE(menu.Step(VK_DOWN, menu.To(128, 256 + 16 * row)));
     ASSERT_TRUE(menu.Step('Z', menu.Gone(128, 256 + 64)));
-    Sleep(500);
+    WaitFrames(wnd, 30);
     ASSERT_TRUE(menu.Gone(128, 256 + 64)()) << "not editing the wins";
     PressKey(wnd, VK_UP);
-    Sleep(500);
+    WaitFrames(wnd, 30);
     ASSERT_TRUE(menu.Step('Z', menu.To(128, 256 + 64)));
-    Sleep(500);
+    WaitFrames(wnd, 30);
     for (int row = 3; row >= 0; --row) ASSERT_TRUE(menu.Step(VK_UP, menu.To(128, 256 + 16 * row))) << row;
     SaveScreen("Prep_9_TrainingOneWin");
     const std::function<bool()> inBattle = [&] {
@@ -196,7 +197,7 @@ TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
         return p != training && p != 0;
     };
     ASSERT_TRUE(menu.Step('Z', inBattle)) << "no battle";  // "戦闘開始": the ally against the enemy
-    Sleep(1500);
+    WaitFrames(wnd, 90);
     SaveScreen("Battle_1_Start");
     // The left character's command menu opens at (160, 224) once the clock
     // gives it the turn: the window's edge crosses these points. The foe
@@ -225,7 +226,7 @@ TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
     bool commands = false;
     commands = WaitShown(&game, menuShown, "the ally's command menu");
     ASSERT_TRUE(commands) << "the ally's command menu did not open";
-    Sleep(300);  // a frame or two more: the whole menu is drawn
+    WaitFrames(wnd, 18);  // a frame or two more: the whole menu is drawn
     SaveScreen("Battle_2_Command");
     // "攻撃": the target and its forecast. Decide is pressed again only
     // while the menu shows and the forecast does not (the forecast box is
@@ -237,11 +238,11 @@ TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
         forecast = menu.WaitFor(forecastShown);
     }
     ASSERT_TRUE(forecast) << "no forecast";
-    Sleep(300);
+    WaitFrames(wnd, 18);
     SaveScreen("Battle_3_Forecast");
     PressKey(wnd, 'Z');  // the attack: name, effect, hit reaction, digits
     for (int k = 0; k < 12; ++k) {
-        Sleep(120);
+        WaitFrames(wnd, 7);
         SaveScreen(("Battle_4_Action_" + std::to_string(k)).c_str());
     }
     // The rest runs on the decide key (commands, targets, the report) until
@@ -250,13 +251,13 @@ TEST_F(GameProgram, DISABLED_PreparationHireLeadSaveContinueAndTrain)
     int shot = 0;
     for (int i = 0; i < 600 && !back; ++i) {
         if (i % 4 == 0) PressKey(wnd, 'Z');
-        Sleep(150);
+        WaitFrames(wnd, 9);
         if (shot < 30) SaveScreen(("Battle_5_Rest_" + std::to_string(shot++)).c_str());
         back = gametest::ScreenPixel(wnd, 600, 100) == training;
     }
     EXPECT_TRUE(back) << "the training battle did not end";
     EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, training, 50)) << "not back in the training menu";
-    Sleep(500);
+    WaitFrames(wnd, 30);
     SaveScreen("Prep_10_BackInTraining");
 
     ASSERT_TRUE(EndsWithExitZero(game, wnd));

@@ -93,7 +93,7 @@ TEST_F(GameProgram, StageEventShowsMessagesAPictureAndChangesAVariable)
     const bool shown = WaitPixel(game, wnd, 300, 330, 0xE0A060, 300);
     ASSERT_TRUE(shown) << "no picture; boxes:\n" << game.ErrorBoxes() << testsupport::ReadAll("Report_Game.txt");
     EXPECT_EQ(gametest::ScreenPixel(wnd, 290, 330), 0x00FF00u) << "the stripe on the picture's left";
-    Sleep(500);
+    WaitFrames(wnd, 30);
     SaveScreen("EventMessages_1_Waiting");
     // The top window's row (anchor 320, 120) as it shows "変数000".
     auto topRow = [&] {
@@ -109,7 +109,7 @@ TEST_F(GameProgram, StageEventShowsMessagesAPictureAndChangesAVariable)
     const bool gone = WaitShown(
         &game, [&] { return gametest::ScreenPixel(wnd, 300, 330) != 0xE0A060; }, "the picture gone after the key");
     EXPECT_TRUE(gone) << "the picture stayed after the key";
-    Sleep(1000);
+    WaitFrames(wnd, 60);
     SaveScreen("EventMessages_2_AfterKey");
     const std::vector<uint32_t> after = topRow();
     int differing = 0;
@@ -199,7 +199,7 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
     EnterTheStageRightOfTheStart(wnd);
     const bool entered = WaitShown(&game, onMap, "the stage's map over the whole window");
     ASSERT_TRUE(entered) << "the stage's map did not show";
-    Sleep(1000);
+    WaitFrames(wnd, 60);
     SaveScreen("Events_1_Map");
 
     // The map with the cursor on (5, 5): cell (x, y) at ((x + 4) x 32, (y + 2) x 32).
@@ -234,7 +234,7 @@ TEST_F(GameProgram, StageStartEventChangesThePartyAndTheMap)
     ASSERT_TRUE(menu.Row(7, VK_DOWN));
     ASSERT_TRUE(menu.SaveToSlotOne());
     EXPECT_TRUE(menu.WaitFor([&] { return slotTime() != loadedTime; })) << "slot 1 not written";
-    Sleep(500);
+    WaitFrames(wnd, 30);
     ASSERT_TRUE(EndsWithExitZero(game, wnd));
 
     // What the event gave is in the saved party.

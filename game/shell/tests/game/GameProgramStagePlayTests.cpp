@@ -108,7 +108,7 @@ void AddEveryPath(cStage &stage)
 // (Strike when allyStrikes, else Miss) with every parameter at 100 (HP 1
 // when it is the weak side). With everyPath the stage of
 // StagePlayedThroughEveryPath: the foe's record with HP 20 and 魔力 10 and
-// the default project's "ヒール", three more foes, the wounding pages and a
+// the default project's "ヒール" (learnt), three more foes, the wounding pages and a
 // victory once enemy group 1 is gone; the leader also holds "ヒール".
 void Prepare(bool allyStrikes, int foeX, bool everyPath = false)
 {
@@ -136,6 +136,12 @@ void Prepare(bool allyStrikes, int foeX, bool everyPath = false)
     if (everyPath) {
         enemies[1].m_nParamInit[kParamHP] = 20;
         enemies[1].m_nParamInit[kParamMagic] = 10;
+        // The healer mends with "ヒール" only when its record learns it.
+        cLearnSkill heal;
+        heal.m_nList = 0;
+        heal.m_nSkill = kHeal;
+        heal.m_nLevel = 1;
+        enemies[1].m_vLearn.assign(1, heal);
     }
     ASSERT_TRUE(SaveVectorFile(enemies, g_strPathEnemy));
     // A placement is checked against the enemy table in memory when written.
@@ -229,7 +235,7 @@ void PrepareAndStart(Game &game, HWND *window, const std::string &title, Started
     const MenuPointer menu(wnd);
     started->pointer = menu.colour;
     ASSERT_TRUE(PlaceLeaderAndStart(wnd, menu));
-    Sleep(800);
+    WaitFrames(wnd, 48);
     SaveScreen(shot);
     started->low = gametest::ScreenPixel(wnd, kLowX, kLowY);
 }
@@ -277,7 +283,7 @@ bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t o
     uint32_t window = 0;
     for (int i = 0; i < 10 && (!window || window == other); ++i) window = SettledColour(game, wnd, kLowX, kLowY, low, 60);
     if (!window || window == other) return false;
-    Sleep(2000);
+    WaitFrames(wnd, 120);
     SaveScreen(shot);
     if (leftHp) *leftHp = HpBrightness(wnd, false, kBattleHpRow);
     const uint32_t bar = gametest::ScreenPixel(wnd, kBarX, kBarY);
@@ -286,7 +292,7 @@ bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t o
         if (p == low) return true;
         if (p == window && gametest::ScreenPixel(wnd, kBarX, kBarY) == bar && i % 10 == 9) PressKey(wnd, 'Z');
         game.AnswerErrorBoxes();
-        Sleep(100);
+        WaitFrames(wnd, 6);
     }
     return false;
 }
@@ -323,12 +329,12 @@ TEST_F(GameProgram, StagePlayedToClearThroughTheForecastAndTheBattle)
     PressKey(wnd, 'Z');
     PressKey(wnd, VK_RIGHT);
     PressKey(wnd, 'Z');
-    Sleep(500);
+    WaitFrames(wnd, 30);
     SaveScreen("StagePlay_2_Commands");
     PressKey(wnd, 'Z');  // "闘う": the skill list, on the set skill
-    Sleep(800);
+    WaitFrames(wnd, 48);
     PressKey(wnd, 'Z');  // the set skill: the target step on the leader
-    Sleep(500);
+    WaitFrames(wnd, 30);
     // The forecast windows come at y 300 once the cursor is on the foe.
     const uint32_t before = gametest::ScreenPixel(wnd, 100, 330);
     PressKey(wnd, VK_RIGHT);
@@ -340,10 +346,10 @@ TEST_F(GameProgram, StagePlayedToClearThroughTheForecastAndTheBattle)
     // The foe fell: the victory page clears the stage; Z ends the strips,
     // then leaves the picture for the world map (black round the party).
     ASSERT_TRUE(stageplay::WaitEndPicture(game, wnd, grass)) << "no stage clear";
-    Sleep(3000);
+    WaitFrames(wnd, 180);
     SaveScreen("StagePlay_5_Clear");
     const bool worldMap = stageplay::PressOnToTheWorldMap(game, wnd);
-    Sleep(1500);
+    WaitFrames(wnd, 90);
     SaveScreen("StagePlay_5_WorldMap");
     EXPECT_TRUE(worldMap) << "not on the world map after the clear";
     EXPECT_NE(gametest::ScreenPixel(wnd, 320, 240), kTitleCentre) << "the title, as after a game over";
@@ -363,14 +369,14 @@ TEST_F(GameProgram, StagePlayedToGameOverWhenTheLeaderFalls)
     // set skill first. The allies' turn then ends by itself.
     PressKey(wnd, 'Z');
     PressKey(wnd, 'Z');
-    Sleep(500);
+    WaitFrames(wnd, 30);
     PressKey(wnd, 'Z');  // "待機"
-    Sleep(800);
+    WaitFrames(wnd, 48);
     PressKey(wnd, 'Z');  // the set skill
     // The foe approaches and attacks: the battle.
     ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_6_FoeAttacks")) << "no battle, or it never ended";
     ASSERT_TRUE(stageplay::WaitEndPicture(game, wnd, grass)) << "no game over";
-    Sleep(3000);
+    WaitFrames(wnd, 180);
     SaveScreen("StagePlay_7_GameOver");
     // Z settles the wave, then the game goes back to the title.
     const bool title = PressUntil(
@@ -386,13 +392,12 @@ TEST_F(GameProgram, StagePlayedToGameOverWhenTheLeaderFalls)
 // "ヒール"; on the computer side the foe on (8, 7) approaches and attacks
 // (the leader's "Strike" fells it in that battle), the healer on (3, 14)
 // moves beside the wounded foe on (3, 11) and mends it, and the foe of
-// group 2 on (13, 13), with no ally within its group's reach, heads four
-// cells toward its camp (5, 13). On the next turn the leader moves beside
+// group 2 on (13, 13), with no ally within its group's reach, heads its
+// class's move toward its camp (5, 13). On the next turn the leader moves beside
 // the wounded foe and fights it through the forecast and the battle; with
 // group 1 gone the victory page clears the stage. Screenshots
 // StagePlay_Paths_1 .. StagePlay_Paths_9.
-// Off until it follows the sample project's data: its computer units now fight with the sample classes and move otherwise.
-TEST_F(GameProgram, DISABLED_StagePlayedThroughEveryPath)
+TEST_F(GameProgram, StagePlayedThroughEveryPath)
 {
     KeepTables keep;
     // The rows of "スキル" (4) in the command menu of a unit with no enemy
@@ -410,7 +415,8 @@ TEST_F(GameProgram, DISABLED_StagePlayedThroughEveryPath)
     // seen when the view follows a computer unit.
     auto screenCol = [](int x) { return x + 6; };
     const uint32_t grassAtProbe = gametest::ScreenPixel(wnd, screenCol(3) * 32 + 4, 400);
-    const int grassCell = CellBrightness(wnd, screenCol(11), 3);
+    // A cell of bare grass below the leader's status window (rows 0 to 5).
+    const int grassCell = CellBrightness(wnd, screenCol(11), 9);
     auto occupied = [&](int x, int y) { return CellBrightness(wnd, screenCol(x), y) != grassCell; };
     EXPECT_TRUE(occupied(8, 7)) << "no attacking foe";
     EXPECT_TRUE(occupied(stageplay::kWoundedX, stageplay::kWoundedY)) << "no wounded foe";
@@ -427,28 +433,31 @@ TEST_F(GameProgram, DISABLED_StagePlayedThroughEveryPath)
     PressKey(wnd, 'Z');
     ASSERT_TRUE(menu.At(16, 232)) << "no skill list";
     ASSERT_TRUE(menu.PressUntil(VK_DOWN, 16, 248));
-    Sleep(300);
+    WaitFrames(wnd, 18);
     SaveScreen("StagePlay_Paths_2_SkillList");
     PressKey(wnd, 'Z');  // "ヒール": the target cursor on the leader
-    Sleep(300);
+    WaitFrames(wnd, 18);
     PressKey(wnd, 'Z');  // used; the allies' turn ends by itself
-    Sleep(200);
+    WaitFrames(wnd, 12);
     SaveScreen("StagePlay_Paths_3_Healed");
 
     // The computer side: the foe's attack shows the battle.
     int healedHp = 0;
     ASSERT_TRUE(stageplay::PlayBattle(game, wnd, low, "StagePlay_Paths_4_FoeAttacks", grassAtProbe, &healedHp))
         << "no battle on the computer side, or it never ended\n" << testsupport::ReadAll("Report_Game.txt");
-    // The allies' turn again: the foe of group 2 stands four cells nearer
-    // its camp, the healer beside the wounded foe, the attacker is gone.
+    // The allies' turn again: the foe of group 2 stands its class's move
+    // nearer its camp, the healer beside the wounded foe, the attacker is
+    // gone.
+    const int walk = g_vecClass[g_vecEnemy[1].m_nClass].m_nMove;
+    ASSERT_LT(walk, stageplay::kWalkerX - stageplay::kCampX) << "the foe would reach its camp";
     const bool walked = WaitShown(
         &game,
         [&] {
-            return occupied(stageplay::kWalkerX - 4, stageplay::kWalkerY) &&
+            return occupied(stageplay::kWalkerX - walk, stageplay::kWalkerY) &&
                    !occupied(stageplay::kWalkerX, stageplay::kWalkerY);
         },
-        "the foe of group 2 four cells nearer its camp");
-    Sleep(500);
+        "the foe of group 2 its move nearer its camp");
+    WaitFrames(wnd, 30);
     SaveScreen("StagePlay_Paths_5_ComputerTurn");
     EXPECT_TRUE(walked) << "the foe of group 2 did not head for its camp";
     EXPECT_FALSE(occupied(4, 7)) << "the attacking foe did not fall";
@@ -462,12 +471,12 @@ TEST_F(GameProgram, DISABLED_StagePlayedThroughEveryPath)
     for (int i = 0; i < 3; ++i) PressKey(wnd, VK_DOWN);
     PressKey(wnd, 'Z');
     ASSERT_TRUE(menu.At(208, 224)) << "no command menu after the move";
-    Sleep(300);
+    WaitFrames(wnd, 18);
     SaveScreen("StagePlay_Paths_6_Commands");
     PressKey(wnd, 'Z');  // "闘う": the skill list, on the set skill
-    Sleep(800);
+    WaitFrames(wnd, 48);
     PressKey(wnd, 'Z');  // the set skill: the target step on the leader
-    Sleep(500);
+    WaitFrames(wnd, 30);
     const uint32_t before = gametest::ScreenPixel(wnd, 100, 330);
     PressKey(wnd, VK_DOWN);
     ASSERT_TRUE(stageplay::SettledColour(game, wnd, 100, 330, before, 50))
@@ -486,7 +495,7 @@ TEST_F(GameProgram, DISABLED_StagePlayedThroughEveryPath)
     // the second (5 of 20, wounded again).
     EXPECT_NE(healedHp, woundedHp) << "the leader's heal did not show in the battle";
     ASSERT_TRUE(stageplay::WaitEndPicture(game, wnd, grass)) << "no stage clear";
-    Sleep(3000);
+    WaitFrames(wnd, 180);
     SaveScreen("StagePlay_Paths_9_Clear");
     const bool worldMap = stageplay::PressOnToTheWorldMap(game, wnd);
     EXPECT_TRUE(worldMap) << "not on the world map after the clear";

@@ -167,7 +167,7 @@ TEST_F(GameProgram, QuittingEndsTheProcess)
         HWND wnd = nullptr;
         ASSERT_TRUE(Launch(game, &wnd));
         ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre, 300)) << "no title";
-        Sleep(500);
+        WaitFrames(wnd, 30);
         for (int i = 0; i < 3; ++i) PressKey(wnd, VK_DOWN);
         SaveScreen("Quit_1_TitleQuit");
         // The time runs from the decide key's press (held 250 ms).
@@ -180,16 +180,15 @@ TEST_F(GameProgram, QuittingEndsTheProcess)
         HWND wnd = nullptr;
         ASSERT_TRUE(Launch(game, &wnd));
         ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre, 300)) << "no title";
-        Sleep(500);
+        WaitFrames(wnd, 30);
         PressKey(wnd, 'Z');  // "初めから"
         ReadyMenu menu(wnd);
         ASSERT_TRUE(menu.Find()) << "no preparation menu";
         PostMessageA(wnd, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
         HWND box = nullptr;
-        for (int i = 0; i < 300 && !box; ++i) {
-            box = FindProcessWindow(game.Pid(), "#32770", "終了確認");
-            if (!box) Sleep(100);
-        }
+        WaitShown(
+            &game, [&] { return (box = FindProcessWindow(game.Pid(), "#32770", "終了確認")) != nullptr; },
+            "the box \"終了確認\"");
         ASSERT_TRUE(box) << "no question";
         SaveScreen("Quit_2_CloseBoxQuestion");
         const DWORD answered = GetTickCount();

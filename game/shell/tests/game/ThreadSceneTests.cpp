@@ -18,6 +18,7 @@
 #include <atomic>
 
 #include "game/shell/tests/game/GameFixture.h"
+#include "tests/common/StateWait.h"
 
 namespace {
 
@@ -118,19 +119,22 @@ TEST_F(Threads, GameThreadIdlesWhileInactiveAndPausesOnRequest)
     RecordingScenes scenes;
     g_bAppActive = 0;
     ASSERT_TRUE(StartGameThread());
-    Sleep(100);
+    Sleep(100);  // a tenth of a second in which no frame may run
     EXPECT_EQ(g_Game.m_nFrameCount, 0);
 
     g_bAppActive = 1;
-    for (int i = 0; i < 200 && g_Game.m_nFrameCount < 5; ++i) Sleep(5);
-    EXPECT_GE(g_Game.m_nFrameCount, 5);
+    EXPECT_TRUE(testsupport::WaitForState([] { return g_Game.m_nFrameCount >= 5; }, nullptr,
+                                          testsupport::kStateDeadlineMs, 5))
+        << "five frames once active";
 
     SuspendWorkers();
     const int frozen = g_Game.m_nFrameCount;
-    Sleep(100);
+    Sleep(100);  // a tenth of a second in which no frame may run
     EXPECT_EQ(g_Game.m_nFrameCount, frozen);
     ResumeWorkers();
-    for (int i = 0; i < 200 && g_Game.m_nFrameCount == frozen; ++i) Sleep(5);
+    EXPECT_TRUE(testsupport::WaitForState([&] { return g_Game.m_nFrameCount != frozen; }, nullptr,
+                                          testsupport::kStateDeadlineMs, 5))
+        << "a frame once resumed";
     EXPECT_GT(g_Game.m_nFrameCount, frozen);
 
     EXPECT_TRUE(g_GameThread.Stop());
