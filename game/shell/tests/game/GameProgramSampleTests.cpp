@@ -751,7 +751,9 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
         // ally itself.
         if (!player.PressFor('Z', [&] { return player.SkillPointerY() >= 0; }, "the skill list")) return false;
         if (!player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "the set skill taken")) return false;
-        if (!player.Still("the target step")) return false;
+        // The target step's range blinks and never stands still: the press
+        // that took the skill has already waited for the game's frames.
+        WaitFrames(wnd, 10);
         const int dx = plan.foe.x - plan.to.x, dy = plan.foe.y - plan.to.y;
         const WORD vk = dx < 0 ? VK_LEFT : dx > 0 ? VK_RIGHT : dy < 0 ? VK_UP : VK_DOWN;
         const uint32_t low = gametest::ScreenPixel(wnd, 100, 330);
