@@ -760,7 +760,9 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
         if (!player.PressFor(vk, [&] { return gametest::ScreenPixel(wnd, 100, 330) != low; }, "the forecast")) return false;
         if (!forecastShot) {
             forecastShot = true;
-            player.Still("the forecast at rest");
+            // The target's range keeps blinking under the forecast: its
+            // windows are given a few of the game's frames to settle.
+            WaitFrames(wnd, 20);
             SaveScreen("Sample_4_Forecast");
             std::printf("forecast: %s %s %s\n", Rgb(gametest::ScreenPixel(wnd, 100, 330)).c_str(),
                         Rgb(gametest::ScreenPixel(wnd, 10, 310)).c_str(), Rgb(gametest::ScreenPixel(wnd, 330, 310)).c_str());
