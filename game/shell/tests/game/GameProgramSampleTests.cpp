@@ -536,9 +536,11 @@ public:
 // stage's entrance -> the stage, its allies placed and the stage started;
 // then turn by turn until "CLEAR!". Screenshots Sample_1_Title ..
 // Sample_6_Clear.
-// Off until its cursor steps are told reliably: a run has reached turn 3
-// (the forecast and the battle kept as screenshots), another lost count of
-// the cursor's steps near the map's left edge while placing the leader.
+// Off until the play reaches the clear: with the fixture's frame-counted
+// key presses the placement and the cursor's steps hold, and a run reaches
+// turn 3's forecast and battle (kept as screenshots) with the archer lost
+// on turn 2 (the planner walks each ally alone toward the nearest enemy);
+// the stage wants all seven enemies beaten, its reinforcements included.
 TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
 {
     // Automatic battles with the forecast, and the allies' turn ending by
