@@ -537,10 +537,11 @@ public:
 // then turn by turn until "CLEAR!". Screenshots Sample_1_Title ..
 // Sample_6_Clear.
 // Off until the play reaches the clear: with the fixture's frame-counted
-// key presses the placement and the cursor's steps hold, and a run reaches
-// turn 3's forecast and battle (kept as screenshots) with the archer lost
-// on turn 2 (the planner walks each ally alone toward the nearest enemy);
-// the stage wants all seven enemies beaten, its reinforcements included.
+// key presses the placement and the cursor's steps hold, and a run reached
+// turn 6 with the leader alone against three enemies (the archer lost on
+// turn 2, the healer on turn 4: the planner walks each ally alone toward
+// the nearest enemy) after some 17 minutes, too slow and too long; the
+// stage wants all seven enemies beaten, its reinforcements included.
 TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
 {
     // Automatic battles with the forecast, and the allies' turn ending by
