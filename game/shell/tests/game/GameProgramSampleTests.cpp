@@ -1,0 +1,827 @@
+// The shipped sample game played by keys from outside, in the real game
+// program on a copy of the generated default project: from the title's
+// "初めから" through the preparation menu and the world map into the sample
+// stage, then turn by turn to its clear. The game's random source is fixed
+// (QM_RANDOM_SEED), battles are fought automatically with the forecast
+// shown, and a small planner in the test picks each ally's move: it knows
+// the stage's terrain from the project's files, finds the units on the
+// screen, walks each ally toward the nearest enemy and fights whoever is
+// beside it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "data/Class.h"
+#include "data/DataFile.h"
+#include "data/Land.h"
+#include "data/ProjectPaths.h"
+#include "data/Stage.h"
+#include "data/System.h"
+#include "data/VectorSerial.h"
+#include "game/shell/tests/game/GameProgramFixture.h"
+#include "tools/make_default_project/SampleDatabase.h"
+#include "tools/make_default_project/SampleStage.h"
+#include "tools/make_default_project/SampleUnitEvents.h"
+
+namespace {
+
+using namespace gameprogram;
+using testsupport::kStateDeadlineMs;
+using testsupport::Rgb;
+
+// --- the screen as a whole ----------------------------------------------------
+
+// The client area once, pixel by pixel (0xRRGGBB).
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < w && y < h ? px[size_t(y) * size_t(w) + size_t(x)] : 0;
+    }
+};
+
+Shot Grab(HWND wnd)
+{
+    Shot s;
+    RECT client = {};
+    GetClientRect(wnd, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(wnd, &origin);
+    s.w = client.right;
+    s.h = client.bottom;
+    if (s.w <= 0 || s.h <= 0) return s;
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = s.w;
+    bi.bmiHeader.biHeight = -s.h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bmp && bits) {
+        HGDIOBJ old = SelectObject(mem, bmp);
+        BitBlt(mem, 0, 0, s.w, s.h, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const uint32_t *p = static_cast<const uint32_t *>(bits);
+        s.px.assign(p, p + size_t(s.w) * size_t(s.h));
+        for (uint32_t &c : s.px) c &= 0xFFFFFFu;
+        SelectObject(mem, old);
+    }
+    if (bmp) DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return s;
+}
+
+int Red(uint32_t c) { return int((c >> 16) & 0xFF); }
+int Green(uint32_t c) { return int((c >> 8) & 0xFF); }
+int Blue(uint32_t c) { return int(c & 0xFF); }
+
+// The map's figures: enemies wear red (205, 55, 50), allies blue
+// (60, 110, 215); water and the fort's banner come near the blue, so an
+// ally is told by many pixels of exactly its colour.
+bool EnemyRed(uint32_t c) { return Red(c) >= 180 && Green(c) <= 90 && Blue(c) <= 90; }
+bool AllyBlue(uint32_t c)
+{
+    return std::abs(Red(c) - 60) <= 3 && std::abs(Green(c) - 110) <= 3 && std::abs(Blue(c) - 215) <= 3;
+}
+
+int CountInCell(const Shot &s, int col, int row, bool (*match)(uint32_t))
+{
+    int n = 0;
+    for (int y = row * 32; y < row * 32 + 32; ++y)
+        for (int x = col * 32; x < col * 32 + 32; ++x) n += match(s.At(x, y)) ? 1 : 0;
+    return n;
+}
+
+constexpr int kFigurePixels = 24;
+
+// Whether two screens are the same but for a few cells' worth of pixels:
+// the blinking pictures of the map's events (a chest, a sign) never stand
+// still.
+bool NearlySame(const Shot &a, const Shot &b)
+{
+    if (a.px.size() != b.px.size() || a.px.empty()) return false;
+    int differ = 0;
+    for (int y = 0; y < a.h; y += 4)
+        for (int x = 0; x < a.w; x += 4) differ += a.At(x, y) != b.At(x, y) ? 1 : 0;
+    return differ <= 160;
+}
+
+// --- the map view ---------------------------------------------------------------
+// The view keeps the cursor on screen cell (9, 7): map cell (x, y) is on
+// screen cell (x - cx + 9, y - cy + 7) while the cursor stands on (cx, cy).
+constexpr int kCursorCol = 9, kCursorRow = 7;
+
+// Whether `after` shows `before` moved by one cell against the cursor's step
+// (dx, dy): the view followed the cursor. Sampled below the status window
+// (which changes with the unit under the cursor), the cursor's cell left out.
+bool ViewStepped(const Shot &before, const Shot &after, int dx, int dy)
+{
+    if (before.px.empty() || after.px.empty()) return false;
+    // Only where the step makes a difference: the ground outside the map
+    // is one chip tiled, the same after any whole step. There the step
+    // itself must match far better than no step, and better than two; the
+    // blinking range and start-cell marks match neither.
+    int one = 0, none = 0, moved = 0, two = 0, twoTold = 0;
+    for (int y = 208; y < 480; y += 4)
+        for (int x = 2; x < 640; x += 4) {
+            if (x / 32 == kCursorCol && y / 32 == kCursorRow) continue;
+            const int x1 = x + 32 * dx, y1 = y + 32 * dy, x2 = x + 64 * dx, y2 = y + 64 * dy;
+            if (x1 < 0 || y1 < 208 || x1 >= 640 || y1 >= 480) continue;
+            const uint32_t now = after.At(x, y), p0 = before.At(x, y), p1 = before.At(x1, y1);
+            if (p0 != p1) {
+                ++moved;
+                one += now == p1 ? 1 : 0;
+                none += now == p0 ? 1 : 0;
+            }
+            if (x2 >= 0 && y2 >= 208 && x2 < 640 && y2 < 480) {
+                const uint32_t p2 = before.At(x2, y2);
+                if (p1 != p2) {
+                    ++twoTold;
+                    two += now == p2 ? 1 : 0;
+                    two -= now == p1 ? 1 : 0;
+                }
+            }
+        }
+    return one >= 40 && one >= 3 * none && one * 100 >= moved * 30 && (twoTold < 50 || two < 0);
+}
+
+// The ground outside the map: one chip tiled from the screen's corner,
+// read from a cell known to be outside (the lower part of a cell, below
+// the status window's help line).
+struct OffMap {
+    std::vector<uint32_t> ref;
+    static std::vector<uint32_t> Of(const Shot &s, int col, int row)
+    {
+        std::vector<uint32_t> v;
+        for (int y : {12, 20, 28})
+            for (int x : {4, 12, 20, 28}) v.push_back(s.At(col * 32 + x, row * 32 + y));
+        return v;
+    }
+    bool Outside(const Shot &s, int col, int row) const { return !ref.empty() && Of(s, col, row) == ref; }
+    // The cursor's map column read from where the map's left or right edge
+    // stands in the cursor's row; -1 when neither edge shows.
+    int Column(const Shot &s, int mapW) const
+    {
+        for (int j = kCursorCol - 1; j >= 0; --j)
+            if (Outside(s, j, kCursorRow)) return kCursorCol - 1 - j;
+        for (int j = kCursorCol + 1; j < 20; ++j)
+            if (Outside(s, j, kCursorRow)) return mapW - 1 - (j - kCursorCol - 1);
+        return -1;
+    }
+    // The cursor's map row from the map's bottom edge (or its top edge,
+    // below the rows the status window may cover); -1 when unknown.
+    int Row(const Shot &s, int mapH) const
+    {
+        for (int i = kCursorRow + 1; i < 15; ++i)
+            if (Outside(s, kCursorCol, i)) return mapH - 1 - (i - kCursorRow - 1);
+        if (Outside(s, kCursorCol, kCursorRow - 1)) return 0;
+        return -1;
+    }
+};
+
+// --- what the screen shows ---------------------------------------------------------
+
+// The battle scene: its frame picture's light three-pixel border round the
+// whole screen.
+constexpr uint32_t kBattleBorder = 0xC8C8D2;
+bool BattleShown(const Shot &s)
+{
+    return s.At(1, 1) == kBattleBorder && s.At(320, 1) == kBattleBorder && s.At(1, 240) == kBattleBorder &&
+           s.At(638, 478) == kBattleBorder;
+}
+
+// The stage-end words over the map's middle: "CLEAR!" in gold, "GAME OVER"
+// in pale lilac.
+bool Gold(uint32_t c) { return Red(c) >= 245 && Green(c) >= 165 && Blue(c) <= 195 && Blue(c) >= 30; }
+bool Lilac(uint32_t c) { return Red(c) >= 220 && Green(c) >= 220 && Blue(c) >= 240 && Red(c) < 240; }
+int CountInRect(const Shot &s, int x0, int y0, int w, int h, bool (*match)(uint32_t))
+{
+    int n = 0;
+    for (int y = y0; y < y0 + h; y += 2)
+        for (int x = x0; x < x0 + w; x += 2) n += match(s.At(x, y)) ? 1 : 0;
+    return n;
+}
+bool ClearShown(const Shot &s) { return CountInRect(s, 160, 176, 320, 128, Gold) >= 300; }
+bool GameOverShown(const Shot &s) { return CountInRect(s, 160, 176, 320, 128, Lilac) >= 300; }
+
+// --- the stage as the planner knows it -------------------------------------------
+
+struct Cell {
+    int x, y;
+    bool operator==(const Cell &o) const { return x == o.x && y == o.y; }
+    bool operator!=(const Cell &o) const { return !(*this == o); }
+};
+
+struct Terrain {
+    int w = 0, h = 0;
+    std::vector<int> cost;         // move cost of each cell
+    std::vector<char> impassable;  // water and walls
+    int At(const std::vector<int> &v, Cell c) const { return v[size_t(c.y * w + c.x)]; }
+    bool In(Cell c) const { return c.x >= 0 && c.y >= 0 && c.x < w && c.y < h; }
+    int Index(Cell c) const { return c.y * w + c.x; }
+};
+
+// The sample stage's chips as the project generator lays them out, and the
+// terrain table of the project copy.
+bool LoadTerrain(Terrain *t)
+{
+    g_nDataVersion = 261;
+    cStage stage;
+    BuildSampleStage(stage);
+    VECTOR_CLASS<cLand> lands;
+    if (!LoadVectorFile(lands, g_strPathLand)) return false;
+    t->w = stage.m_nWidth;
+    t->h = stage.m_nHeight;
+    for (int y = 0; y < t->h; ++y)
+        for (int x = 0; x < t->w; ++x) {
+            const int chip = *stage.Cell(x, y);
+            const cLand &land = lands.At(chip);
+            t->cost.push_back(std::max(1, land.m_nMoveCost));
+            t->impassable.push_back(land.m_bImpassable ? 1 : 0);
+        }
+    int walls = 0;
+    for (char c : t->impassable) walls += c;
+    return t->w > 0 && t->h > 0 && walls > 0;
+}
+
+constexpr int kFar = 1 << 20;
+const Cell kSteps[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+
+// The least move cost from `from` to every cell: walls and water are not
+// entered, nor the cells of `blocked` (the other side's units).
+std::vector<int> Costs(const Terrain &t, Cell from, const std::vector<Cell> &blocked)
+{
+    std::vector<int> d(size_t(t.w * t.h), kFar);
+    std::vector<char> stop(size_t(t.w * t.h), 0);
+    for (const Cell &b : blocked)
+        if (t.In(b)) stop[size_t(t.Index(b))] = 1;
+    using Item = std::pair<int, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    d[size_t(t.Index(from))] = 0;
+    open.push({0, t.Index(from)});
+    while (!open.empty()) {
+        const Item top = open.top();
+        open.pop();
+        if (top.first > d[size_t(top.second)]) continue;
+        const Cell c{top.second % t.w, top.second / t.w};
+        for (const Cell &s : kSteps) {
+            const Cell n{c.x + s.x, c.y + s.y};
+            if (!t.In(n)) continue;
+            const int i = t.Index(n);
+            if (t.impassable[size_t(i)] || stop[size_t(i)]) continue;
+            const int nd = top.first + t.cost[size_t(i)];
+            if (nd < d[size_t(i)]) {
+                d[size_t(i)] = nd;
+                open.push({nd, i});
+            }
+        }
+    }
+    return d;
+}
+
+int Distance(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+
+struct Ally {
+    const char *name;
+    Cell at;
+    int move;
+    bool alive = true;
+    // The name and class lines of its status window, once seen.
+    std::vector<uint32_t> nameLines;
+};
+
+// One ally's plan for its turn: where it goes and the enemy it fights
+// from there (none: it waits).
+struct Plan {
+    Cell to;
+    bool fights = false;
+    Cell foe{0, 0};
+};
+
+Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies, const std::vector<Cell> &enemies)
+{
+    Plan plan{ally.at};
+    if (enemies.empty()) return plan;
+    const std::vector<int> reach = Costs(t, ally.at, enemies);
+    auto occupied = [&](Cell c) {
+        for (const Ally &a : allies)
+            if (a.alive && &a != &ally && a.at == c) return true;
+        for (const Cell &e : enemies)
+            if (e == c) return true;
+        return false;
+    };
+    auto canStop = [&](Cell c) { return t.In(c) && t.At(reach, c) <= ally.move && !occupied(c); };
+    // A foe within reach: fight the one standing nearest, from the cell
+    // that costs least.
+    int bestCost = kFar;
+    for (const Cell &e : enemies)
+        for (const Cell &s : kSteps) {
+            const Cell c{e.x + s.x, e.y + s.y};
+            if (!canStop(c)) continue;
+            const int cost = t.At(reach, c) * 100 + Distance(ally.at, e);
+            if (cost < bestCost) {
+                bestCost = cost;
+                plan.to = c;
+                plan.fights = true;
+                plan.foe = e;
+            }
+        }
+    if (plan.fights) return plan;
+    // Otherwise as near to the nearest foe's side as the move allows.
+    int nearest = kFar;
+    std::vector<int> toFoe;
+    for (const Cell &e : enemies) {
+        std::vector<Cell> others;
+        for (const Cell &o : enemies)
+            if (o != e) others.push_back(o);
+        std::vector<int> d = Costs(t, e, others);
+        const int here = t.At(d, ally.at);
+        if (here < nearest) {
+            nearest = here;
+            toFoe = std::move(d);
+        }
+    }
+    if (toFoe.empty()) return plan;
+    int best = t.At(toFoe, ally.at);
+    for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) {
+            const Cell c{x, y};
+            if (!canStop(c)) continue;
+            if (t.At(toFoe, c) < best) {
+                best = t.At(toFoe, c);
+                plan.to = c;
+            }
+        }
+    return plan;
+}
+
+// Presses the key until the screen shows the state: each press is waited
+// for by a change of the screen but for `ignore` (a part that moves by
+// itself), and the screen comes to rest (but for it) before the next.
+bool PressUntilIgnoring(Game &game, HWND wnd, WORD vk, const std::function<bool()> &shows, const RECT &ignore,
+                        const char *what)
+{
+    const DWORD start = GetTickCount();
+    for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
+        if (shows()) return true;
+        const std::vector<uint32_t> before = ScreenSample(wnd, ignore);
+        PressKey(wnd, vk);
+        const bool answered = testsupport::WaitForState(
+            [&] { return shows() || ScreenSample(wnd, ignore) != before; }, [&] { game.AnswerErrorBoxes(); },
+            std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs));
+        if (answered && !shows() && !WaitStill(&game, wnd, what, ignore)) return false;
+    }
+    if (shows()) return true;
+    testsupport::ReportMissedState(what, "the screen without it after each press");
+    return false;
+}
+
+// --- the player at the keys -------------------------------------------------------
+
+class Player {
+public:
+    Player(Game &game, HWND wnd) : game_(game), wnd_(wnd), menu_(wnd, kListPointer) {}
+
+    Cell cursor{0, 0};
+    OffMap outside;
+    int mapW = 20, mapH = 15;
+    // Whether the screen shows the cursor on `at` by the map's edges (when
+    // an edge shows; true otherwise).
+    bool EdgesAgree(const Shot &s, Cell at) const
+    {
+        const int col = outside.Column(s, mapW), row = outside.Row(s, mapH);
+        return (col < 0 || col == at.x) && (row < 0 || row == at.y);
+    }
+    bool EdgesShow(const Shot &s, Cell at) const
+    {
+        const int col = outside.Column(s, mapW), row = outside.Row(s, mapH);
+        const bool colKnown = col >= 0, rowKnown = row >= 0;
+        return (colKnown || rowKnown) && (!colKnown || col == at.x) && (!rowKnown || row == at.y);
+    }
+
+    // One press of the arrow key that moves the map cursor by (dx, dy): pressed
+    // again until the view has followed by exactly one cell.
+    bool Step(int dx, int dy)
+    {
+        const WORD vk = dx < 0 ? VK_LEFT : dx > 0 ? VK_RIGHT : dy < 0 ? VK_UP : VK_DOWN;
+        const DWORD start = GetTickCount();
+        for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
+            const Shot before = Grab(wnd_);
+            PressKey(wnd_, vk);
+            const Cell next{cursor.x + dx, cursor.y + dy};
+            if (testsupport::WaitForState(
+                    [&] {
+                        const Shot now = Grab(wnd_);
+                        // The edges, where they show, have the last word.
+                        if (EdgesShow(now, next)) return true;
+                        return EdgesAgree(now, next) && !EdgesShow(now, cursor) && ViewStepped(before, now, dx, dy);
+                    },
+                                          [&] { game_.AnswerErrorBoxes(); },
+                                          std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs))) {
+                cursor.x += dx;
+                cursor.y += dy;
+                return true;
+            }
+        }
+        testsupport::ReportMissedState("the map's view one cell further", "no such step after each press");
+        return false;
+    }
+
+    bool CursorTo(Cell to)
+    {
+        while (cursor.x != to.x)
+            if (!Step(to.x < cursor.x ? -1 : 1, 0)) return false;
+        while (cursor.y != to.y)
+            if (!Step(0, to.y < cursor.y ? -1 : 1)) return false;
+        return true;
+    }
+
+    // The map's menu pointer at (x, y).
+    bool PointerAt(int x, int y) const { return menu_.Shows(x, y); }
+    bool WaitPointer(int x, int y) const { return menu_.At(x, y); }
+    bool PointerTo(WORD vk, int x, int y) const { return menu_.PressUntil(vk, x, y); }
+    // The row of the pointer in the skill windows' column (x 16), -1 when
+    // there is none.
+    int SkillPointerY() const
+    {
+        const Shot s = Grab(wnd_);
+        for (int y = 120; y < 470; ++y)
+            if (s.At(16 + 4, y + 8) == kListPointer) return y;
+        return -1;
+    }
+
+    // The status window of the unit under the cursor (608 x 160 at (16,
+    // 16)): two points of its empty right part, read once it shows.
+    uint32_t statusA = 0, statusB = 0;
+    void LearnStatus()
+    {
+        const Shot s = Grab(wnd_);
+        statusA = s.At(600, 40);
+        statusB = s.At(600, 150);
+        leaderName = NameLines(s);
+        panel = s.At(440, 420);
+    }
+    // The roster panel (256 x 256 at (208, 192)) by a point of its empty
+    // lower part.
+    uint32_t panel = 0;
+    bool RosterShown() const { return gametest::ScreenPixel(wnd_, 440, 420) == panel; }
+    bool StatusShown(const Shot &s) const { return s.At(600, 40) == statusA && s.At(600, 150) == statusB; }
+    // The name and class lines of the status window.
+    static std::vector<uint32_t> NameLines(const Shot &s)
+    {
+        std::vector<uint32_t> v;
+        for (int y = 56; y < 92; y += 2)
+            for (int x = 16; x < 120; x += 2) v.push_back(s.At(x, y));
+        return v;
+    }
+    std::vector<uint32_t> leaderName;
+    bool StatusShown() const { return StatusShown(Grab(wnd_)); }
+
+    // Presses the key until the condition holds: after each press the
+    // condition is waited for, then the key is pressed again.
+    bool PressFor(WORD vk, const std::function<bool()> &done, const char *what)
+    {
+        const DWORD start = GetTickCount();
+        for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
+            if (done()) return true;
+            PressKey(wnd_, vk);
+            if (testsupport::WaitForState(done, [&] { game_.AnswerErrorBoxes(); },
+                                          std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs)))
+                return true;
+        }
+        if (done()) return true;
+        testsupport::ReportMissedState(what, "not after each press of key " + std::to_string(vk));
+        return false;
+    }
+
+    // Waits until the screen has stayed nearly the same (NearlySame) for
+    // half a second.
+    bool Still(const char *what)
+    {
+        Shot last = Grab(wnd_);
+        DWORD since = GetTickCount();
+        return WaitShown(
+            &game_,
+            [&] {
+                Shot now = Grab(wnd_);
+                if (!NearlySame(now, last)) {
+                    last = std::move(now);
+                    since = GetTickCount();
+                    return false;
+                }
+                return GetTickCount() - since >= 500;
+            },
+            what, [] { return std::string("the screen still changing"); });
+    }
+
+    Game &game_;
+    HWND wnd_;
+    MenuPointer menu_;
+};
+
+}  // namespace
+
+// Title -> "初めから" -> the preparation menu -> the world map -> the sample
+// stage's entrance -> the stage, its allies placed and the stage started;
+// then turn by turn until "CLEAR!". Screenshots Sample_1_Title ..
+// Sample_6_Clear.
+// Off until the play reaches the clear: with the fixture's frame-counted
+// key presses the placement and the cursor's steps hold, and a run reached
+// turn 6 with the leader alone against three enemies (the archer lost on
+// turn 2, the healer on turn 4: the planner walks each ally alone toward
+// the nearest enemy) after some 17 minutes, too slow and too long; the
+// stage wants all seven enemies beaten, its reinforcements included.
+TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
+{
+    // Automatic battles with the forecast, and the allies' turn ending by
+    // itself once every ally has acted.
+    g_System.m_nBattleMode = 1;
+    g_System.m_bShowForecast = 1;
+    g_System.m_bAutoTurnEnd = 1;
+    g_System.m_bReactAfterKill = 0;
+    ASSERT_TRUE(g_System.Save(g_strPathSystem));
+    Terrain terrain;
+    ASSERT_TRUE(LoadTerrain(&terrain)) << "no sample stage in the project";
+    VECTOR_CLASS<cClass> classes;
+    ASSERT_TRUE(LoadVectorFile(classes, g_strPathClass));
+
+    SetEnvironmentVariableA("QM_RANDOM_SEED", "20261215");
+    Game game;
+    HWND wnd = nullptr;
+    const ::testing::AssertionResult launched = Launch(game, &wnd);
+    SetEnvironmentVariableA("QM_RANDOM_SEED", nullptr);
+    ASSERT_TRUE(launched);
+
+    // The title.
+    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre)) << "no title";
+    ASSERT_TRUE(WaitStill(&game, wnd, "the title standing still"));
+    SaveScreen("Sample_1_Title");
+    // "初めから": the preparation scene and its menu.
+    ASSERT_TRUE(PressUntil(&game, wnd, 'Z', [&] { return gametest::ScreenPixel(wnd, 600, 100) == kReadyChip; },
+                           "the preparation scene's chips"));
+    ReadyMenu ready(wnd);
+    ASSERT_TRUE(ready.Find()) << "no preparation menu";
+    SaveScreen("Sample_2_Preparation");
+    ASSERT_TRUE(ReadyToWorldMap(game, wnd));
+
+    // The sample stage's entrance two cells left of the start: one step, and
+    // the next asks at once (on "やっぱりやめる").
+    ASSERT_TRUE(PressUntilIgnoring(game, wnd, VK_LEFT, [&] { return EntranceQuestionOn(wnd, 1); }, kWorldMarker,
+                                   "the entrance's question"));
+    ASSERT_TRUE(PressUntil(&game, wnd, VK_UP, [&] { return EntranceQuestionOn(wnd, 0); },
+                           "the question's pointer on \"ステージに挑む\""));
+    ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the fade-out towards the stage", kWorldMarker));
+
+    // The stage: its opening shows the enemy camp, then the stage-start menu.
+    ASSERT_TRUE(WaitShown(
+        &game, [&] { return gametest::ScreenPixel(wnd, 8, 8) != 0 && gametest::ScreenPixel(wnd, 632, 472) != 0; },
+        "the stage's map over the whole window"))
+        << testsupport::ReadAll("Report_Game.txt");
+    Player player(game, wnd);
+    ASSERT_TRUE(player.WaitPointer(32, 192)) << "no stage-start menu";
+    // The opening left the view on the enemy camp: the top right cell is
+    // outside the map.
+    player.cursor = Cell{kSampleCampX, kSampleCampY};
+    player.mapW = terrain.w;
+    player.mapH = terrain.h;
+    {
+        const Shot s = Grab(wnd);
+        player.outside.ref = OffMap::Of(s, 19, 0);
+        // The map's right edge after screen column 13, its top edge above
+        // screen row 4 (the party panel covers the cursor's row).
+        ASSERT_TRUE(player.outside.Outside(s, 14, 2) && !player.outside.Outside(s, 13, 4) &&
+                    player.outside.Outside(s, 12, 3) && !player.outside.Outside(s, 12, 4))
+            << "the view is not on the enemy camp";
+    }
+
+    // "配置": the leader (roster slot 0) on the start group's cell below its
+    // centre, the archer (slot 1) right of the centre.
+    std::vector<Ally> allies = {
+        {"アルス", Cell{3, 12}, classes.At(kSampleClassFighter).m_nMove},
+        {"リオナ", Cell{4, 11}, classes.At(kSampleClassArcher).m_nMove},
+        {"セシル", Cell{kSampleGuestX, kSampleGuestY}, classes.At(kSampleClassHealer).m_nMove},
+    };
+    {
+        // The roster with the status window of its first ally over the map.
+        const uint32_t a = gametest::ScreenPixel(wnd, 600, 40), b = gametest::ScreenPixel(wnd, 600, 150);
+        ASSERT_TRUE(player.PressFor(
+            'Z', [&] { return gametest::ScreenPixel(wnd, 600, 40) != a && gametest::ScreenPixel(wnd, 600, 150) != b; },
+            "the placement (\"配置\")"));
+    }
+    ASSERT_TRUE(player.Still("the roster"));
+    player.LearnStatus();
+    // Each press until the state it leads to shows: the roster's cursor on
+    // the slot (the status window names its ally), the map's cursor (the
+    // roster panel gone), the ally on the cell (its status window), the
+    // roster again.
+    for (int slot : {1, 0}) {
+        auto onLeader = [&] { return Player::NameLines(Grab(wnd)) == player.leaderName; };
+        if (slot == 1) ASSERT_TRUE(player.PressFor(VK_RIGHT, [&] { return !onLeader(); }, "roster slot 1"));
+        else ASSERT_TRUE(player.PressFor(VK_LEFT, onLeader, "roster slot 0"));
+        ASSERT_TRUE(player.PressFor('Z', [&] { return !player.RosterShown(); }, "the roster slot taken"));
+        ASSERT_TRUE(player.CursorTo(allies[size_t(slot)].at));
+        ASSERT_TRUE(player.PressFor('Z', [&] { return player.StatusShown(); }, "the ally placed"));
+        ASSERT_TRUE(player.PressFor('X', [&] { return player.RosterShown(); }, "back to the roster"));
+    }
+    ASSERT_TRUE(player.PressFor('X', [&] { return !player.StatusShown(); }, "the stage-start menu again"));
+    ASSERT_TRUE(player.WaitPointer(32, 192)) << "not back in the stage-start menu";
+    ASSERT_TRUE(player.PointerTo(VK_DOWN, 32, 192 + 16 * 5)) << "no \"攻略開始\"";
+    PressKey(wnd, 'Z');
+    ASSERT_TRUE(player.WaitPointer(264, 240)) << "no start question on its cancel line";
+    ASSERT_TRUE(player.PointerTo(VK_UP, 264, 224)) << "no \"開始する\"";
+    ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the stage started"));
+    // The allies' first turn: the cursor where the leader was placed.
+    player.cursor = allies[0].at;
+
+    // What the planner sees: the enemies on the map, the allies still
+    // standing. The view shows the whole map with the cursor on (9, 7); a
+    // unit there covers the rows above with its status window (and the
+    // help line under it), which the view from (9, 0) shows instead.
+    int turn = 1;
+    auto scan = [&](std::vector<Cell> *enemies) {
+        enemies->clear();
+        if (!player.CursorTo(Cell{kCursorCol, kCursorRow})) return false;
+        Shot s = Grab(wnd);
+        if (turn == 1 && enemies->empty()) SaveScreen("Sample_3_MapWithUnits");
+        const bool covered = player.StatusShown(s);
+        for (int row = covered ? 7 : 0; row < 15; ++row)
+            for (int col = 0; col < 20; ++col)
+                if (CountInCell(s, col, row, EnemyRed) >= kFigurePixels) enemies->push_back(Cell{col, row});
+        for (Ally &a : allies)
+            if (a.alive && a.at.y >= (covered ? 7 : 0))
+                a.alive = CountInCell(s, a.at.x, a.at.y, AllyBlue) >= kFigurePixels;
+        if (covered) {
+            if (!player.CursorTo(Cell{kCursorCol, 0})) return false;
+            s = Grab(wnd);
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 20; ++col)
+                    if (CountInCell(s, col, row + 7, EnemyRed) >= kFigurePixels) enemies->push_back(Cell{col, row});
+            for (Ally &a : allies)
+                if (a.alive && a.at.y < 7) a.alive = CountInCell(s, a.at.x, a.at.y + 7, AllyBlue) >= kFigurePixels;
+        }
+        std::string seen = "turn " + std::to_string(turn) + ": enemies";
+        for (const Cell &e : *enemies) seen += " (" + std::to_string(e.x) + "," + std::to_string(e.y) + ")";
+        seen += "; allies";
+        for (const Ally &a : allies)
+            seen += std::string(" ") + a.name + (a.alive ? "" : "(fallen)") + " (" + std::to_string(a.at.x) + "," +
+                    std::to_string(a.at.y) + ")";
+        std::printf("%s\n", seen.c_str());
+        return true;
+    };
+
+    // Until the allies may act again: the battles of the computer side are
+    // paged on with Z whenever they wait; the allies' turn shows when a
+    // cursor key moves the view one cell and back. Ends on a stage end too.
+    enum class Now { Ours, Clear, GameOver, Lost };
+    auto waitOurs = [&](const char *what) {
+        // The whole computer side may fight several battles: each of its
+        // steps comes within the state deadline.
+        Shot last;
+        DWORD since = GetTickCount();
+        for (;;) {
+            Shot s;
+            const bool seen = testsupport::WaitForState(
+                [&] {
+                    s = Grab(wnd);
+                    if (ClearShown(s) || GameOverShown(s)) return true;
+                    if (!NearlySame(s, last)) {
+                        last = s;
+                        since = GetTickCount();
+                        return false;
+                    }
+                    return GetTickCount() - since >= 500;
+                },
+                [&] { game.AnswerErrorBoxes(); });
+            if (!seen) break;
+            if (ClearShown(s)) return Now::Clear;
+            if (GameOverShown(s)) return Now::GameOver;
+            if (BattleShown(s)) {
+                PressKey(wnd, 'Z');  // the battle's report waits
+                continue;
+            }
+            // The map at rest: the allies' turn if the cursor answers.
+            const int dx = player.cursor.x < 19 ? 1 : -1;
+            PressKey(wnd, dx > 0 ? VK_RIGHT : VK_LEFT);
+            if (!testsupport::WaitForState([&] { return ViewStepped(s, Grab(wnd), dx, 0); },
+                                           [&] { game.AnswerErrorBoxes(); }, 3000))
+                continue;
+            player.cursor.x += dx;
+            if (player.Step(-dx, 0)) return Now::Ours;
+            break;
+        }
+        testsupport::ReportMissedState(what, "the screen changing without an end");
+        return Now::Lost;
+    };
+
+    bool forecastShot = false, battleShot = false;
+    // One ally's action by the plan: chosen, moved, then "闘う" against the
+    // foe with the forecast on the screen, or "待機".
+    auto act = [&](Ally &ally, const Plan &plan) -> bool {
+        std::printf("  %s (%d,%d) -> (%d,%d)%s\n", ally.name, ally.at.x, ally.at.y, plan.to.x, plan.to.y,
+                    plan.fights ? (" fights (" + std::to_string(plan.foe.x) + "," + std::to_string(plan.foe.y) + ")").c_str()
+                                : " waits");
+        if (!player.CursorTo(ally.at)) return false;
+        if (!WaitShown(&game, [&] { return player.StatusShown(); }, "the ally's status window under the cursor"))
+            return false;
+        ally.nameLines = Player::NameLines(Grab(wnd));
+        if (!player.PressFor('Z', [&] { return !player.StatusShown(); }, "the ally chosen (its move range)"))
+            return false;
+        if (!player.CursorTo(plan.to)) return false;
+        if (!player.PressFor('Z', [&] { return player.PointerAt(208, 224); }, "the command menu")) return false;
+        ally.at = plan.to;
+        if (!plan.fights) {
+            // "待機" heads the menu without a foe beside; in automatic battle
+            // the set skill is asked first.
+            if (!player.PressFor('Z', [&] { return !player.PointerAt(208, 224); }, "\"待機\" taken")) return false;
+            if (!player.Still("after \"待機\"")) return false;
+            if (player.SkillPointerY() >= 0 &&
+                !player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "the set skill taken"))
+                return false;
+            return true;
+        }
+        // "闘う": the skill list on the set skill, then the target step on the
+        // ally itself.
+        if (!player.PressFor('Z', [&] { return player.SkillPointerY() >= 0; }, "the skill list")) return false;
+        if (!player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "the set skill taken")) return false;
+        // The target step's range blinks and never stands still: the press
+        // that took the skill has already waited for the game's frames.
+        WaitFrames(wnd, 10);
+        const int dx = plan.foe.x - plan.to.x, dy = plan.foe.y - plan.to.y;
+        const WORD vk = dx < 0 ? VK_LEFT : dx > 0 ? VK_RIGHT : dy < 0 ? VK_UP : VK_DOWN;
+        const uint32_t low = gametest::ScreenPixel(wnd, 100, 330);
+        if (!player.PressFor(vk, [&] { return gametest::ScreenPixel(wnd, 100, 330) != low; }, "the forecast")) return false;
+        if (!forecastShot) {
+            forecastShot = true;
+            // The target's range keeps blinking under the forecast: its
+            // windows are given a few of the game's frames to settle.
+            WaitFrames(wnd, 20);
+            SaveScreen("Sample_4_Forecast");
+            std::printf("forecast: %s %s %s\n", Rgb(gametest::ScreenPixel(wnd, 100, 330)).c_str(),
+                        Rgb(gametest::ScreenPixel(wnd, 10, 310)).c_str(), Rgb(gametest::ScreenPixel(wnd, 330, 310)).c_str());
+        }
+        if (!player.PressFor('Z', [&] { return BattleShown(Grab(wnd)); }, "the battle")) return false;
+        if (!battleShot) {
+            battleShot = true;
+            WaitShown(&game, [&] { return BattleShown(Grab(wnd)); }, "the battle faded in");
+            SaveScreen("Sample_5_Battle");
+        }
+        return true;
+    };
+
+    bool cleared = false;
+    for (; turn <= 12 && !cleared; ++turn) {
+        std::vector<Cell> enemies;
+        ASSERT_TRUE(scan(&enemies)) << "turn " << turn;
+        for (size_t i = 0; i < allies.size(); ++i) {
+            Ally &a = allies[i];
+            if (!a.alive) continue;
+            const Plan plan = PlanFor(terrain, a, allies, enemies);
+            ASSERT_TRUE(act(a, plan)) << a.name << " on turn " << turn;
+            bool last = true;
+            for (size_t j = i + 1; j < allies.size(); ++j) last = last && !allies[j].alive;
+            if (!plan.fights && !last) continue;
+            // After a battle, or once the last ally acted: the battle, the
+            // computer side, and the allies' turn again (the cursor on the
+            // leader) or the stage's end.
+            // After the ally's battle the cursor is back on the ally (while it
+            // stands); after the computer side, on the leader.
+            player.cursor = last ? allies[0].at : a.at;
+            const Now now = waitOurs(last ? "the allies' next turn" : "the map after the battle");
+            if (now == Now::Clear) {
+                cleared = true;
+                break;
+            }
+            ASSERT_NE(now, Now::GameOver) << "game over on turn " << turn;
+            ASSERT_EQ(now, Now::Ours) << "turn " << turn;
+            if (!last) {
+                Shot s = Grab(wnd);
+                // The status window under the cursor names the ally while it
+                // stands (an ally that has acted is drawn dimmed).
+                if (!(player.StatusShown(s) && Player::NameLines(s) == a.nameLines)) {
+                    // The ally fell: the view stayed on its foe.
+                    a.alive = false;
+                    player.cursor = plan.foe;
+                }
+                const int col = plan.foe.x - player.cursor.x + kCursorCol, row = plan.foe.y - player.cursor.y + kCursorRow;
+                if (CountInCell(s, col, row, EnemyRed) < kFigurePixels)
+                    enemies.erase(std::remove(enemies.begin(), enemies.end(), plan.foe), enemies.end());
+            }
+            if (last) break;
+        }
+    }
+    ASSERT_TRUE(cleared) << "no clear by turn 12";
+    ASSERT_TRUE(player.Still("the clear's picture at rest"));
+    SaveScreen("Sample_6_Clear");
+    ASSERT_TRUE(EndsWithExitZero(game, wnd));
+}
