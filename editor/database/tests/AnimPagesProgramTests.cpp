@@ -85,7 +85,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     ASSERT_TRUE(chara) << "no character-animation page";
     ASSERT_TRUE(InsertFrame(editor, chara, "3", "4")) << "the frame dialog did not come or go";
     BringToFront(sheet);
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
 
     VECTOR_CLASS<cCharaAnimPat> anims;
     bool applied = false;
@@ -113,7 +113,7 @@ TEST(AnimPagesProgram, FrameAndChipAreAppliedAndCancelKeepsTheFiles)
     ASSERT_TRUE(chips) << "no world-chip page";
     BringToFront(sheet);
     EXPECT_TRUE(TypeInto(GetDlgItem(chips, IDC_DBWCHIP_NAME), "grass"));
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
     cWorldMap map;
     bool chip = false;
     testsupport::WaitForState([&] {

@@ -54,7 +54,7 @@ TEST(ClassPageProgram, TypedClassIsAppliedAndCancelKeepsTheFile)
     // can miss the edit).
     ASSERT_TRUE(TypeInto(name, "knight"));
     ASSERT_TRUE(TypeInto(move, typedMove));
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
 
     VECTOR_CLASS<cClass> classes;
     bool applied = false;

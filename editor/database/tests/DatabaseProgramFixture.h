@@ -21,6 +21,18 @@ namespace dbprogram {
 constexpr int kCmdDatabase = 40118;
 constexpr int kApplyButton = 0x3021;
 
+// The sheet's "適用" once the button is enabled (the pages' changes have
+// reached the sheet), as the button's click reports it to the sheet: a
+// posted click on the button itself depends on the button taking the mouse
+// capture, which a window just given back by a dialog may not yet allow.
+inline bool ClickApply(HWND sheet)
+{
+    HWND apply = GetDlgItem(sheet, kApplyButton);
+    const bool enabled = testsupport::WaitForState([&] { return IsWindowEnabled(apply) != FALSE; });
+    PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(kApplyButton, BN_CLICKED), reinterpret_cast<LPARAM>(apply));
+    return enabled;
+}
+
 struct FoundChild {
     int id;
     HWND found;

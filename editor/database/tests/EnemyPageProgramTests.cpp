@@ -86,7 +86,7 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     ASSERT_TRUE(InsertSkillEntry(editor, page)) << "the battle-AI dialogs did not run";
     PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_enemy_program").empty());
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
 
     // The reader repairs skill references against the skill lists: those
     // of the project first.
@@ -116,7 +116,7 @@ TEST(EnemyPageProgram, EnemyWithBattleAIAndTerrainAreAppliedAndCancelKeepsTheFil
     EXPECT_TRUE(TypeInto(cost, "3"));
     PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_land_program").empty());
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
     VECTOR_CLASS<cLand> lands;
     bool costApplied = false;
     testsupport::WaitForState([&] {

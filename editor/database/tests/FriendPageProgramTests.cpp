@@ -142,7 +142,7 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     ASSERT_TRUE(ConfirmDialog(editor, "習得スキル")) << "no learned-skill dialog";
     PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_friend_program").empty());
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
 
     VECTOR_CLASS<cFriend> allies;
     bool applied = false;
@@ -164,7 +164,7 @@ TEST(FriendPageProgram, AllyAndInfluenceAreAppliedAndCancelKeepsTheFile)
     ASSERT_TRUE(ConfirmDialog(editor, "相性")) << "no influence dialog";
     PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_skilltype_program").empty());
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
     VECTOR_CLASS<cCompatiType> types;
     const int shippedInfl = shippedTypes[1].m_vInfl.Count();
     bool influence = false;

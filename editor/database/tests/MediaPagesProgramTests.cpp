@@ -145,7 +145,7 @@ TEST(MediaPagesProgram, BrowsedSoundAndTypedHelpAreAppliedAndCancelKeepsTheFiles
     HWND help = GetParent(helpList);
     ASSERT_TRUE(EditParagraph(editor, help, "#P1.で始まる段落", true));
 
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
     VECTOR_CLASS<cEdSound> sounds;
     VECTOR_CLASS<cEdHelp> topics;
     bool applied = false;

@@ -81,7 +81,7 @@ TEST(SkillListPageProgram, NamedListAndCategoryAreAppliedAndCancelKeepsTheFile)
     EXPECT_FALSE(IsWindow(categ));
     PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("database_skilllist_program").empty());
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
 
     VECTOR_CLASS<cSkillList> lists;
     bool applied = false;

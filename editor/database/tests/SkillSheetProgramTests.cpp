@@ -136,7 +136,7 @@ TEST(SkillSheetProgram, NameAndKindReachSkillDatAndCancelKeepsIt)
     EXPECT_FALSE(SaveScreenPng("skill_sheet_program").empty());
     CloseSheet(skills, IDOK);
     EXPECT_FALSE(IsWindow(skills));
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
 
     VECTOR_CLASS<cSkillList> lists;
     bool applied = false;
@@ -221,7 +221,7 @@ TEST(SkillSheetProgram, CsvExportEditImportApplyAndASecondExportRefused)
     EXPECT_FALSE(SaveScreenPng("skill_sheet_csv_import_program").empty());
     CloseSheet(skills, IDOK);
     EXPECT_FALSE(IsWindow(skills));
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
     VECTOR_CLASS<cSkillList> lists;
     bool applied = false;
     testsupport::WaitForState([&] {

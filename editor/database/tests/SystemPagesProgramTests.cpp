@@ -101,7 +101,7 @@ TEST(SystemPagesProgram, FourEditsAreAppliedAndCancelKeepsTheFile)
     ASSERT_TRUE(sheet) << "no database window";
 
     EditSystem(editor, sheet, "quest", 1, "炎", 3, true);
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
     cSystem loaded;
     bool applied = false;
     testsupport::WaitForState(

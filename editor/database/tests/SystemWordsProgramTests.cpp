@@ -100,7 +100,7 @@ TEST(SystemWordsProgram, ThreeEditsAreAppliedAndCancelKeepsTheFile)
     ASSERT_TRUE(sheet) << "no database window";
 
     EditWords(sheet, "life", "30", "database_system5_program", "database_system9_program");
-    PostMessageA(GetDlgItem(sheet, kApplyButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClickApply(sheet)) << "適用 stayed disabled";
     cSystem loaded;
     bool applied = false;
     testsupport::WaitForState([&] {
