@@ -169,6 +169,7 @@ TEST_F(EventWindowTest, ChooserCreatesKindsWithAndWithoutDialogs)
         EXPECT_EQ(Text(chooser, 1290), "ステージクリア");
         Click(chooser, 1290);
         ASSERT_TRUE(WaitGone(chooser));
+        ASSERT_TRUE(WaitEnabled(dlg));
         // The dialog follows once the input's run has returned.
         testsupport::WaitForState([&] { return Row(dlg, IDC_EVENT_SET_ACTIONS, 0) == "ステージクリア"; });
         EXPECT_EQ(Row(dlg, IDC_EVENT_SET_ACTIONS, 0), "ステージクリア");
@@ -185,6 +186,7 @@ TEST_F(EventWindowTest, ChooserCreatesKindsWithAndWithoutDialogs)
         SetText(kind, IDC_INPUT_EDIT, "42");
         Click(kind, IDC_INPUT_OK);
         ASSERT_TRUE(WaitGone(chooser));
+        ASSERT_TRUE(WaitEnabled(dlg));
         EXPECT_EQ(RowCount(dlg, IDC_EVENT_SET_ACTIONS), 3);
 
         // A cancelled kind dialog and a closed chooser leave no row.
@@ -202,6 +204,7 @@ TEST_F(EventWindowTest, ChooserCreatesKindsWithAndWithoutDialogs)
                 Click(kind, IDC_INPUT_CANCEL);
             }
             ASSERT_TRUE(WaitGone(chooser));
+            ASSERT_TRUE(WaitEnabled(dlg));
             EXPECT_EQ(RowCount(dlg, IDC_EVENT_SET_ACTIONS), 3);
         }
 
@@ -217,6 +220,7 @@ TEST_F(EventWindowTest, ChooserCreatesKindsWithAndWithoutDialogs)
         SetText(kind, IDC_INPUT_EDIT, "43");
         Click(kind, IDC_INPUT_OK);
         ASSERT_TRUE(WaitGone(kind));
+        ASSERT_TRUE(WaitEnabled(dlg));
         Click(dlg, IDC_EVENT_SET_OK);
     });
     EXPECT_EQ(result, IDOK);

@@ -62,6 +62,19 @@ inline bool WaitGone(HWND hWnd)
     return false;
 }
 
+// Waits until the dialog is enabled again: a nested modal window it ran
+// has left its loop (a window of it hidden is not enough: the loop that
+// ran it may still be unwinding, and a command sent to the dialog then is
+// taken inside that loop).
+inline bool WaitEnabled(HWND dlg)
+{
+    if (testsupport::WaitForState([&] { return IsWindowEnabled(dlg) != FALSE; }, nullptr,
+                                  testsupport::kStateDeadlineMs, 25))
+        return true;
+    testsupport::ReportMissedState("the dialog enabled again", "it still disabled");
+    return false;
+}
+
 // Runs step on the thread's dialog with that caption from a second thread;
 // join it after the modal run. A dialog that never appears skips the step;
 // one that a failed step left open is closed, so the test ends.
