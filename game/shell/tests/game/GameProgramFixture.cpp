@@ -323,15 +323,17 @@ bool WaitPixel(Game &game, HWND wnd, int x, int y, uint32_t rgb, int)
         wanted.c_str(), [&] { return Rgb(gametest::ScreenPixel(wnd, x, y)); });
 }
 
-std::vector<uint32_t> ScreenSample(HWND wnd, const RECT &ignore)
+std::vector<uint32_t> ClientPixels(HWND wnd, int *width, int *height)
 {
     RECT client = {};
     GetClientRect(wnd, &client);
     POINT origin = {0, 0};
     ClientToScreen(wnd, &origin);
     const int w = client.right, h = client.bottom;
-    std::vector<uint32_t> sample;
-    if (w <= 0 || h <= 0) return sample;
+    *width = w;
+    *height = h;
+    std::vector<uint32_t> pixels;
+    if (w <= 0 || h <= 0) return pixels;
     HDC screen = GetDC(nullptr);
     HDC mem = CreateCompatibleDC(screen);
     BITMAPINFO bi = {};
@@ -347,16 +349,28 @@ std::vector<uint32_t> ScreenSample(HWND wnd, const RECT &ignore)
         BitBlt(mem, 0, 0, w, h, screen, origin.x, origin.y, SRCCOPY);
         GdiFlush();
         const uint32_t *px = static_cast<const uint32_t *>(bits);
-        for (int y = 0; y < h; y += 4)
-            for (int x = 0; x < w; x += 4) {
-                const bool ignored = x >= ignore.left && x < ignore.right && y >= ignore.top && y < ignore.bottom;
-                sample.push_back(ignored ? 0 : px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFFu);
-            }
+        pixels.assign(px, px + size_t(w) * size_t(h));
+        for (uint32_t &c : pixels) c &= 0xFFFFFFu;
         SelectObject(mem, old);
     }
     if (bmp) DeleteObject(bmp);
     DeleteDC(mem);
     ReleaseDC(nullptr, screen);
+    if (pixels.empty()) *width = *height = 0;
+    return pixels;
+}
+
+std::vector<uint32_t> ScreenSample(HWND wnd, const RECT &ignore)
+{
+    int w = 0, h = 0;
+    const std::vector<uint32_t> px = ClientPixels(wnd, &w, &h);
+    std::vector<uint32_t> sample;
+    if (px.empty()) return sample;
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            const bool ignored = x >= ignore.left && x < ignore.right && y >= ignore.top && y < ignore.bottom;
+            sample.push_back(ignored ? 0 : px[size_t(y) * size_t(w) + size_t(x)]);
+        }
     return sample;
 }
 

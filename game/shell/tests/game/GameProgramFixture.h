@@ -102,6 +102,9 @@ bool WaitShown(Game *game, const std::function<bool()> &shows, const char *what,
 // samples differ when the screen changed. Samples inside `ignore` (a part
 // that moves by itself, such as the world map's marker) count as black.
 std::vector<uint32_t> ScreenSample(HWND wnd, const RECT &ignore = RECT{});
+// Every pixel of the client area as 0xRRGGBB, row by row (one copy of the
+// screen), with its size.
+std::vector<uint32_t> ClientPixels(HWND wnd, int *width, int *height);
 // Waits until the screen (but for `ignore`) has stayed the same for half a
 // second: a fade or a scroll has ended.
 bool WaitStill(Game *game, HWND wnd, const char *what, const RECT &ignore = RECT{});

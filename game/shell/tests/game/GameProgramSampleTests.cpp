@@ -50,35 +50,7 @@ struct Shot {
 Shot Grab(HWND wnd)
 {
     Shot s;
-    RECT client = {};
-    GetClientRect(wnd, &client);
-    POINT origin = {0, 0};
-    ClientToScreen(wnd, &origin);
-    s.w = client.right;
-    s.h = client.bottom;
-    if (s.w <= 0 || s.h <= 0) return s;
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = s.w;
-    bi.bmiHeader.biHeight = -s.h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void *bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bmp && bits) {
-        HGDIOBJ old = SelectObject(mem, bmp);
-        BitBlt(mem, 0, 0, s.w, s.h, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        const uint32_t *p = static_cast<const uint32_t *>(bits);
-        s.px.assign(p, p + size_t(s.w) * size_t(s.h));
-        for (uint32_t &c : s.px) c &= 0xFFFFFFu;
-        SelectObject(mem, old);
-    }
-    if (bmp) DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
+    s.px = ClientPixels(wnd, &s.w, &s.h);
     return s;
 }
 
