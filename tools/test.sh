@@ -45,22 +45,42 @@ for arch in x86_64 i686; do
       -DQM_DEPS_DIR="$deps" >/dev/null
   fi
 done
-# The i686 build is the release: compiled and linked, not run here.
 cmake --build "$build/x86_64" -j"$jobs"
-cmake --build "$build/i686" -j"$jobs"
-# The release computes doubles as the tested build does.
-"$top/tools/check-fp-flags" "$build/i686" -msse2 -mfpmath=sse -ffp-contract=off
+# The tested build computes doubles as the release does.
 "$top/tools/check-fp-flags" "$build/x86_64" -ffp-contract=off
-# The distributed package of the release just built, with its checks.
-QM_PACKAGE_NO_BUILD=1 "$top/tools/package.sh"
-echo "test: builds done in $(( $(date +%s) - start )) s"
+echo "test: x86_64 build done in $(( $(date +%s) - start )) s"
+
+# The i686 build is the release: compiled, linked and packaged, never run
+# here. It builds beside the tests at a lower priority, so that the tests
+# keep the cores they ask for and the compiler takes the rest; its output
+# goes to build/i686-release.log and its end is waited for below.
+release_log=$build/i686-release.log
+(
+  set -e
+  nice -n 10 cmake --build "$build/i686" -j"$jobs"
+  # The release computes doubles as the tested build does.
+  "$top/tools/check-fp-flags" "$build/i686" -msse2 -mfpmath=sse -ffp-contract=off
+  # The distributed package of the release just built, with its checks.
+  QM_PACKAGE_NO_BUILD=1 nice -n 10 "$top/tools/package.sh"
+) > "$release_log" 2>&1 &
+release_pid=$!
+# A run that ends early (a failure, ^C) ends the release build with it.
+kill_tree() {
+  local child
+  for child in $(pgrep -P "$1" || true); do kill_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
+stop_release() { [ -z "$release_pid" ] || kill_tree "$release_pid"; }
 
 start_load
+trap 'stop_load; stop_release' EXIT
+trap 'exit 130' INT TERM
 export QM_BUILD_DIR=$build/x86_64
 cd "$build/x86_64"
 # Windowed test programs run side by side on four lanes (an X server and a
 # wine prefix each, tools/with-lanes); plain ones beside them.
 lanes=${QM_TEST_LANES:-4}
+rc=0
 "$top/tools/with-lanes" "$build/x86_64" "$lanes" bash -c '
   set -u
   # Every program runs once: a failure is a failure. (The sound device that
@@ -71,5 +91,19 @@ lanes=${QM_TEST_LANES:-4}
   # The benchmark program once at its tiny size, so that it keeps working;
   # no figure is checked.
   QM_BENCH_NO_BUILD=1 "$0/tools/bench.sh" tiny || rc=1
-  exit $rc' "$top" "$jobs" "$@"
+  exit $rc' "$top" "$jobs" "$@" || rc=$?
+echo "test: tests done in $(( $(date +%s) - start )) s"
+
+release_rc=0
+wait "$release_pid" || release_rc=$?
+release_pid=
+if [ $release_rc -eq 0 ]; then
+  grep -E '^(check-fp-flags|package):' "$release_log" || true
+  echo "test: i686 release built and packaged (build/i686-release.log)"
+else
+  echo "test: the i686 release failed; the end of build/i686-release.log:" >&2
+  tail -n 60 "$release_log" >&2
+  rc=1
+fi
+[ $rc -eq 0 ] || { echo "test: FAILED after $(( $(date +%s) - start )) s" >&2; exit $rc; }
 echo "test: all passed in $(( $(date +%s) - start )) s"
