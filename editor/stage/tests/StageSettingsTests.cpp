@@ -166,21 +166,61 @@ TEST(StageSettingsNames, GroupAndMusicRows)
     EXPECT_EQ(rows[1], "001 戦闘");
 }
 
+struct LeftDialog {
+    HWND main;
+    HWND found;
+};
+
+BOOL CALLBACK FindLeftDialog(HWND hWnd, LPARAM lParam)
+{
+    auto *args = reinterpret_cast<LeftDialog *>(lParam);
+    char name[16] = {};
+    GetClassNameA(hWnd, name, sizeof name);
+    if (hWnd != args->main && IsWindowVisible(hWnd) && lstrcmpA(name, "#32770") == 0) args->found = hWnd;
+    return TRUE;  // the last one listed: the newest on top
+}
+
+// A step that stopped half way (a failed assertion) leaves its dialogs open,
+// and the main thread's run of them would never return: each is cancelled,
+// the newest first, until none but the main window is left.
+void CancelLeftDialogs(DWORD thread, HWND main)
+{
+    LeftDialog args{main, nullptr};
+    auto left = [&] {
+        args.found = nullptr;
+        EnumThreadWindows(thread, &FindLeftDialog, reinterpret_cast<LPARAM>(&args));
+        return args.found != nullptr;
+    };
+    if (!left()) return;
+    ADD_FAILURE() << "the step left a dialog open; cancelling what is left";
+    testsupport::WaitForState(
+        [&] {
+            if (!left()) return true;
+            PostMessageA(args.found, WM_COMMAND, IDCANCEL, 0);
+            return false;
+        },
+        nullptr, testsupport::kStateDeadlineMs, 200);
+}
+
 class StageSettingsTest : public stagewin::StageWindowTest {
 protected:
     // A main-window command whose dialog the step answers.
     void CommandDriven(int id, const char *title, std::function<void(HWND)> step)
     {
-        std::thread t([this, title, step]() {
+        HWND main = Main().m_hWnd;
+        std::thread t([this, title, step, main]() {
             if (HWND dlg = WaitDialog(self_, title)) step(dlg);
+            CancelLeftDialogs(self_, main);
         });
-        SendMessageA(Main().m_hWnd, WM_COMMAND, id, 0);
+        SendMessageA(main, WM_COMMAND, id, 0);
         t.join();
     }
     INT_PTR StageDialogDriven(std::function<void(HWND)> step)
     {
-        std::thread t([this, step]() {
+        HWND main = Main().m_hWnd;
+        std::thread t([this, step, main]() {
             if (HWND dlg = WaitDialog(self_, kStageTitle)) step(dlg);
+            CancelLeftDialogs(self_, main);
         });
         const INT_PTR result = ShowStageSettingsDialog(&Main(), Main().m_lpWindowList, kDlgDisableOthers);
         t.join();
