@@ -12,7 +12,8 @@
 //    load error; one without "image\\Debug.*" (the test keys' picture)
 //    starts and shows its title
 //  - quitting: the title's "ゲーム終了", and the close box on the preparation
-//    scene answered "はい", each end the process (the time it took printed)
+//    scene answered "はい" (after a first "いいえ" that lets the game go
+//    on), each end the process (the time it took printed)
 //  - the title's menu to the preparation scene, the world map and back
 //  - the program's resources: the string that marks it as the game, its icon
 #include <gtest/gtest.h>
@@ -152,14 +153,20 @@ TEST_F(GameProgram, StartsWithoutTheDebugPicture)
 
 // Quitting as a player does: the title's "ゲーム終了" (no question there),
 // and the close box on the preparation scene, whose question is answered
-// "はい". Each waits for the process to end and prints how long it took
-// from the last input.
+// "はい". Each waits for the process to end with exit code 0, prints how
+// long it took from the last input (no limit is checked: a busy machine
+// takes longer), and finds the window position saved whole, with no
+// half-written temporary file beside it.
 TEST_F(GameProgram, QuittingEndsTheProcess)
 {
     auto waitEnd = [](Game &game, DWORD from, const char *how) {
         DWORD code = 99;
         const bool ended = game.WaitExit(60000, &code);
         std::printf("[ quit time ] %s: %lu ms\n", how, static_cast<unsigned long>(GetTickCount() - from));
+        if (ended) {
+            EXPECT_TRUE(testsupport::Exists("user_data\\Window.dat")) << how;
+            EXPECT_FALSE(testsupport::Exists("user_data\\Window.dat.tmp")) << how;
+        }
         return ended && code == 0;
     };
     {
@@ -171,6 +178,7 @@ TEST_F(GameProgram, QuittingEndsTheProcess)
         for (int i = 0; i < 3; ++i) PressKey(wnd, VK_DOWN);
         SaveScreen("Quit_1_TitleQuit");
         // The time runs from the decide key's press (held 250 ms).
+        DeleteFileA("user_data\\Window.dat");
         const DWORD pressed = GetTickCount();
         PressKey(wnd, 'Z', 250);
         EXPECT_TRUE(waitEnd(game, pressed, "title's \"ゲーム終了\"")) << "the game did not end";
@@ -184,13 +192,25 @@ TEST_F(GameProgram, QuittingEndsTheProcess)
         PressKey(wnd, 'Z');  // "初めから"
         ReadyMenu menu(wnd);
         ASSERT_TRUE(menu.Find()) << "no preparation menu";
-        PostMessageA(wnd, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
-        HWND box = nullptr;
-        WaitShown(
-            &game, [&] { return (box = FindProcessWindow(game.Pid(), "#32770", "終了確認")) != nullptr; },
-            "the box \"終了確認\"");
+        auto askToClose = [&] {
+            PostMessageA(wnd, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
+            HWND found = nullptr;
+            WaitShown(
+                &game, [&] { return (found = FindProcessWindow(game.Pid(), "#32770", "終了確認")) != nullptr; },
+                "the box \"終了確認\"");
+            return found;
+        };
+        // "いいえ" first: the box goes, the game goes on (its menu answers).
+        HWND box = askToClose();
         ASSERT_TRUE(box) << "no question";
+        PostMessageA(box, WM_COMMAND, IDNO, 0);
+        ASSERT_TRUE(WaitShown(&game, [&] { return !IsWindow(box); }, "the question answered \"いいえ\" gone"));
+        ASSERT_TRUE(game.Running());
+        ASSERT_TRUE(menu.Step(VK_DOWN, menu.Gone(ReadyMenu::kX, ReadyMenu::kY))) << "the game stands still";
+        box = askToClose();
+        ASSERT_TRUE(box) << "no question the second time";
         SaveScreen("Quit_2_CloseBoxQuestion");
+        DeleteFileA("user_data\\Window.dat");
         const DWORD answered = GetTickCount();
         PostMessageA(box, WM_COMMAND, IDYES, 0);
         EXPECT_TRUE(waitEnd(game, answered, "close box, \"はい\"")) << "the game did not end";
