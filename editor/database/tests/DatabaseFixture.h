@@ -1,7 +1,7 @@
 #pragma once
 // What the database window's tests share: the real application and main
 // stage windows of this process over a small project in a fresh folder, the
-// editor's message loop for a while, input dialogs answered from a second
+// editor's message loop run to idle, input dialogs answered from a second
 // thread, message boxes through the box seam, and small readers of what a
 // dialog shows.
 #include <gtest/gtest.h>
