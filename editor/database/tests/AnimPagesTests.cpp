@@ -174,7 +174,7 @@ protected:
         ClickItem(page, id);
         clicked = true;
         t.join();
-        Pump(20);
+        Drain();
         return seen;
     }
 };
@@ -194,21 +194,21 @@ TEST_F(AnimPagesTest, OpensGrownWithANewEntryShowingGraphicOne)
     EXPECT_EQ(0, page.m_vecWork[1].m_nGraphic);
     EXPECT_EQ("1", ItemText(Chara(), IDC_DBANIM_GRAPHIC));
     EXPECT_EQ(CellColour(0, 1, 1), Preview(page));
-    Pump(100);
+    Drain();
     g_lpPropDatabase->OnIdle(0);
     EXPECT_FALSE(SaveScreenPng("database_chara_anim_page").empty());
 
     // Typed past the limit: stored clamped, drawn as the edit shows.
     SetDlgItemTextA(Chara(), IDC_DBANIM_GRAPHIC, "200");
-    Pump(20);
+    Drain();
     EXPECT_EQ(159, page.m_vecWork[1].m_nGraphic);
     EXPECT_EQ(RGB(0, 0, 0), Preview(page));  // row 19 of "Character8", which this project lacks
     SetDlgItemTextA(Chara(), IDC_DBANIM_GRAPHIC, "25");
-    Pump(20);
+    Drain();
     EXPECT_EQ(25, page.m_vecWork[1].m_nGraphic);
     EXPECT_EQ(CellColour(0, 5, 2), Preview(page));
     SetDlgItemTextA(Chara(), IDC_DBANIM_GRAPHIC, "19");
-    Pump(20);
+    Drain();
     EXPECT_EQ(CellColour(0, 19, 1), Preview(page));
 
     ShowTab(kDbTabEffectAnim);
@@ -222,7 +222,7 @@ TEST_F(AnimPagesTest, OpensGrownWithANewEntryShowingGraphicOne)
     };
     for (const Case &c : cases) {
         SetDlgItemTextA(Effect(), IDC_DBANIM_GRAPHIC, c.typed);
-        Pump(20);
+        Drain();
         EXPECT_EQ(c.stored, effect.m_vecWork[1].m_nGraphic) << c.typed;
         EXPECT_EQ(c.drawn, Preview(effect)) << c.typed;
     }
@@ -245,7 +245,7 @@ TEST_F(AnimPagesTest, FramesThroughTheFrameDialog)
     // Insert, then OK with typed fields; the dialog's still cell is the
     // typed column on the entry's stored graphic.
     SetDlgItemTextA(Chara(), IDC_DBANIM_GRAPHIC, "2");
-    Pump(20);
+    Drain();
     static COLORREF still = 0;
     EXPECT_TRUE(WithFrameDialog(Chara(), IDC_DBANIM_INSERT, [](HWND dlg) {
         SetDlgItemTextA(dlg, IDC_ANIM_FRAME, "3");
@@ -273,13 +273,13 @@ TEST_F(AnimPagesTest, FramesThroughTheFrameDialog)
     SendMessageA(frames, LB_SETSEL, TRUE, -1);
     SendMessageA(Chara(), WM_COMMAND, MAKEWPARAM(IDC_DBANIM_FRAMES, LBN_SELCHANGE), reinterpret_cast<LPARAM>(frames));
     ClickItem(Chara(), IDC_DBANIM_DELETE);
-    Pump(20);
+    Drain();
     EXPECT_EQ(1, page.m_vecWork[1].m_vFrame.Count());
 
     // At 99 frames insert only beeps.
     page.m_vecWork[1].m_vFrame.resize(99);
     SelectListRow(Chara(), IDC_DBANIM_CHARA_LIST, 0);
-    Pump(20);
+    Drain();
     ASSERT_EQ(99, page.m_Edit.m_vFrame.Count());
     SelectListRow(Chara(), IDC_DBANIM_FRAMES, 0);
     EXPECT_FALSE(WithFrameDialog(Chara(), IDC_DBANIM_INSERT, [](HWND dlg) {
@@ -296,7 +296,7 @@ TEST_F(AnimPagesTest, OneSequencerForBothPagesAndThePace)
     chara.m_vecWork[1].m_vFrame[0].m_nFrame = 2;
     chara.m_vecWork[1].m_vFrame[0].m_nTime = 900;
     SelectListRow(Chara(), IDC_DBANIM_CHARA_LIST, 0);
-    Pump(20);
+    Drain();
     ASSERT_EQ(2, g_AnimPreviewSeq.GetFrame());
 
     // Pace: with only tab 7 initialised a pass steps twice.
@@ -331,7 +331,7 @@ TEST_F(AnimPagesTest, OneSequencerForBothPagesAndThePace)
 
     // The effect page's own first command loads its own frames.
     SetDlgItemTextA(Effect(), IDC_DBANIM_NAME, "炎");
-    Pump(20);
+    Drain();
     EXPECT_EQ(0, g_AnimPreviewSeq.GetFrame());
     EXPECT_EQ(CellColour(0, 1, 11), Preview(effect));
 }
@@ -363,19 +363,19 @@ TEST_F(AnimPagesTest, WorldChips)
     HWND hPage = page.m_hWnd;
     ASSERT_EQ(2, ListCount(GetDlgItem(hPage, IDC_DBWCHIP_LIST)));
     SetDlgItemTextA(hPage, IDC_DBWCHIP_GRAPHIC, "300");
-    Pump(20);
+    Drain();
     EXPECT_EQ(255, page.m_vecWork[0].m_nGraphic);
     page.Draw();
     EXPECT_EQ(CellColour(7, 31, 21), BackPixel(page.m_vecPicture[0], 5, 5));
     SetDlgItemTextA(hPage, IDC_DBWCHIP_GRAPHIC, "9");
-    Pump(20);
+    Drain();
     page.Draw();
     EXPECT_EQ(CellColour(1, 1, 21), BackPixel(page.m_vecPicture[0], 5, 5));
     SetDlgItemTextA(hPage, IDC_DBWCHIP_NAME, "草原");
     ClickItem(hPage, IDC_DBWCHIP_IMPASSABLE);
     SendDlgItemMessageA(hPage, IDC_DBWCHIP_IMPASSABLE, BM_SETCHECK, BST_CHECKED, 0);
     ClickItem(hPage, IDC_DBWCHIP_IMPASSABLE);
-    Pump(20);
+    Drain();
     EXPECT_FALSE(SaveScreenPng("database_world_chip_page").empty());
     Press(PSBTN_APPLYNOW);
     cWorldMap saved;

@@ -79,7 +79,7 @@ protected:
     // editor's idle step has drawn the page.
     static COLORREF PreviewPixel(int x, int y)
     {
-        Pump(30);
+        Drain();
         if (g_lpPropDatabase) g_lpPropDatabase->OnIdle(1);
         HWND picture = Item(IDC_DBCLASS_PREVIEW);
         HDC dc = GetDC(picture);
@@ -133,7 +133,7 @@ TEST_F(ClassPageTest, OpensWithTwoClassesAndTheNewClassDefaults)
     EXPECT_EQ("剣技 - 無制限 ", ListRow(Item(IDC_DBCLASS_SLOT_LIST), 0));
 
     // The preview: the red graphic over the dark red background.
-    Pump(100);
+    Drain();
     EXPECT_EQ(kRed, PreviewPixel(20, 20));
     EXPECT_EQ(RGB(66, 0, 0), PreviewPixel(0, 0));
     EXPECT_FALSE(SaveScreenPng("database_class_page").empty());
@@ -246,7 +246,7 @@ TEST_F(ClassPageTest, ResistanceThroughTheNumberInput)
 TEST_F(ClassPageTest, PreviewIsCachedUntilAnInputMoves)
 {
     OpenClass();
-    Pump(50);
+    Drain();
     ASSERT_EQ(kRed, PreviewPixel(20, 20));
     const int builds = PageObj().m_nPreviewBuilds;
 

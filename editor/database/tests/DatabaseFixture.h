@@ -1,7 +1,7 @@
 #pragma once
 // What the database window's tests share: the real application and main
 // stage windows of this process over a small project in a fresh folder, the
-// editor's message loop for a while, input dialogs answered from a second
+// editor's message loop run to idle, input dialogs answered from a second
 // thread, message boxes through the box seam, and small readers of what a
 // dialog shows.
 #include <gtest/gtest.h>
@@ -36,6 +36,7 @@
 #include "editor/stage/tests/DialogWait.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
+#include "tests/common/MessageDrain.h"
 #include "tests/common/StateWait.h"
 #include "tests/common/TempDir.h"
 
@@ -44,23 +45,9 @@ namespace dbtest {
 constexpr int kCmdDatabase = 40118;
 constexpr int kApplyButton = 0x3021;  // the sheet's Apply button
 
-// The editor's loop for a while: every message passes the window list
-// first, which deletes a sheet the user has closed.
-inline void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    do {
-        PostMessageA(nullptr, WM_NULL, 0, 0);  // the list looks at closed sheets per message
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            if (g_WindowList.PreTranslate(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);  // between passes of the loop: Pump(ms) runs the editor for a while
-    } while (GetTickCount() - start < ms);
-}
+// The editor's loop run to idle: every message passes the window list
+// first, as in the editor, which deletes a sheet the user has closed.
+inline void Drain() { testsupport::DrainMessages(&stagewin::EditorPreTranslate); }
 
 struct DialogWanted {
     const char *title;
@@ -382,7 +369,7 @@ protected:
     void Open()
     {
         SendMessageA(Main().m_hWnd, WM_COMMAND, kCmdDatabase, 0);
-        Pump(50);
+        Drain();
         ASSERT_NE(nullptr, g_lpPropDatabase);
         ASSERT_TRUE(IsWindow(Sheet()));
     }
@@ -390,13 +377,13 @@ protected:
     static void ShowTab(int tab)
     {
         SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(tab), 0);
-        Pump(30);
+        Drain();
     }
 
     static void Press(int button)
     {
         SendMessageA(Sheet(), PSM_PRESSBUTTON, button, 0);
-        Pump(50);
+        Drain();
     }
 };
 

@@ -362,7 +362,7 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
     g_lpPropDatabase = new PROP_DATABASE(1, &Main(), Main().m_lpWindowList);
     g_lpPropDatabase->m_apPage[kDbTabSkillType] = new TestTypePage(&Main(), Main().m_lpWindowList);
     ASSERT_EQ(1, g_lpPropDatabase->CreatePages());
-    Pump(50);
+    Drain();
     EXPECT_EQ(g_lpDbClass, g_lpPropDatabase->FirstPage());
     EXPECT_EQ(kDbTabClass, g_lpPropDatabase->m_nCurPage);
     ASSERT_NE(nullptr, g_lpDbPtVal);
@@ -370,7 +370,7 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
 
     // The idle step draws the current page.
     SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(kDbTabSkillType), 0);
-    Pump(30);
+    Drain();
     EXPECT_EQ(kDbTabSkillType, g_lpPropDatabase->m_nCurPage);
     const int draws = g_pTypePage->nDraws;
     g_lpPropDatabase->OnIdle(1);
@@ -385,7 +385,7 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
 
     // Shown after the apply, the page starts from the applied table.
     SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(kDbTabPartyVal), 0);
-    Pump(30);
+    Drain();
     EXPECT_EQ(kDbTabPartyVal, g_lpPropDatabase->m_nCurPage);
     ASSERT_NE(nullptr, Page());
     EXPECT_EQ(0, g_lpDbPtVal->m_bApplied);
@@ -395,12 +395,12 @@ TEST_F(DatabaseWindowTest, TwoPagesSwitchApplyAndReload)
     // Applied from the other tab (the page's window exists, so it is
     // committed), then changed behind it: its next activation reloads.
     SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(kDbTabSkillType), 0);
-    Pump(30);
+    Drain();
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ("新しい名", g_Database.m_vPtVal[1].m_strName);
     g_Database.m_vPtVal[1].m_strName = "再読込";
     SendMessageA(Sheet(), PSM_SETCURSEL, SheetIndexOf(kDbTabPartyVal), 0);
-    Pump(30);
+    Drain();
     EXPECT_EQ("1 再読込", ListRow(List(), 0));
     EXPECT_EQ("再読込", ItemText(Page(), IDC_DB_PTVAL_NAME));
 

@@ -100,7 +100,7 @@ TEST_F(EnemyPageTest, NewEnemiesAttackOnlyInManualBattles)
     }
     EXPECT_EQ("攻撃 (優先1-10)", ListRow(Item(IDC_DBENEMY_AI_LIST), 0));
     SafeDelete(g_lpPropDatabase);
-    Pump(100);
+    Drain();
 
     g_System.m_nBattleMode = 1;  // automatic
     OpenEnemy();

@@ -48,7 +48,7 @@ protected:
         std::thread worker = OnDialog("本文", IDC_TEXT_EDIT, act, &seen);
         ClickItem(Page(), button);
         worker.join();
-        Pump(20);
+        Drain();
         return seen;
     }
 
@@ -69,7 +69,7 @@ TEST_F(HelpPageTest, EmptyTableOpensWithOneTopicOfOneParagraph)
     EXPECT_EQ("1 ", ListRow(topics, 0));
     EXPECT_EQ(2, ListCount(GetDlgItem(Page(), IDC_DBHELP_TEXT_LIST)));
     SetDlgItemTextA(Page(), IDC_DBHELP_TITLE, "操作");
-    Pump(10);
+    Drain();
     EXPECT_EQ("1 操作", ListRow(topics, 0));
     EXPECT_EQ("操作", page.m_vecWork[0].m_strTitle);
 }

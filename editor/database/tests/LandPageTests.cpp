@@ -45,7 +45,7 @@ protected:
     {
         InvalidateRect(Page(), nullptr, TRUE);
         UpdateWindow(Page());
-        Pump(30);
+        Drain();
         HWND picture = Item(IDC_DBLAND_PREVIEW);
         HDC dc = GetDC(picture);
         const COLORREF c = GetPixel(dc, 16, 16);

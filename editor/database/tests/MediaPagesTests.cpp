@@ -47,7 +47,7 @@ protected:
     static void SetText(HWND page, int id, const char *text)
     {
         SetDlgItemTextA(page, id, text);
-        Pump(10);
+        Drain();
     }
 
     static void SetCheck(HWND page, int id, bool on)
@@ -120,7 +120,7 @@ TEST_F(MediaPagesTest, BrowseStoresTheRelativePathAndIgnoresAnotherDrive)
     ClickItem(hWnd, IDC_DBMEDIA_BROWSE);
     answer.join();
     ASSERT_EQ(1, found.load());
-    Pump(30);
+    Drain();
     EXPECT_EQ(".\\wave\\決定.wav", ItemText(hWnd, IDC_DBMEDIA_PATH));
     EXPECT_EQ("決定", ItemText(hWnd, IDC_DBMEDIA_NAME));
     EXPECT_EQ(".\\wave\\決定.wav", page.m_vecWork[1].m_strFile);
@@ -143,7 +143,7 @@ TEST_F(MediaPagesTest, BrowseStoresTheRelativePathAndIgnoresAnotherDrive)
         });
     ClickItem(hWnd, IDC_DBMEDIA_BROWSE);
     SetMediaFileDialogFn(previous);
-    Pump(30);
+    Drain();
     EXPECT_EQ(pathBefore, ItemText(hWnd, IDC_DBMEDIA_PATH));
     EXPECT_EQ(pathBefore, page.m_vecWork[1].m_strFile);
     EXPECT_FALSE(ApplyEnabled());
@@ -196,7 +196,7 @@ TEST_F(MediaPagesTest, BackgroundEnablesTheGroupOfItsDisplayTypeAndClampsNumbers
     EXPECT_FALSE(Enabled(hWnd, IDC_DBBACK_RED));
     EXPECT_EQ(255, page.m_vecWork[1].m_byTransR);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump(50);
+    Drain();
     ASSERT_FALSE(page.m_vecPicture.empty());
     EXPECT_EQ(RGB(255, 0, 0), GetPixel(page.m_vecPicture[0].m_dibBack.m_hDC, 16, 16));
     HDC screen = GetDC(GetDlgItem(hWnd, IDC_DBBACK_SWATCH));
@@ -261,7 +261,7 @@ TEST_F(MediaPagesTest, NewAndClearedRecordsHaveTheirDefaults)
         SendDlgItemMessageA(hWnd, IDC_DBBGM_VOLUME, TBM_SETPOS, TRUE, 35);
         SendMessageA(hWnd, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 35),
                      reinterpret_cast<LPARAM>(GetDlgItem(hWnd, IDC_DBBGM_VOLUME)));
-        Pump(10);
+        Drain();
         EXPECT_EQ("35", ItemText(hWnd, IDC_DBBGM_VOLUME_VALUE));
         EXPECT_EQ(35, page.m_vecWork.back().m_nVolume);
         ClickItem(hWnd, IDC_DB_CLEAR);

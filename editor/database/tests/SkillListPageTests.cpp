@@ -97,7 +97,7 @@ TEST_F(SkillListPageTest, OpensWithTheRowsOfItsThreeLists)
     EXPECT_TRUE(IsChecked(IDC_DBSKL_SCENE_BATTLE_STOCK));
     EXPECT_FALSE(IsChecked(IDC_DBSKL_FORGET_DEATH));
     EXPECT_TRUE(IsWindowEnabled(slots));
-    Pump(100);
+    Drain();
     EXPECT_FALSE(SaveScreenPng("database_skilllist_page").empty());
     EXPECT_EQ(0u, boxes_.calls.size());
 }
@@ -258,7 +258,7 @@ TEST_F(SkillListPageTest, SkillButtonOpensTheSkillSheetForTheSelectedList)
 {
     OpenSkillLists();
     ClickItem(Page(), IDC_DBSKL_EDIT_SKILLS);
-    Pump(50);
+    Drain();
     ASSERT_NE(nullptr, PageObj().SkillSheet());
     EXPECT_FALSE(IsWindowEnabled(Sheet()));
     EXPECT_EQ(0u, boxes_.calls.size());

@@ -45,7 +45,7 @@ protected:
         ShowTab(kDbTabSkillList);
         ASSERT_NE(nullptr, g_lpDbSkillList);
         ClickItem(g_lpDbSkillList->m_hWnd, IDC_DBSKL_EDIT_SKILLS);
-        Pump(50);
+        Drain();
         ASSERT_TRUE(IsWindow(SkillSheet()));
         ASSERT_NE(nullptr, Page());
     }
@@ -59,7 +59,7 @@ protected:
     static void PressSkillSheet(int button)
     {
         SendMessageA(SkillSheet(), PSM_PRESSBUTTON, button, 0);
-        Pump(80);
+        Drain();
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(SkillPageTest, KindTimeSetsTheTargetAndGreysQuickThenOkHandsTheSkillsToTh
     // The idle step moves the effect preview; the sheet as it shows.
     for (int i = 0; i < 5; ++i) {
         g_lpPropDatabase->m_lpSkillSheet->OnIdle(1);
-        Pump(20);
+        Drain();
     }
     EXPECT_FALSE(SaveScreenPng("skill_sheet_time_kind").empty());
 
@@ -117,7 +117,7 @@ TEST_F(SkillPageTest, CountGivesOneMoreSkillAndCancelLeavesTheListPageAlone)
     std::thread input = AnswerInput("データ数", "5");
     ClickItem(Page(), IDC_DBSK_COUNT);
     input.join();
-    Pump(30);
+    Drain();
     EXPECT_EQ(6, g_lpDbSkill->m_vecWork.Count());
     SetWindowTextA(Item(IDC_DBSK_NAME), "消える");
     PressSkillSheet(PSBTN_CANCEL);
@@ -136,9 +136,9 @@ TEST_F(SkillPageTest, EffectStripIsRebuiltOnlyWhenItsInputsChange)
     ASSERT_TRUE(source.Create(256, 1024, 24, 0));
     source.Fill(RGB(200, 0, 0));
     SetWindowTextA(Item(IDC_DBSK_GRAPHIC), "3");
-    Pump(20);
+    Drain();
     SetWindowTextA(Item(IDC_DBSK_GRAPHIC), "2");
-    Pump(20);
+    Drain();
     const DIB_CLASS &strip = g_aEditorPicture[kPicStrip64];
     auto pixel = [&strip]() {
         const unsigned char *p = strip.PixelAt(10, 10);
@@ -207,7 +207,7 @@ TEST_F(SkillPageTest, EveryRowOfBothSubEffectsIsReachable)
     }
     SetWindowTextA(Item(lastA), "12");
     SetWindowTextA(Item(lastB), "-7");
-    Pump(30);
+    Drain();
     EXPECT_FALSE(SaveScreenPng("skill_page_sub_effects").empty());
     PressSkillSheet(PSBTN_CANCEL);
 }
@@ -221,7 +221,7 @@ TEST_F(SkillPageTest, SoundChoicePlaysThroughTheSharedPreviewSlot)
     MciRecorder mci;
     OpenSheet();
     SelectCombo(IDC_DBSK_SOUND, 1);
-    Pump(20);
+    Drain();
     EXPECT_EQ(0u, boxes_.calls.size());
     ASSERT_EQ(2u, mci.commands.size());
     EXPECT_EQ("open waveaudio .\\wave\\slash.wav", mci.commands[0]);

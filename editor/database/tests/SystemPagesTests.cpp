@@ -47,18 +47,18 @@ protected:
     static void SetText(HWND page, int id, const char *text)
     {
         SetDlgItemTextA(page, id, text);
-        Pump(5);
+        Drain();
     }
     static void Click(HWND page, int id)
     {
         SendDlgItemMessageA(page, id, BM_CLICK, 0, 0);
-        Pump(5);
+        Drain();
     }
     static void SelectCombo(HWND page, int id, int row)
     {
         SendDlgItemMessageA(page, id, CB_SETCURSEL, row, 0);
         SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
-        Pump(5);
+        Drain();
     }
     static bool Enabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)) != FALSE; }
 };
@@ -241,7 +241,7 @@ TEST_F(SystemPagesTest, DamagedModeIsKeptAndPartyVariablesFollowAnApply)
     ShowTab(kDbTabPartyVal);
     ASSERT_NE(nullptr, g_lpDbPtVal);
     SetDlgItemTextA(g_lpDbPtVal->m_hWnd, IDC_DB_PTVAL_NAME, "財布");
-    Pump(10);
+    Drain();
     ShowTab(kDbTabSystem2);
     EXPECT_EQ(before, ItemText(page2, IDC_DBSYS2_MONEY_VAR));
     Press(PSBTN_APPLYNOW);
@@ -280,7 +280,7 @@ TEST_F(SystemPagesTest, PageFourEditsTheElementsThroughItsDialog)
         SelectListRow(hWnd, IDC_DBSYS4_ELEM_LIST, 0);
         ClickItem(hWnd, IDC_DBSYS4_ELEM_EDIT);
         worker.join();
-        Pump(10);
+        Drain();
         return seen;
     };
     EXPECT_TRUE(edit("ab", true));
@@ -294,14 +294,14 @@ TEST_F(SystemPagesTest, PageFourEditsTheElementsThroughItsDialog)
     std::thread input = AnswerInput("データ数", "99");
     ClickItem(hWnd, IDC_DBSYS4_ELEM_COUNT);
     input.join();
-    Pump(10);
+    Drain();
     ASSERT_EQ(100, page->m_vecWork.Count());
     ClickItem(hWnd, IDC_DBSYS4_ELEM_NEW);
     EXPECT_EQ(100, page->m_vecWork.Count());
     input = AnswerInput("データ数", "3");
     ClickItem(hWnd, IDC_DBSYS4_ELEM_COUNT);
     input.join();
-    Pump(10);
+    Drain();
     EXPECT_EQ(4, page->m_vecWork.Count());
     Press(PSBTN_APPLYNOW);
     ASSERT_EQ(4, g_System.m_vecElem.Count());
@@ -337,7 +337,7 @@ TEST_F(SystemPagesTest, PageFourPreviewsPlayNothingWithoutAChoice)
     SendDlgItemMessageA(hWnd, IDC_DBSYS4_FONT, CB_SETCURSEL, 2, 0);
     SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDC_DBSYS4_FONT, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(hWnd, IDC_DBSYS4_FONT)));
-    Pump(50);
+    Drain();
     EXPECT_EQ(2, page->m_nPreviewFont);
     ASSERT_FALSE(page->m_vecPicture.empty());
     HDC back = page->m_vecPicture[0].m_dibBack.m_hDC;
@@ -347,7 +347,7 @@ TEST_F(SystemPagesTest, PageFourPreviewsPlayNothingWithoutAChoice)
     }
     EXPECT_GT(lit, 10);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump(50);
+    Drain();
     EXPECT_FALSE(SaveScreenPng("database_system4_page").empty());
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ(2, g_System.m_nFont);

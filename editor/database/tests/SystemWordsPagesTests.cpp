@@ -108,7 +108,7 @@ protected:
     static void SetText(HWND page, int id, const char *text)
     {
         SetDlgItemTextA(page, id, text);
-        Pump(5);
+        Drain();
     }
     // A click on a check box as the user gives it (the check changes, the
     // page hears BN_CLICKED).
@@ -117,7 +117,7 @@ protected:
         const bool checked = IsDlgButtonChecked(page, id) == BST_CHECKED;
         CheckDlgButton(page, id, checked ? BST_UNCHECKED : BST_CHECKED);
         SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
-        Pump(5);
+        Drain();
     }
     static void SetCheck(HWND page, int id, bool on)
     {

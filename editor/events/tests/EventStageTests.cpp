@@ -200,7 +200,7 @@ TEST_F(EventStageTest, EveryKindOneToTwelveSavedWithTheStage)
     g_EditCursor.Reset();
     g_lpMainDlg = g_ViewMain.CreateMainDlg();
     ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-    Pump(50);
+    Drain();
 
     const DWORD self = GetCurrentThreadId();
     const char *const captions[] = {"メッセージの表示", "ピクチャーの表示", "ウエイト", "マップカーソルの移動",
@@ -238,7 +238,11 @@ TEST_F(EventStageTest, EveryKindOneToTwelveSavedWithTheStage)
         EXPECT_EQ(rows[5], "敵グループの操作 : グループ 4 を ON");
         EXPECT_EQ(rows[8], "初期位置の変更");
         EXPECT_EQ(rows[9], "イベント変数の操作 : イベント変数 ＝ -7");
-        Pump(100);
+        // The dialog's thread paints what is left before the picture: at
+        // once, then answers from its loop.
+        RedrawWindow(dlg, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(dlg, WM_NULL, 0, 0, SMTO_NORMAL, testsupport::kStateDeadlineMs, &answer);
         EXPECT_TRUE(SaveWindowPng(dlg, "event_actions_1_12"));
         Click(dlg, IDC_EVENT_SET_OK);
     });
@@ -257,7 +261,7 @@ TEST_F(EventStageTest, EveryKindOneToTwelveSavedWithTheStage)
     // The stage opened again shows the same rows.
     g_lpMainDlg = nullptr;
     SafeDelete(g_ViewMain.m_lpMainDlg);
-    Pump(50);
+    Drain();
     ASSERT_EQ(OpenLastStage(path.c_str()), 1);
     g_lpMainDlg = g_ViewMain.CreateMainDlg();
     ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);

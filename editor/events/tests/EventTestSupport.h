@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/common/MessageDrain.h"
 #include "tests/common/StateWait.h"
 
 namespace evtest {
@@ -151,19 +152,8 @@ inline void Focus(HWND dlg, int id) { SendMessageA(dlg, WM_NEXTDLGCTL, reinterpr
 
 inline bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
 
-inline void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - start < ms) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);  // between passes of the loop: Pump(ms) runs the dialogs for a while
-    }
-}
+// Handles this thread's messages to idle (tests/common/MessageDrain.h).
+inline void Drain() { testsupport::DrainMessages(); }
 
 // Saves what the screen shows of the window as build/x86_64/screens/name.png
 // (the build folder from QM_BUILD_DIR, else the current folder), so that a

@@ -13,7 +13,7 @@
 
 namespace {
 
-using stagewin::Pump;
+using stagewin::Drain;
 
 class AppWindowTest : public stagewin::StageWindowTest {};
 
@@ -22,7 +22,7 @@ TEST_F(AppWindowTest, RebuildKeepsTheStageAndReopensThePalette)
     g_EditState.m_strStagePath = "data\\stg\\a.stg2";
     HWND before = Main().m_hWnd;
     SendMessageA(stagewin::AppWindow(), WM_USER, 1, 0);
-    Pump(30);
+    Drain();
     ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
     EXPECT_FALSE(IsWindow(before));
     EXPECT_NE(g_lpMainDlg->m_hWnd, before);
@@ -33,7 +33,7 @@ TEST_F(AppWindowTest, RebuildKeepsTheStageAndReopensThePalette)
 
     HWND rebuilt = Main().m_hWnd;
     SendMessageA(stagewin::AppWindow(), WM_USER, 0, 0);
-    Pump(30);
+    Drain();
     EXPECT_FALSE(IsWindow(rebuilt));
     EXPECT_EQ(g_lpMainDlg, nullptr);
 }
@@ -42,7 +42,7 @@ TEST_F(AppWindowTest, MinimiseAndRestore)
 {
     HWND app = stagewin::AppWindow();
     Main().OpenChipPalette();
-    Pump(30);
+    Drain();
     ASSERT_TRUE(Main().m_lpChip);
     HWND main = Main().m_hWnd, chips = Main().m_lpChip->m_hWnd;
     const HWND savedMain = g_hMainWnd;
@@ -60,7 +60,7 @@ TEST_F(AppWindowTest, MinimiseAndRestore)
     EXPECT_EQ(Main().m_bMinimised, 1);
 
     SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
-    Pump(20);
+    Drain();
     EXPECT_TRUE(IsWindowVisible(main));
     EXPECT_TRUE(IsWindowVisible(chips));
     EXPECT_FALSE(IsIconic(app));

@@ -19,7 +19,7 @@
 
 namespace {
 
-using stagewin::Pump;
+using stagewin::Drain;
 
 class ChipPaletteTest : public stagewin::StageWindowTest {
 protected:
@@ -28,7 +28,7 @@ protected:
     DLG_CHIP &OpenChips()
     {
         Main().OpenChipPalette();
-        Pump(30);
+        Drain();
         return *Main().m_lpChip;
     }
     static LPARAM CellPoint(const DLG_CHIP &chips, int column, int row)
@@ -87,7 +87,7 @@ TEST_F(ChipPaletteTest, ClosingStoresThePlacement)
     DLG_CHIP &chips = OpenChips();
     ASSERT_TRUE(chips.m_hWnd);
     SetWindowPos(chips.m_hWnd, nullptr, 321, 123, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    Pump(20);
+    Drain();
     g_EditConfig.m_aWndPos[kWndChip] = cWndPosInfo();
     SafeDelete(g_ViewMain.m_lpMainDlg);
     g_lpMainDlg = nullptr;

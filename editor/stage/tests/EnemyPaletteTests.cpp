@@ -38,7 +38,7 @@ namespace {
 
 using testsupport::BoxRecorder;
 namespace dw = dialogwait;
-using stagewin::Pump;
+using stagewin::Drain;
 
 cPutEnemy Placed(int enemy, int x, int y)
 {
@@ -92,7 +92,7 @@ protected:
     HWND OpenPalette()
     {
         g_EditState.SetPaletteMode(kPaletteEnemy);
-        Pump(30);
+        Drain();
         return Main().m_lpEnemy ? Main().m_lpEnemy->m_hWnd : nullptr;
     }
 
@@ -138,7 +138,7 @@ TEST_F(EnemyPaletteTest, OpensWithEnemyModeAndPublishesTheBrush)
     EXPECT_EQ(g_EditState.m_nBrushH, 0);
 
     g_EditState.SetPaletteMode(kPaletteChip);
-    Pump(30);
+    Drain();
     EXPECT_EQ(Main().m_lpEnemy, nullptr);
     EXPECT_FALSE(IsWindow(palette));
     EXPECT_EQ(g_EditConfig.m_aWndPos[kWndEnemy].m_bStored, 1);

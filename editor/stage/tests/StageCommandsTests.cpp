@@ -48,11 +48,13 @@
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
+#include "tests/common/MessageDrain.h"
+#include "tests/common/StateWait.h"
 #include "tests/common/TempDir.h"
 
 namespace {
 
-using stagewin::Pump;
+using stagewin::Drain;
 using testsupport::BoxRecorder;
 
 const char kSaveTitle[] = "保存先のファイルの選択";
@@ -77,7 +79,7 @@ protected:
     void SetUp() override
     {
         StageWindowTest::SetUp();
-        Pump(50);  // the first paints of the new windows
+        Drain();  // the first paints of the new windows
     }
 
     // A command whose file dialog is answered with name ("" cancels);
@@ -121,13 +123,12 @@ TEST_F(StageCommandsTest, NewStagePaintsTheMapAndThePaletteAtOnce)
     {
         BoxRecorder boxes(IDYES);  // "新規作成しますか？"
         Command(40017);
-        Pump(100);  // the rebuild the command posts
+        Drain();  // the rebuild the command posts
     }
     ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
     ASSERT_TRUE(Main().m_lpChip && Main().m_lpChip->m_hWnd);
     SetWindowPos(Main().m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetWindowPos(Main().m_lpChip->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    Pump(200);  // no mouse: only the system's own paints
     const COLORREF grey = GetSysColor(COLOR_BTNFACE);
     struct Probe { CTRL_PICTURE_CLASS *picture; int x, y; } probes[] = {
         {&Main().m_vecPicture[0], 16, 16},
@@ -136,9 +137,19 @@ TEST_F(StageCommandsTest, NewStagePaintsTheMapAndThePaletteAtOnce)
     };
     for (const Probe &p : probes) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-        const COLORREF shown = ScreenPixel(p.picture->m_hWnd, p.x, p.y);
+        // No mouse: only the system's own paints bring the picture to the
+        // screen, which may take a while on a loaded machine.
+        COLORREF shown = 0, held = 0;
+        EXPECT_TRUE(testsupport::DrainUntil(
+            [&] {
+                shown = ScreenPixel(p.picture->m_hWnd, p.x, p.y);
+                held = GetPixel(p.picture->m_dibBack.m_hDC, p.x, p.y) & 0xFFFFFF;
+                return shown != grey && shown == held;
+            },
+            "the screen showing the picture's back buffer",
+            [&] { return testsupport::Rgb(shown) + " over " + testsupport::Rgb(held); }));
         EXPECT_NE(shown, grey);
-        EXPECT_EQ(shown, GetPixel(p.picture->m_dibBack.m_hDC, p.x, p.y) & 0xFFFFFF);
+        EXPECT_EQ(shown, held);
     }
 }
 
@@ -172,7 +183,7 @@ TEST_F(StageCommandsTest, PressesThatDrawNothing)
 
     // Event mode without a palette event: nothing, not even a snapshot.
     g_EditState.SetPaletteMode(kPaletteEvent);
-    Pump(30);
+    Drain();
     SetActiveWindow(main);
     g_EditState.m_nPltNum = -1;
     const size_t events = g_Stage.m_vecEvent.size();
@@ -188,19 +199,19 @@ TEST_F(StageCommandsTest, WindowSizeIsTheSameAfterEveryReopening)
     GetWindowRect(Main().m_hWnd, &rc);
     SetWindowPos(Main().m_hWnd, nullptr, 0, 0, rc.right - rc.left - 64, rc.bottom - rc.top - 32,
                  SWP_NOMOVE | SWP_NOZORDER);
-    Pump(30);
+    Drain();
     GetWindowRect(Main().m_hWnd, &rc);
     const int drawW = Main().m_nDrawW, drawH = Main().m_nDrawH;
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(run);
         SafeDelete(g_ViewMain.m_lpMainDlg);
         g_lpMainDlg = nullptr;
-        Pump(30);
+        Drain();
         EXPECT_EQ(g_EditConfig.m_aWndPos[kWndMain].m_nW, drawW);
         EXPECT_EQ(g_EditConfig.m_aWndPos[kWndMain].m_nH, drawH);
         g_lpMainDlg = g_ViewMain.CreateMainDlg();
         ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-        Pump(30);
+        Drain();
         RECT again;
         GetWindowRect(Main().m_hWnd, &again);
         EXPECT_EQ(again.right - again.left, rc.right - rc.left);
@@ -346,7 +357,7 @@ TEST_F(StageCommandsTest, OpenTakesAGoodFileAndKeepsTheStageOnABadOne)
     }
     HWND before = Main().m_hWnd;
     ASSERT_TRUE(CommandWithDialog(40062, kOpenTitle, "big.stg2"));
-    Pump(400);  // the application window builds a new stage window
+    Drain();  // the application window builds a new stage window
     ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
     EXPECT_NE(g_lpMainDlg->m_hWnd, before);
     EXPECT_FALSE(IsWindow(before));
@@ -377,7 +388,7 @@ TEST_F(StageCommandsTest, OpenTakesAGoodFileAndKeepsTheStageOnABadOne)
         BoxRecorder boxes;
         before = Main().m_hWnd;
         ASSERT_TRUE(CommandWithDialog(40018, kOpenTitle, b.file));
-        Pump(300);
+        Drain();
         EXPECT_EQ(Main().m_hWnd, before) << "a failed open rebuilt the window";
         EXPECT_EQ(g_Stage.m_nWidth, 30);
         EXPECT_EQ(*g_Stage.Cell(29, 19), 1);
@@ -401,7 +412,7 @@ TEST_F(StageCommandsTest, NewAsksAndCloseEmptiesThePath)
     {
         BoxRecorder boxes(IDYES);
         Command(40017);
-        Pump(300);
+        Drain();
     }
     EXPECT_NE(g_Stage.m_nWidth, 25);
     EXPECT_EQ(g_EditState.m_bStageOpen, 1);
@@ -410,7 +421,7 @@ TEST_F(StageCommandsTest, NewAsksAndCloseEmptiesThePath)
     g_EditState.m_strStagePath = "data\\stg\\a.stg2";
     g_EditState.m_bStageChanged = 1;
     Command(40055);
-    Pump(300);
+    Drain();
     EXPECT_EQ(g_EditState.m_bStageOpen, 0);
     EXPECT_TRUE(g_EditState.m_strStagePath.empty());
     EXPECT_EQ(g_EditState.m_bStageChanged, 0);

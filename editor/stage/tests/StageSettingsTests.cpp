@@ -50,7 +50,7 @@
 
 namespace {
 
-using stagewin::Pump;
+using stagewin::Drain;
 using testsupport::BoxRecorder;
 
 const char kStageTitle[] = "ステージの設定";

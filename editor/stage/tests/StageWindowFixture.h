@@ -15,29 +15,23 @@
 #include "data/Project.h"
 #include "data/tests/TestSupport.h"
 #include "framework/Dialog.h"
+#include "framework/WindowList.h"
 #include "editor/stage/EditorApp.h"
 #include "editor/stage/ProjectLoad.h"
 #include "editor/stage/StageMainDlg.h"
 #include "editor/stage/ViewMain.h"
 #include "editor/stage/tests/ProjectFixture.h"
+#include "tests/common/MessageDrain.h"
 #include "tests/common/TempDir.h"
 
 namespace stagewin {
 
-// Dispatches this thread's messages for ms milliseconds (at least once).
-inline void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    do {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);  // between passes of the loop: Pump(ms) runs the editor for a while
-    } while (GetTickCount() - start < ms);
-}
+// Handles this thread's messages to idle (tests/common/MessageDrain.h).
+inline void Drain() { testsupport::DrainMessages(); }
+
+// The editor loop's look at every message before it is dispatched (dialog
+// keys, a sheet its buttons ended), for drains that stand for that loop.
+inline bool EditorPreTranslate(MSG *msg) { return g_WindowList.PreTranslate(msg) != 0; }
 
 // The application window of the test program: off screen, made on first use.
 inline HWND AppWindow()
@@ -87,14 +81,14 @@ protected:
         ASSERT_TRUE(AppWindow());
         g_lpMainDlg = g_ViewMain.CreateMainDlg();
         ASSERT_TRUE(g_lpMainDlg && g_lpMainDlg->m_hWnd);
-        Pump(50);
+        Drain();
     }
 
     void TearDown() override
     {
         SafeDelete(g_ViewMain.m_lpMainDlg);
         g_lpMainDlg = nullptr;
-        Pump(50);
+        Drain();
         g_EditState.Reset();
         g_EditState.m_nPaletteMode = kPaletteChip;
         g_EditState.m_bStageOpen = 0;

@@ -59,7 +59,7 @@
 
 namespace {
 
-using stagewin::Pump;
+using stagewin::Drain;
 using testsupport::BoxRecorder;
 
 DWORD NoMemory() { return 0; }
@@ -125,7 +125,7 @@ protected:
         StageWindowTest::SetUp();
         if (HasFatalFailure()) return;
         SendMessageA(g_lpMainDlg->m_hWnd, WM_COMMAND, 40119, 0);
-        Pump(30);
+        Drain();
         ASSERT_TRUE(g_lpWorldMapDlg && g_lpWorldMapDlg->m_hWnd);
     }
 
@@ -206,7 +206,7 @@ TEST_F(WorldMapTest, OpeningHidesTheStageWindowsAndClosingBringsThemBack)
 
     BoxRecorder boxes;
     SendMessageA(World().m_hWnd, WM_CLOSE, 0, 0);
-    Pump(20);
+    Drain();
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_FALSE(IsWindow(World().m_hWnd));
     EXPECT_TRUE(IsWindowVisible(main));
@@ -261,7 +261,7 @@ TEST_F(WorldMapTest, HiddenWhileTheEditorIsInactive)
     EXPECT_EQ(World().m_bHiddenInactive, 1);
     // Back again: the world map and its palette, not the stage window.
     SendMessageA(app, WM_ACTIVATEAPP, 1, 1);
-    Pump(20);
+    Drain();
     EXPECT_TRUE(IsWindowVisible(world));
     EXPECT_TRUE(IsWindowVisible(chips));
     EXPECT_FALSE(IsWindowVisible(main));
@@ -499,7 +499,7 @@ TEST_F(WorldMapTest, ChipPaletteOpensInsideTheWorkArea)
         pos.m_nH = c.h;
         SendMessageA(World().m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
         ASSERT_TRUE(g_lpWorldChipDlg) << c.what;
-        Pump(5);
+        Drain();
         RECT rc;
         ASSERT_TRUE(GetWindowRect(g_lpWorldChipDlg->m_hWnd, &rc)) << c.what;
         EXPECT_GE(rc.left, work.left) << c.what;
@@ -591,7 +591,7 @@ TEST_F(WorldMapTest, SavingAndTheCloseQuestion)
     {
         BoxRecorder boxes(IDNO);
         SendMessageA(world, WM_CLOSE, 0, 0);
-        Pump(20);
+        Drain();
         EXPECT_EQ(boxes.calls.size(), 1u);
     }
     EXPECT_FALSE(IsWindow(world));
