@@ -4,10 +4,11 @@
 // stage, then turn by turn to its clear. The game's random source is fixed
 // (QM_RANDOM_SEED), battles are fought automatically with the forecast
 // shown, and a small planner in the test picks each ally's move: it knows
-// the stage's terrain from the project's files, finds the units on the
-// screen, keeps the party together at the slowest ally's pace, lets the
-// enemies come while they outnumber it and fights the weakest enemy in
-// reach (PlanFor).
+// the stage's terrain from the project's files, finds the units and their
+// HP bars on the screen, keeps the party together at the slowest ally's
+// pace, lets the enemies come while they outnumber it, fights the weakest
+// enemy in reach and has the priest heal a wounded ally with "ヒール"
+// (PlanFor).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "data/VectorSerial.h"
 #include "game/shell/tests/game/GameProgramFixture.h"
 #include "tools/make_default_project/SampleDatabase.h"
+#include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -309,6 +311,7 @@ struct Ally {
     Role role;
     bool alive = true;
     int hp = kHpBar;  // pixels of its HP bar
+    int heals = 0;    // uses of "ヒール" left
     // The name and class lines of its status window, once seen.
     std::vector<uint32_t> nameLines = {};
 };
@@ -353,6 +356,9 @@ struct Plan {
     Cell to;
     bool fights = false;
     Cell foe{0, 0};
+    // "ヒール" from there on the ally beside.
+    bool heals = false;
+    Cell patient{0, 0};
 };
 
 // How far an enemy may come on its turn: the fastest enemy class's move
@@ -392,10 +398,13 @@ std::vector<int> Threats(const Terrain &t, const std::vector<Foe> &foes, const s
 //  - a fight when an enemy is in reach: the weakest one (the shortest HP
 //    bar, then the least cover), from the cell the fewest other enemies can
 //    strike; a sound ally takes on an enemy when at most one other can
-//    answer there (or the enemy is nearly down), a wounded one (half its
+//    answer there and it stands outside the fort (or it is nearly down),
+//    a wounded one (half its
 //    bar or less) and the healer only an enemy nearly down with none other
 //    near;
 //  - a wounded ally draws back out of the enemies' reach, beside the healer;
+//    the healer, while it has uses of "ヒール" left, heals the most wounded
+//    one (the leader first) from a cell beside it with no enemy next to it;
 //  - otherwise the party closes in as one on the enemy nearest the leader:
 //    no ally ends nearer to it than the slowest can come, nor more than two
 //    cells from the leader; while the enemies outnumber the party it stays
@@ -419,8 +428,39 @@ Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies
     auto canStop = [&](const Ally &a, const std::vector<int> &r, Cell c) {
         return t.In(c) && t.At(r, c) <= a.move && (c == a.at || !occupied(c));
     };
-    const bool wounded = ally.hp * 100 <= kHpBar * (ally.role == Role::Leader ? 60 : 50);
+    auto woundedAlly = [](const Ally &a) { return a.hp * 100 <= kHpBar * (a.role == Role::Leader ? 60 : 50); };
+    const bool wounded = woundedAlly(ally);
     const bool careful = wounded || ally.role == Role::Healer;
+    const std::vector<int> threat = Threats(t, foes, allies, nullptr);
+
+    // A heal.
+    if (ally.role == Role::Healer && ally.heals > 0) {
+        const Ally *patient = nullptr;
+        for (const Ally &a : allies) {
+            if (!a.alive || &a == &ally || !woundedAlly(a)) continue;
+            if (!patient || a.role == Role::Leader ||
+                (patient->role != Role::Leader && a.hp < patient->hp))
+                patient = &a;
+        }
+        int bestCost = kFar;
+        for (const Cell &s : kSteps) {
+            if (!patient) break;
+            const Cell c{patient->at.x + s.x, patient->at.y + s.y};
+            if (!canStop(ally, reach, c)) continue;
+            bool foeBeside = false;
+            for (const Cell &n : kSteps)
+                for (const Cell &e : foeCells) foeBeside = foeBeside || e == Cell{c.x + n.x, c.y + n.y};
+            if (foeBeside) continue;
+            const int cost = t.At(threat, c) * 100 + t.At(reach, c);
+            if (cost < bestCost) {
+                bestCost = cost;
+                plan.to = c;
+                plan.heals = true;
+                plan.patient = patient->at;
+            }
+        }
+        if (plan.heals) return plan;
+    }
 
     // A fight.
     int bestScore = -kFar;
@@ -431,7 +471,9 @@ Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies
             if (!canStop(ally, reach, c)) continue;
             const int answer = t.At(others, c);
             const bool nearlyDown = f.hp * 100 <= kHpBar * 35;
-            const bool dares = careful ? nearlyDown && answer == 0 : answer <= 1 || nearlyDown;
+            // An enemy in the fort (守備+4) is left until it comes out.
+            const bool dug = t.At(t.defence, f.at) >= 4;
+            const bool dares = careful ? nearlyDown && answer == 0 : (answer <= 1 && !dug) || nearlyDown;
             if (!dares) continue;
             const int score = (kHpBar - f.hp) * 40 - t.At(t.defence, f.at) * 50 - answer * 100 +
                               t.At(t.defence, c) * 10 - t.At(reach, c);
@@ -455,7 +497,6 @@ Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies
             if (a.role == Role::Leader) leader = &a;
         }
     const Ally &lead = leader ? *leader : ally;
-    const std::vector<int> threat = Threats(t, foes, allies, nullptr);
     if (wounded) {
         // Out of reach, beside the healer (or the leader).
         const Ally *healer = nullptr;
@@ -685,7 +726,7 @@ public:
 // Title -> "初めから" -> the preparation menu -> the world map -> the sample
 // stage's entrance -> the stage, its allies placed and the stage started;
 // then turn by turn until "CLEAR!". Screenshots Sample_1_Title ..
-// Sample_6_Clear.
+// Sample_6_Clear (and Sample_HealTarget, the first heal's target step).
 TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
 {
     // Automatic battles with the forecast, and the allies' turn ending by
@@ -754,7 +795,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     std::vector<Ally> allies = {
         {"アルス", Cell{3, 12}, classes.At(kSampleClassFighter).m_nMove, Role::Leader},
         {"リオナ", Cell{4, 11}, classes.At(kSampleClassArcher).m_nMove, Role::Fighter},
-        {"セシル", Cell{kSampleGuestX, kSampleGuestY}, classes.At(kSampleClassHealer).m_nMove, Role::Healer},
+        {"セシル", Cell{kSampleGuestX, kSampleGuestY}, classes.At(kSampleClassHealer).m_nMove, Role::Healer, true,
+         kHpBar, kSampleHealUses},
     };
     {
         // The roster with the status window of its first ally over the map.
@@ -843,7 +885,11 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     // paged on with Z whenever they wait; the allies' turn shows when a
     // cursor key moves the view one cell and back. Ends on a stage end too.
     enum class Now { Ours, Clear, GameOver, Lost };
-    auto waitOurs = [&](const char *what) {
+    // `under`: the name lines of the status window the allies' turn opens
+    // with (the leader's, under the cursor); the computer side's pauses
+    // between its units show the map at rest too, with the cursor on one
+    // of its own.
+    auto waitOurs = [&](const char *what, const std::vector<uint32_t> *under) {
         // The whole computer side may fight several battles: each of its
         // steps comes within the state deadline.
         Shot last;
@@ -870,6 +916,14 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
                 continue;
             }
             // The map at rest: the allies' turn if the cursor answers.
+            if (under && !under->empty() && !(player.StatusShown(s) && Player::NameLines(s) == *under)) {
+                if (GetTickCount() - since > kStateDeadlineMs) {
+                    SaveScreen("Sample_NoTurn");
+                    break;
+                }
+                WaitFrames(wnd, 5);
+                continue;
+            }
             const int dx = player.cursor.x < 19 ? 1 : -1;
             PressKey(wnd, dx > 0 ? VK_RIGHT : VK_LEFT);
             if (!testsupport::WaitForState([&] { return ViewStepped(s, Grab(wnd), dx, 0); },
@@ -890,13 +944,17 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         return Now::Lost;
     };
 
-    bool forecastShot = false, battleShot = false;
+    bool forecastShot = false, battleShot = false, healShot = false;
+    // The row of "スキル" in the command menu of a unit with no enemy beside.
+    const int skillRow = CommandRow(4);
+    ASSERT_GE(skillRow, 0);
     // One ally's action by the plan: chosen, moved, then "闘う" against the
     // foe with the forecast on the screen, or "待機".
     auto act = [&](Ally &ally, const Plan &plan) -> bool {
         std::printf("  %s (%d,%d) -> (%d,%d)%s\n", ally.name, ally.at.x, ally.at.y, plan.to.x, plan.to.y,
-                    plan.fights ? (" fights (" + std::to_string(plan.foe.x) + "," + std::to_string(plan.foe.y) + ")").c_str()
-                                : " waits");
+                    plan.fights  ? (" fights (" + std::to_string(plan.foe.x) + "," + std::to_string(plan.foe.y) + ")").c_str()
+                    : plan.heals ? (" heals (" + std::to_string(plan.patient.x) + "," + std::to_string(plan.patient.y) + ")").c_str()
+                                 : " waits");
         if (!player.CursorTo(ally.at)) return false;
         if (!WaitShown(&game, [&] { return player.StatusShown(); }, "the ally's status window under the cursor"))
             return false;
@@ -906,6 +964,29 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         if (!player.CursorTo(plan.to)) return false;
         if (!player.PressFor('Z', [&] { return player.PointerAt(208, 224); }, "the command menu")) return false;
         ally.at = plan.to;
+        if (plan.heals) {
+            // "スキル" (its row without an enemy beside); the list opens on
+            // the set skill "攻撃" (of no use on the map) with "ヒール" below
+            // it; the target step on the healer: one step onto the patient,
+            // and Z.
+            if (!player.PointerTo(VK_DOWN, 208, 224 + 16 * skillRow)) return false;
+            if (!player.PressFor('Z', [&] { return player.SkillPointerY() >= 0; }, "the skill list")) return false;
+            const int top = player.SkillPointerY();
+            if (!player.PressFor(VK_DOWN, [&] { return player.SkillPointerY() == top + 16; }, "\"ヒール\" in the list"))
+                return false;
+            if (!player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "\"ヒール\" taken")) return false;
+            WaitFrames(wnd, 10);
+            const int dx = plan.patient.x - plan.to.x, dy = plan.patient.y - plan.to.y;
+            PressKey(wnd, dx < 0 ? VK_LEFT : dx > 0 ? VK_RIGHT : dy < 0 ? VK_UP : VK_DOWN);
+            WaitFrames(wnd, 10);
+            if (!healShot) {
+                healShot = true;
+                SaveScreen("Sample_HealTarget");
+            }
+            PressKey(wnd, 'Z');
+            --ally.heals;
+            return player.Still("after the heal");
+        }
         if (!plan.fights) {
             // "待機" heads the menu without a foe beside; in automatic battle
             // the set skill is asked first.
@@ -947,7 +1028,7 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
 
     bool cleared = false;
     // The sample is meant to be won in a few turns.
-    constexpr int kTurns = 10;
+    constexpr int kTurns = 12;
     std::vector<Foe> foes;
     for (; turn <= kTurns && !cleared; ++turn) {
         std::vector<Foe> enemies;
@@ -967,7 +1048,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
             // After the ally's battle the cursor is back on the ally (while it
             // stands); after the computer side, on the leader.
             player.cursor = last ? allies[0].at : a.at;
-            const Now now = waitOurs(last ? "the allies' next turn" : "the map after the battle");
+            const Now now = last ? waitOurs("the allies' next turn", &allies[0].nameLines)
+                                 : waitOurs("the map after the battle", nullptr);
             if (now == Now::Clear) {
                 cleared = true;
                 break;
