@@ -548,6 +548,14 @@ Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies
             int cost = (d < front ? 30 : 10) * std::abs(d - front) + t.At(threat, c) * (wary ? 200 : 25) -
                        t.At(t.defence, c) * 2;
             if (&lead != &ally && Distance(c, lead.at) > 2) cost += 40 * (Distance(c, lead.at) - 2);
+            // The leader goes no more than two cells ahead of the nearest
+            // other ally.
+            if (&lead == &ally) {
+                int nearest = kFar;
+                for (const Ally &a : allies)
+                    if (a.alive && &a != &ally) nearest = std::min(nearest, Distance(c, a.at));
+                if (nearest < kFar && nearest > 2) cost += 40 * (nearest - 2);
+            }
             if (cost < bestCost) {
                 bestCost = cost;
                 plan.to = c;
@@ -965,15 +973,36 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         if (!player.PressFor('Z', [&] { return player.PointerAt(208, 224); }, "the command menu")) return false;
         ally.at = plan.to;
         if (plan.heals) {
-            // "スキル" (its row without an enemy beside); the list opens on
-            // the set skill "攻撃" (of no use on the map) with "ヒール" below
-            // it; the target step on the healer: one step onto the patient,
-            // and Z.
+            // "スキル" (its row without an enemy beside); in the list the
+            // pointer goes to the one row whose name (right of the icons) is
+            // written in white, "ヒール" (the set
+            // skill "攻撃" is greyed out on the map, and the pointer may
+            // stand on an empty row); the target step on the healer: one
+            // step onto the patient, and Z.
             if (!player.PointerTo(VK_DOWN, 208, 224 + 16 * skillRow)) return false;
             if (!player.PressFor('Z', [&] { return player.SkillPointerY() >= 0; }, "the skill list")) return false;
-            const int top = player.SkillPointerY();
-            if (!player.PressFor(VK_DOWN, [&] { return player.SkillPointerY() == top + 16; }, "\"ヒール\" in the list"))
+            auto onWhiteRow = [&] {
+                const int y = player.SkillPointerY();
+                if (y < 0) return false;
+                const Shot s = Grab(wnd);
+                int white = 0;
+                for (int yy = y; yy < y + 16; ++yy)
+                    for (int x = 64; x < 160; ++x) {
+                        const uint32_t c = s.At(x, yy);
+                        white += Red(c) >= 220 && Green(c) >= 220 && Blue(c) >= 220 ? 1 : 0;
+                    }
+                return white >= 15;
+            };
+            for (WORD vk : {VK_UP, VK_UP, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}) {
+                if (onWhiteRow()) break;
+                // Held until the game has read it and 30 of its frames
+                // after: the pointer has moved, or stands at the list's end.
+                PressKey(wnd, vk);
+            }
+            if (!onWhiteRow()) {
+                testsupport::ReportMissedState("\"ヒール\" in the skill list", "no white row under the pointer");
                 return false;
+            }
             if (!player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "\"ヒール\" taken")) return false;
             WaitFrames(wnd, 10);
             const int dx = plan.patient.x - plan.to.x, dy = plan.patient.y - plan.to.y;
