@@ -975,7 +975,7 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         if (plan.heals) {
             // "スキル" (its row without an enemy beside); in the list the
             // pointer goes to the one row whose name (right of the icons) is
-            // written in white, "ヒール" (the set
+            // written light, "ヒール" (the set
             // skill "攻撃" is greyed out on the map, and the pointer may
             // stand on an empty row); the target step on the healer: one
             // step onto the patient, and Z.
@@ -986,11 +986,16 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
                 if (y < 0) return false;
                 const Shot s = Grab(wnd);
                 int white = 0;
-                for (int yy = y; yy < y + 16; ++yy)
+                // Lines of the row's letters only: the window's rule above
+                // the first row is white from end to end.
+                for (int yy = y + 4; yy < y + 18; ++yy) {
+                    int line = 0;
                     for (int x = 64; x < 160; ++x) {
                         const uint32_t c = s.At(x, yy);
-                        white += Red(c) >= 220 && Green(c) >= 220 && Blue(c) >= 220 ? 1 : 0;
+                        line += Red(c) >= 120 && Green(c) >= 120 ? 1 : 0;
                     }
+                    white += line < 60 ? line : 0;
+                }
                 return white >= 15;
             };
             for (WORD vk : {VK_UP, VK_UP, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}) {
@@ -1000,7 +1005,7 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
                 PressKey(wnd, vk);
             }
             if (!onWhiteRow()) {
-                testsupport::ReportMissedState("\"ヒール\" in the skill list", "no white row under the pointer");
+                testsupport::ReportMissedState("\"ヒール\" in the skill list", "no light row under the pointer");
                 return false;
             }
             if (!player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "\"ヒール\" taken")) return false;
