@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kTriggerStageStart = 21;  // "ステージ開始前(A)"
-constexpr int kTriggerAllyTurn = 0;     // "味方のターン開始後(B-1)"
 
 void AddAct(cEventPage &page, int kind, std::initializer_list<int> ints)
 {
@@ -44,16 +43,7 @@ void AddSampleUnitEvent(cStage &stage)
     // The healer made anew from the ally table, on (5, 12), joining after
     // the clear.
     AddAct(guest, 8, {kSampleAllyHealer, 0, 0, kSampleGuestX, kSampleGuestY, 1});
-    cEventPage reinforce;
-    reinforce.SetDefault();
-    reinforce.m_nTrigger = kTriggerAllyTurn;
-    reinforce.m_bTurnA = 1;
-    reinforce.m_nTurnAEvery = 0;
-    reinforce.m_nTurnABase = kSampleReinforcementTurn;
-    // Fresh enemies of group 2's records, each on the nearest free cell.
-    AddAct(reinforce, 7, {kSampleReinforcementGroup, 0, 1});
     e.m_vecPage.assign(1, guest);
-    e.m_vecPage.push_back(reinforce);
     // No graphic: the event stands on a corner of the map.
     stage.PutEvent(e, 0, 0);
 }

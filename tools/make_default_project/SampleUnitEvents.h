@@ -1,7 +1,7 @@
 #pragma once
 // The shipped project's events on units and on the party: what the initial
 // event of a new game gives, and the sample stage's event that places a
-// guest ally before the stage starts and sends reinforcements later.
+// guest ally before the stage starts.
 #include "data/Event.h"
 #include "data/Stage.h"
 
@@ -9,9 +9,6 @@
 // (beside the start group) and stays in the party after the clear.
 constexpr int kSampleGuestX = 5;
 constexpr int kSampleGuestY = 12;
-// On this ally turn the enemies of group 2 are copied as reinforcements.
-constexpr int kSampleReinforcementTurn = 3;
-constexpr int kSampleReinforcementGroup = 2;
 // What the initial event gives.
 constexpr int kSampleStartMoney = 1000;
 constexpr int kSampleStartStock = 2;  // swords (skill 5 of list 0)
@@ -20,6 +17,7 @@ constexpr int kSampleStartStock = 2;  // swords (skill 5 of list 0)
 // shop's goods (sword, fire magic, heal) and the heavy knight in the
 // recruit shop.
 void AddSampleStartActions(cEvent &startEvent);
-// Appends the stage's "援軍" event: a "ステージ開始前(A)" page placing the
-// guest and a turn page copying group 2.
+// Appends the stage's "援軍" event: one "ステージ開始前(A)" page placing the
+// guest (the enemies come with no reinforcements: five of them, the stage
+// short enough for a first play).
 void AddSampleUnitEvent(cStage &stage);

@@ -323,8 +323,9 @@ std::vector<int> Kinds(const cEventPage &page)
 
 // The initial event puts ally 1 in the party and gives money, stock, shop
 // goods and a recruit; the sample
-// stage's "援軍" event places a guest before the start and copies enemy
-// group 2 on the third turn. Both are read back as the game reads them.
+// stage's "援軍" event places a guest before the start and nothing else: no
+// page of any event brings enemies (kind 7), so the five placed ones are all
+// the stage has. Both are read back as the game reads them.
 TEST_F(DefaultProjectTest, UnitAndPartyEvents)
 {
     ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
@@ -345,7 +346,7 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     for (const cEvent &e : g_Stage.m_vecEvent)
         if (e.m_strName == "援軍") reinforcements = &e;
     ASSERT_NE(reinforcements, nullptr);
-    ASSERT_EQ(reinforcements->m_vecPage.size(), 2u);
+    ASSERT_EQ(reinforcements->m_vecPage.size(), 1u);
     const cEventPage &guest = reinforcements->m_vecPage[0];
     EXPECT_EQ(guest.m_nTrigger, 21);
     ASSERT_EQ(Kinds(guest), (std::vector<int>{8}));
@@ -353,11 +354,10 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     EXPECT_EQ(guest.m_vecAct[0].m_vecInt[3], kSampleGuestX);
     EXPECT_EQ(guest.m_vecAct[0].m_vecInt[4], kSampleGuestY);
     EXPECT_EQ(guest.m_vecAct[0].m_vecInt[5], 1);  // joins after the clear
-    const cEventPage &copy = reinforcements->m_vecPage[1];
-    EXPECT_EQ(copy.m_bTurnA, 1);
-    EXPECT_EQ(copy.m_nTurnABase, kSampleReinforcementTurn);
-    ASSERT_EQ(Kinds(copy), (std::vector<int>{7}));
-    EXPECT_EQ(copy.m_vecAct[0].m_vecInt[0], kSampleReinforcementGroup);
+    for (const cEvent &e : g_Stage.m_vecEvent)
+        for (const cEventPage &p : e.m_vecPage)
+            for (int kind : Kinds(p)) EXPECT_NE(kind, 7) << e.m_strName << ": enemies brought in";
+    EXPECT_EQ(g_Stage.m_vecEnemy.size(), 5u);
 }
 
 TEST_F(DefaultProjectTest, LeaderAndHealerKnowTheMapRecoverySkillAndThePartyStartsWithItsStock)

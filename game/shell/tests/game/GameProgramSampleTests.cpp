@@ -4,9 +4,11 @@
 // stage, then turn by turn to its clear. The game's random source is fixed
 // (QM_RANDOM_SEED), battles are fought automatically with the forecast
 // shown, and a small planner in the test picks each ally's move: it knows
-// the stage's terrain from the project's files, finds the units on the
-// screen, walks each ally toward the nearest enemy and fights whoever is
-// beside it.
+// the stage's terrain from the project's files, finds the units and their
+// HP bars on the screen, keeps the party together at the slowest ally's
+// pace, lets the enemies come while they outnumber it, fights the weakest
+// enemy in reach and has the priest heal a wounded ally with "ヒール"
+// (PlanFor).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "data/VectorSerial.h"
 #include "game/shell/tests/game/GameProgramFixture.h"
 #include "tools/make_default_project/SampleDatabase.h"
+#include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
@@ -184,8 +187,41 @@ int CountInRect(const Shot &s, int x0, int y0, int w, int h, bool (*match)(uint3
         for (int x = x0; x < x0 + w; x += 2) n += match(s.At(x, y)) ? 1 : 0;
     return n;
 }
-bool ClearShown(const Shot &s) { return CountInRect(s, 160, 176, 320, 128, Gold) >= 300; }
-bool GameOverShown(const Shot &s) { return CountInRect(s, 160, 176, 320, 128, Lilac) >= 300; }
+// The words' outlines: dark brown round "CLEAR!", dark plum round
+// "GAME OVER".
+bool ClearOutline(uint32_t c) { return c == 0x5A280A; }
+bool OverOutline(uint32_t c) { return c == 0x320A1E; }
+bool ClearShown(const Shot &s)
+{
+    return CountInRect(s, 160, 176, 320, 128, Gold) >= 300 || CountInRect(s, 160, 176, 320, 128, ClearOutline) >= 200;
+}
+bool GameOverShown(const Shot &s)
+{
+    return CountInRect(s, 160, 176, 320, 128, Lilac) >= 300 || CountInRect(s, 160, 176, 320, 128, OverOutline) >= 200;
+}
+
+// The HP bars over the map's units (the map's display switch, key D): a
+// 30 x 1 line on the top row of the unit's cell from its second pixel,
+// dark where empty, green above 40 % of the maximum and red at most.
+constexpr int kHpBar = 30;
+constexpr uint32_t kHpBack = 0x282832, kHpHigh = 0x5AE66E, kHpLow = 0xF05046;
+// The filled length of the bar in screen cell (col, row), out of kHpBar;
+// -1 without one. The cursor's corners cover the bar's ends in its cell:
+// there the length is read up to the last filled pixel that shows.
+int HpPixels(const Shot &s, int col, int row)
+{
+    int known = 0, length = 0;
+    for (int i = 0; i < kHpBar; ++i) {
+        const uint32_t c = s.At(col * 32 + 1 + i, row * 32);
+        if (c == kHpHigh || c == kHpLow) {
+            ++known;
+            length = i + 1;
+        } else if (c == kHpBack) {
+            ++known;
+        }
+    }
+    return known >= 8 ? length : -1;
+}
 
 // --- the stage as the planner knows it -------------------------------------------
 
@@ -199,6 +235,7 @@ struct Terrain {
     int w = 0, h = 0;
     std::vector<int> cost;         // move cost of each cell
     std::vector<char> impassable;  // water and walls
+    std::vector<int> defence;      // 守備 added to a unit standing there
     int At(const std::vector<int> &v, Cell c) const { return v[size_t(c.y * w + c.x)]; }
     bool In(Cell c) const { return c.x >= 0 && c.y >= 0 && c.x < w && c.y < h; }
     int Index(Cell c) const { return c.y * w + c.x; }
@@ -221,6 +258,7 @@ bool LoadTerrain(Terrain *t)
             const cLand &land = lands.At(chip);
             t->cost.push_back(std::max(1, land.m_nMoveCost));
             t->impassable.push_back(land.m_bImpassable ? 1 : 0);
+            t->defence.push_back(land.m_nParamMod[kParamDefence]);
         }
     int walls = 0;
     for (char c : t->impassable) walls += c;
@@ -264,14 +302,53 @@ std::vector<int> Costs(const Terrain &t, Cell from, const std::vector<Cell> &blo
 
 int Distance(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
+enum class Role { Leader, Fighter, Healer };
+
 struct Ally {
     const char *name;
     Cell at;
     int move;
+    Role role;
     bool alive = true;
+    int hp = kHpBar;  // pixels of its HP bar
+    int heals = 0;    // uses of "ヒール" left
     // The name and class lines of its status window, once seen.
-    std::vector<uint32_t> nameLines;
+    std::vector<uint32_t> nameLines = {};
 };
+
+// An enemy as the planner follows it from turn to turn: where it stands and
+// how many battles it has been in (the more, the weaker it is).
+struct Foe {
+    Cell at;
+    int fights = 0;
+    int hp = kHpBar;  // pixels of its HP bar
+};
+
+// The enemies of a new look at the map matched to those of the last one:
+// each keeps the fights of the nearest one it was (enemies move at most a
+// few cells a turn).
+std::vector<Foe> Follow(const std::vector<Foe> &before, const std::vector<Foe> &now)
+{
+    std::vector<Foe> foes;
+    std::vector<char> taken(before.size(), 0);
+    for (const Foe &seen : now) {
+        const Cell c = seen.at;
+        Foe f = seen;
+        int best = 8;
+        size_t which = before.size();
+        for (size_t i = 0; i < before.size(); ++i)
+            if (!taken[i] && Distance(before[i].at, c) < best) {
+                best = Distance(before[i].at, c);
+                which = i;
+            }
+        if (which < before.size()) {
+            taken[which] = 1;
+            f.fights = before[which].fights;
+        }
+        foes.push_back(f);
+    }
+    return foes;
+}
 
 // One ally's plan for its turn: where it goes and the enemy it fights
 // from there (none: it waits).
@@ -279,59 +356,208 @@ struct Plan {
     Cell to;
     bool fights = false;
     Cell foe{0, 0};
+    // "ヒール" from there on the ally beside.
+    bool heals = false;
+    Cell patient{0, 0};
 };
 
-Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies, const std::vector<Cell> &enemies)
+// How far an enemy may come on its turn: the fastest enemy class's move
+// (the planner does not tell the enemies apart).
+constexpr int kFoeMove = 5;
+
+// How many enemies could strike each cell on their next turn: the cells
+// each can reach (the allies stand in its way) and those beside them.
+std::vector<int> Threats(const Terrain &t, const std::vector<Foe> &foes, const std::vector<Ally> &allies,
+                         const Foe *leaving)
+{
+    std::vector<Cell> block;
+    for (const Ally &a : allies)
+        if (a.alive) block.push_back(a.at);
+    std::vector<int> threat(size_t(t.w * t.h), 0);
+    for (const Foe &f : foes) {
+        if (&f == leaving) continue;
+        const std::vector<int> d = Costs(t, f.at, block);
+        std::vector<char> hit(size_t(t.w * t.h), 0);
+        for (int y = 0; y < t.h; ++y)
+            for (int x = 0; x < t.w; ++x) {
+                const Cell c{x, y};
+                if (t.At(d, c) > kFoeMove) continue;
+                hit[size_t(t.Index(c))] = 1;
+                for (const Cell &s : kSteps) {
+                    const Cell n{x + s.x, y + s.y};
+                    if (t.In(n)) hit[size_t(t.Index(n))] = 1;
+                }
+            }
+        for (size_t i = 0; i < hit.size(); ++i) threat[i] += hit[i];
+    }
+    return threat;
+}
+
+// The planner's rules, one ally at a time (the leader first, the healer
+// last), with the HP bars of the map:
+//  - a fight when an enemy is in reach: the weakest one (the shortest HP
+//    bar, then the least cover), from the cell the fewest other enemies can
+//    strike; a sound ally takes on an enemy when at most one other can
+//    answer there and it stands outside the fort (or it is nearly down),
+//    a wounded one (half its
+//    bar or less) and the healer only an enemy nearly down with none other
+//    near;
+//  - a wounded ally draws back out of the enemies' reach, beside the healer;
+//    the healer, while it has uses of "ヒール" left, heals the most wounded
+//    one (the leader first) from a cell beside it with no enemy next to it;
+//  - otherwise the party closes in as one on the enemy nearest the leader:
+//    no ally ends nearer to it than the slowest can come, nor more than two
+//    cells from the leader; while the enemies outnumber the party it stays
+//    out of their reach and lets them come; the healer keeps a step behind.
+// The leader's fall loses the stage: it counts as wounded a little sooner.
+Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies, const std::vector<Foe> &foes)
 {
     Plan plan{ally.at};
-    if (enemies.empty()) return plan;
-    const std::vector<int> reach = Costs(t, ally.at, enemies);
+    if (foes.empty()) return plan;
+    std::vector<Cell> foeCells;
+    for (const Foe &f : foes) foeCells.push_back(f.at);
     auto occupied = [&](Cell c) {
         for (const Ally &a : allies)
             if (a.alive && &a != &ally && a.at == c) return true;
-        for (const Cell &e : enemies)
+        for (const Cell &e : foeCells)
             if (e == c) return true;
         return false;
     };
-    auto canStop = [&](Cell c) { return t.In(c) && t.At(reach, c) <= ally.move && !occupied(c); };
-    // A foe within reach: fight the one standing nearest, from the cell
-    // that costs least.
-    int bestCost = kFar;
-    for (const Cell &e : enemies)
+    auto reachOf = [&](const Ally &a) { return Costs(t, a.at, foeCells); };
+    const std::vector<int> reach = reachOf(ally);
+    auto canStop = [&](const Ally &a, const std::vector<int> &r, Cell c) {
+        return t.In(c) && t.At(r, c) <= a.move && (c == a.at || !occupied(c));
+    };
+    auto woundedAlly = [](const Ally &a) { return a.hp * 100 <= kHpBar * (a.role == Role::Leader ? 60 : 50); };
+    const bool wounded = woundedAlly(ally);
+    const bool careful = wounded || ally.role == Role::Healer;
+    const std::vector<int> threat = Threats(t, foes, allies, nullptr);
+
+    // A heal.
+    if (ally.role == Role::Healer && ally.heals > 0) {
+        const Ally *patient = nullptr;
+        for (const Ally &a : allies) {
+            if (!a.alive || &a == &ally || !woundedAlly(a)) continue;
+            if (!patient || a.role == Role::Leader ||
+                (patient->role != Role::Leader && a.hp < patient->hp))
+                patient = &a;
+        }
+        int bestCost = kFar;
         for (const Cell &s : kSteps) {
-            const Cell c{e.x + s.x, e.y + s.y};
-            if (!canStop(c)) continue;
-            const int cost = t.At(reach, c) * 100 + Distance(ally.at, e);
+            if (!patient) break;
+            const Cell c{patient->at.x + s.x, patient->at.y + s.y};
+            if (!canStop(ally, reach, c)) continue;
+            bool foeBeside = false;
+            for (const Cell &n : kSteps)
+                for (const Cell &e : foeCells) foeBeside = foeBeside || e == Cell{c.x + n.x, c.y + n.y};
+            if (foeBeside) continue;
+            const int cost = t.At(threat, c) * 100 + t.At(reach, c);
             if (cost < bestCost) {
                 bestCost = cost;
                 plan.to = c;
-                plan.fights = true;
-                plan.foe = e;
+                plan.heals = true;
+                plan.patient = patient->at;
             }
         }
-    if (plan.fights) return plan;
-    // Otherwise as near to the nearest foe's side as the move allows.
-    int nearest = kFar;
-    std::vector<int> toFoe;
-    for (const Cell &e : enemies) {
-        std::vector<Cell> others;
-        for (const Cell &o : enemies)
-            if (o != e) others.push_back(o);
-        std::vector<int> d = Costs(t, e, others);
-        const int here = t.At(d, ally.at);
-        if (here < nearest) {
-            nearest = here;
-            toFoe = std::move(d);
+        if (plan.heals) return plan;
+    }
+
+    // A fight.
+    int bestScore = -kFar;
+    for (const Foe &f : foes) {
+        const std::vector<int> others = Threats(t, foes, allies, &f);
+        for (const Cell &s : kSteps) {
+            const Cell c{f.at.x + s.x, f.at.y + s.y};
+            if (!canStop(ally, reach, c)) continue;
+            const int answer = t.At(others, c);
+            const bool nearlyDown = f.hp * 100 <= kHpBar * 35;
+            // An enemy in the fort (守備+4) is left until it comes out.
+            const bool dug = t.At(t.defence, f.at) >= 4;
+            const bool dares = careful ? nearlyDown && answer == 0 : (answer <= 1 && !dug) || nearlyDown;
+            if (!dares) continue;
+            const int score = (kHpBar - f.hp) * 40 - t.At(t.defence, f.at) * 50 - answer * 100 +
+                              t.At(t.defence, c) * 10 - t.At(reach, c);
+            if (score > bestScore) {
+                bestScore = score;
+                plan.to = c;
+                plan.fights = true;
+                plan.foe = f.at;
+            }
         }
     }
-    if (toFoe.empty()) return plan;
-    int best = t.At(toFoe, ally.at);
+    if (plan.fights) return plan;
+
+    // Closing in: the enemy nearest the leader (or this ally when the
+    // leader is gone) is the party's goal.
+    const Ally *leader = nullptr;
+    int alive = 0;
+    for (const Ally &a : allies)
+        if (a.alive) {
+            ++alive;
+            if (a.role == Role::Leader) leader = &a;
+        }
+    const Ally &lead = leader ? *leader : ally;
+    if (wounded) {
+        // Out of reach, beside the healer (or the leader).
+        const Ally *healer = nullptr;
+        for (const Ally &a : allies)
+            if (a.alive && a.role == Role::Healer && &a != &ally) healer = &a;
+        const Ally *beside = healer ? healer : (&lead != &ally ? &lead : nullptr);
+        int bestCost = kFar;
+        for (int y = 0; y < t.h; ++y)
+            for (int x = 0; x < t.w; ++x) {
+                const Cell c{x, y};
+                if (!canStop(ally, reach, c)) continue;
+                const int cost = t.At(threat, c) * 100 + (beside ? Distance(c, beside->at) * 5 : 0) - t.At(t.defence, c) * 2;
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    plan.to = c;
+                }
+            }
+        return plan;
+    }
+    const std::vector<int> fromLead = Costs(t, lead.at, {});
+    const Foe *goal = &foes[0];
+    for (const Foe &f : foes)
+        if (t.At(fromLead, f.at) < t.At(fromLead, goal->at)) goal = &f;
+    const std::vector<int> toGoal = Costs(t, goal->at, {});
+    const bool wary = int(foes.size()) > alive;
+    // The pace: the nearest to the goal the slowest ally can come (out of
+    // the enemies' reach while wary).
+    int front = 0;
+    for (const Ally &a : allies) {
+        if (!a.alive) continue;
+        const std::vector<int> r = &a == &ally ? reach : reachOf(a);
+        int best = kFar;
+        for (int y = 0; y < t.h; ++y)
+            for (int x = 0; x < t.w; ++x) {
+                const Cell c{x, y};
+                if (!canStop(a, r, c) || (wary && t.At(threat, c) > 0)) continue;
+                best = std::min(best, t.At(toGoal, c));
+            }
+        if (best < kFar) front = std::max(front, best);
+    }
+    if (ally.role == Role::Healer) front += 1;
+    int bestCost = kFar;
     for (int y = 0; y < t.h; ++y)
         for (int x = 0; x < t.w; ++x) {
             const Cell c{x, y};
-            if (!canStop(c)) continue;
-            if (t.At(toFoe, c) < best) {
-                best = t.At(toFoe, c);
+            if (!canStop(ally, reach, c)) continue;
+            const int d = t.At(toGoal, c);
+            if (d >= kFar) continue;
+            int cost = (d < front ? 30 : 10) * std::abs(d - front) + t.At(threat, c) * (wary ? 200 : 25) -
+                       t.At(t.defence, c) * 2;
+            if (&lead != &ally && Distance(c, lead.at) > 2) cost += 40 * (Distance(c, lead.at) - 2);
+            // The leader goes no more than two cells ahead of the nearest
+            // other ally.
+            if (&lead == &ally) {
+                int nearest = kFar;
+                for (const Ally &a : allies)
+                    if (a.alive && &a != &ally) nearest = std::min(nearest, Distance(c, a.at));
+                if (nearest < kFar && nearest > 2) cost += 40 * (nearest - 2);
+            }
+            if (cost < bestCost) {
+                bestCost = cost;
                 plan.to = c;
             }
         }
@@ -390,7 +616,8 @@ public:
         const DWORD start = GetTickCount();
         for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
             const Shot before = Grab(wnd_);
-            PressKey(wnd_, vk);
+            // The press alone: the view's step is what is waited for.
+            TapKey(wnd_, vk);
             const Cell next{cursor.x + dx, cursor.y + dy};
             if (testsupport::WaitForState(
                     [&] {
@@ -507,13 +734,13 @@ public:
 // Title -> "初めから" -> the preparation menu -> the world map -> the sample
 // stage's entrance -> the stage, its allies placed and the stage started;
 // then turn by turn until "CLEAR!". Screenshots Sample_1_Title ..
-// Sample_6_Clear.
-// Off until the play reaches the clear: with the fixture's frame-counted
-// key presses the placement and the cursor's steps hold, and a run reached
-// turn 6 with the leader alone against three enemies (the archer lost on
-// turn 2, the healer on turn 4: the planner walks each ally alone toward
-// the nearest enemy) after some 17 minutes, too slow and too long; the
-// stage wants all seven enemies beaten, its reinforcements included.
+// Sample_6_Clear (and Sample_HealTarget, the first heal's target step).
+// Off until the play reaches the clear: with the fixed seed the party
+// beats the first group (three enemies) by turn 8, the priest healing the
+// leader twice, but the second group's two enemies go back into the fort
+// (守備+4) and wait there; the planner leaves enemies in the fort alone and
+// stops outside their reach, and no clear comes by turn 12 (some 14
+// minutes).
 TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
 {
     // Automatic battles with the forecast, and the allies' turn ending by
@@ -580,9 +807,10 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
     // "配置": the leader (roster slot 0) on the start group's cell below its
     // centre, the archer (slot 1) right of the centre.
     std::vector<Ally> allies = {
-        {"アルス", Cell{3, 12}, classes.At(kSampleClassFighter).m_nMove},
-        {"リオナ", Cell{4, 11}, classes.At(kSampleClassArcher).m_nMove},
-        {"セシル", Cell{kSampleGuestX, kSampleGuestY}, classes.At(kSampleClassHealer).m_nMove},
+        {"アルス", Cell{3, 12}, classes.At(kSampleClassFighter).m_nMove, Role::Leader},
+        {"リオナ", Cell{4, 11}, classes.At(kSampleClassArcher).m_nMove, Role::Fighter},
+        {"セシル", Cell{kSampleGuestX, kSampleGuestY}, classes.At(kSampleClassHealer).m_nMove, Role::Healer, true,
+         kHpBar, kSampleHealUses},
     };
     {
         // The roster with the status window of its first ally over the map.
@@ -615,39 +843,54 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
     ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the stage started"));
     // The allies' first turn: the cursor where the leader was placed.
     player.cursor = allies[0].at;
+    // The HP bars on (key D switches them): the leader's under the cursor.
+    {
+        bool bars = false;
+        const DWORD start = GetTickCount();
+        while (!bars && GetTickCount() - start < kStateDeadlineMs) {
+            TapKey(wnd, 'D');
+            WaitFrames(wnd, 20);
+            bars = HpPixels(Grab(wnd), kCursorCol, kCursorRow) > 0;
+        }
+        ASSERT_TRUE(bars) << "no HP bar over the leader";
+    }
 
     // What the planner sees: the enemies on the map, the allies still
     // standing. The view shows the whole map with the cursor on (9, 7); a
     // unit there covers the rows above with its status window (and the
     // help line under it), which the view from (9, 0) shows instead.
     int turn = 1;
-    auto scan = [&](std::vector<Cell> *enemies) {
+    auto scan = [&](std::vector<Foe> *enemies) {
         enemies->clear();
         if (!player.CursorTo(Cell{kCursorCol, kCursorRow})) return false;
         Shot s = Grab(wnd);
         if (turn == 1 && enemies->empty()) SaveScreen("Sample_3_MapWithUnits");
+        // Rows [from, to) of the map on screen rows shifted by `down`.
+        auto look = [&](int from, int to, int down) {
+            for (int row = from; row < to; ++row)
+                for (int col = 0; col < 20; ++col)
+                    if (CountInCell(s, col, row + down, EnemyRed) >= kFigurePixels)
+                        enemies->push_back(Foe{Cell{col, row}, 0, std::max(0, HpPixels(s, col, row + down))});
+            for (Ally &a : allies)
+                if (a.alive && a.at.y >= from && a.at.y < to) {
+                    a.alive = CountInCell(s, a.at.x, a.at.y + down, AllyBlue) >= kFigurePixels;
+                    a.hp = std::max(0, HpPixels(s, a.at.x, a.at.y + down));
+                }
+        };
         const bool covered = player.StatusShown(s);
-        for (int row = covered ? 7 : 0; row < 15; ++row)
-            for (int col = 0; col < 20; ++col)
-                if (CountInCell(s, col, row, EnemyRed) >= kFigurePixels) enemies->push_back(Cell{col, row});
-        for (Ally &a : allies)
-            if (a.alive && a.at.y >= (covered ? 7 : 0))
-                a.alive = CountInCell(s, a.at.x, a.at.y, AllyBlue) >= kFigurePixels;
+        look(covered ? 7 : 0, 15, 0);
         if (covered) {
             if (!player.CursorTo(Cell{kCursorCol, 0})) return false;
             s = Grab(wnd);
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 20; ++col)
-                    if (CountInCell(s, col, row + 7, EnemyRed) >= kFigurePixels) enemies->push_back(Cell{col, row});
-            for (Ally &a : allies)
-                if (a.alive && a.at.y < 7) a.alive = CountInCell(s, a.at.x, a.at.y + 7, AllyBlue) >= kFigurePixels;
+            look(0, 7, 7);
         }
         std::string seen = "turn " + std::to_string(turn) + ": enemies";
-        for (const Cell &e : *enemies) seen += " (" + std::to_string(e.x) + "," + std::to_string(e.y) + ")";
+        for (const Foe &e : *enemies)
+            seen += " (" + std::to_string(e.at.x) + "," + std::to_string(e.at.y) + ") hp " + std::to_string(e.hp);
         seen += "; allies";
         for (const Ally &a : allies)
             seen += std::string(" ") + a.name + (a.alive ? "" : "(fallen)") + " (" + std::to_string(a.at.x) + "," +
-                    std::to_string(a.at.y) + ")";
+                    std::to_string(a.at.y) + ") hp " + std::to_string(a.hp);
         std::printf("%s\n", seen.c_str());
         return true;
     };
@@ -656,7 +899,11 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
     // paged on with Z whenever they wait; the allies' turn shows when a
     // cursor key moves the view one cell and back. Ends on a stage end too.
     enum class Now { Ours, Clear, GameOver, Lost };
-    auto waitOurs = [&](const char *what) {
+    // `under`: the name lines of the status window the allies' turn opens
+    // with (the leader's, under the cursor); the computer side's pauses
+    // between its units show the map at rest too, with the cursor on one
+    // of its own.
+    auto waitOurs = [&](const char *what, const std::vector<uint32_t> *under) {
         // The whole computer side may fight several battles: each of its
         // steps comes within the state deadline.
         Shot last;
@@ -683,11 +930,26 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
                 continue;
             }
             // The map at rest: the allies' turn if the cursor answers.
+            if (under && !under->empty() && !(player.StatusShown(s) && Player::NameLines(s) == *under)) {
+                if (GetTickCount() - since > kStateDeadlineMs) {
+                    SaveScreen("Sample_NoTurn");
+                    break;
+                }
+                WaitFrames(wnd, 5);
+                continue;
+            }
             const int dx = player.cursor.x < 19 ? 1 : -1;
             PressKey(wnd, dx > 0 ? VK_RIGHT : VK_LEFT);
             if (!testsupport::WaitForState([&] { return ViewStepped(s, Grab(wnd), dx, 0); },
-                                           [&] { game.AnswerErrorBoxes(); }, 3000))
+                                           [&] { game.AnswerErrorBoxes(); }, 3000)) {
+                // The map rests but the cursor does not answer: the computer
+                // side is still at it, up to the state deadline.
+                if (GetTickCount() - since > kStateDeadlineMs) {
+                    SaveScreen("Sample_NoTurn");
+                    break;
+                }
                 continue;
+            }
             player.cursor.x += dx;
             if (player.Step(-dx, 0)) return Now::Ours;
             break;
@@ -696,13 +958,17 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
         return Now::Lost;
     };
 
-    bool forecastShot = false, battleShot = false;
+    bool forecastShot = false, battleShot = false, healShot = false;
+    // The row of "スキル" in the command menu of a unit with no enemy beside.
+    const int skillRow = CommandRow(4);
+    ASSERT_GE(skillRow, 0);
     // One ally's action by the plan: chosen, moved, then "闘う" against the
     // foe with the forecast on the screen, or "待機".
     auto act = [&](Ally &ally, const Plan &plan) -> bool {
         std::printf("  %s (%d,%d) -> (%d,%d)%s\n", ally.name, ally.at.x, ally.at.y, plan.to.x, plan.to.y,
-                    plan.fights ? (" fights (" + std::to_string(plan.foe.x) + "," + std::to_string(plan.foe.y) + ")").c_str()
-                                : " waits");
+                    plan.fights  ? (" fights (" + std::to_string(plan.foe.x) + "," + std::to_string(plan.foe.y) + ")").c_str()
+                    : plan.heals ? (" heals (" + std::to_string(plan.patient.x) + "," + std::to_string(plan.patient.y) + ")").c_str()
+                                 : " waits");
         if (!player.CursorTo(ally.at)) return false;
         if (!WaitShown(&game, [&] { return player.StatusShown(); }, "the ally's status window under the cursor"))
             return false;
@@ -712,6 +978,55 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
         if (!player.CursorTo(plan.to)) return false;
         if (!player.PressFor('Z', [&] { return player.PointerAt(208, 224); }, "the command menu")) return false;
         ally.at = plan.to;
+        if (plan.heals) {
+            // "スキル" (its row without an enemy beside); in the list the
+            // pointer goes to the one row whose name (right of the icons) is
+            // written light, "ヒール" (the set
+            // skill "攻撃" is greyed out on the map, and the pointer may
+            // stand on an empty row); the target step on the healer: one
+            // step onto the patient, and Z.
+            if (!player.PointerTo(VK_DOWN, 208, 224 + 16 * skillRow)) return false;
+            if (!player.PressFor('Z', [&] { return player.SkillPointerY() >= 0; }, "the skill list")) return false;
+            auto onWhiteRow = [&] {
+                const int y = player.SkillPointerY();
+                if (y < 0) return false;
+                const Shot s = Grab(wnd);
+                int white = 0;
+                // Lines of the row's letters only: the window's rule above
+                // the first row is white from end to end.
+                for (int yy = y + 4; yy < y + 18; ++yy) {
+                    int line = 0;
+                    for (int x = 64; x < 160; ++x) {
+                        const uint32_t c = s.At(x, yy);
+                        line += Red(c) >= 120 && Green(c) >= 120 ? 1 : 0;
+                    }
+                    white += line < 60 ? line : 0;
+                }
+                return white >= 15;
+            };
+            for (WORD vk : {VK_UP, VK_UP, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}) {
+                if (onWhiteRow()) break;
+                // Held until the game has read it and 30 of its frames
+                // after: the pointer has moved, or stands at the list's end.
+                PressKey(wnd, vk);
+            }
+            if (!onWhiteRow()) {
+                testsupport::ReportMissedState("\"ヒール\" in the skill list", "no light row under the pointer");
+                return false;
+            }
+            if (!player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "\"ヒール\" taken")) return false;
+            WaitFrames(wnd, 10);
+            const int dx = plan.patient.x - plan.to.x, dy = plan.patient.y - plan.to.y;
+            PressKey(wnd, dx < 0 ? VK_LEFT : dx > 0 ? VK_RIGHT : dy < 0 ? VK_UP : VK_DOWN);
+            WaitFrames(wnd, 10);
+            if (!healShot) {
+                healShot = true;
+                SaveScreen("Sample_HealTarget");
+            }
+            PressKey(wnd, 'Z');
+            --ally.heals;
+            return player.Still("after the heal");
+        }
         if (!plan.fights) {
             // "待機" heads the menu without a foe beside; in automatic battle
             // the set skill is asked first.
@@ -752,13 +1067,17 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
     };
 
     bool cleared = false;
-    for (; turn <= 12 && !cleared; ++turn) {
-        std::vector<Cell> enemies;
+    // The sample is meant to be won in a few turns.
+    constexpr int kTurns = 12;
+    std::vector<Foe> foes;
+    for (; turn <= kTurns && !cleared; ++turn) {
+        std::vector<Foe> enemies;
         ASSERT_TRUE(scan(&enemies)) << "turn " << turn;
+        foes = Follow(foes, enemies);
         for (size_t i = 0; i < allies.size(); ++i) {
             Ally &a = allies[i];
             if (!a.alive) continue;
-            const Plan plan = PlanFor(terrain, a, allies, enemies);
+            const Plan plan = PlanFor(terrain, a, allies, foes);
             ASSERT_TRUE(act(a, plan)) << a.name << " on turn " << turn;
             bool last = true;
             for (size_t j = i + 1; j < allies.size(); ++j) last = last && !allies[j].alive;
@@ -769,7 +1088,8 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
             // After the ally's battle the cursor is back on the ally (while it
             // stands); after the computer side, on the leader.
             player.cursor = last ? allies[0].at : a.at;
-            const Now now = waitOurs(last ? "the allies' next turn" : "the map after the battle");
+            const Now now = last ? waitOurs("the allies' next turn", &allies[0].nameLines)
+                                 : waitOurs("the map after the battle", nullptr);
             if (now == Now::Clear) {
                 cleared = true;
                 break;
@@ -786,13 +1106,20 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
                     player.cursor = plan.foe;
                 }
                 const int col = plan.foe.x - player.cursor.x + kCursorCol, row = plan.foe.y - player.cursor.y + kCursorRow;
-                if (CountInCell(s, col, row, EnemyRed) < kFigurePixels)
-                    enemies.erase(std::remove(enemies.begin(), enemies.end(), plan.foe), enemies.end());
+                const bool beaten = CountInCell(s, col, row, EnemyRed) < kFigurePixels;
+                if (a.alive) a.hp = std::max(0, HpPixels(s, kCursorCol, kCursorRow));
+                for (size_t k = 0; k < foes.size(); ++k)
+                    if (foes[k].at == plan.foe) {
+                        ++foes[k].fights;
+                        foes[k].hp = std::max(0, HpPixels(s, col, row));
+                        if (beaten) foes.erase(foes.begin() + std::ptrdiff_t(k));
+                        break;
+                    }
             }
             if (last) break;
         }
     }
-    ASSERT_TRUE(cleared) << "no clear by turn 12";
+    ASSERT_TRUE(cleared) << "no clear by turn " << kTurns;
     ASSERT_TRUE(player.Still("the clear's picture at rest"));
     SaveScreen("Sample_6_Clear");
     ASSERT_TRUE(EndsWithExitZero(game, wnd));
