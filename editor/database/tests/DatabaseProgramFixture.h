@@ -25,24 +25,26 @@ constexpr int kApplyButton = 0x3021;
 // reached the sheet), as the button's click reports it to the sheet: a
 // posted click on the button itself depends on the button taking the mouse
 // capture, which a window just given back by a dialog may not yet allow.
-// Then the wait until the sheet has greyed the button again, which it does
-// once the apply step has written every table file: each file is written
-// anew and moved over the old one, and a move over a file that this process
-// has open at that moment fails (the editor reports it and keeps the old
-// file), so no file is read before. Whether the button was enabled and the
-// apply came to its end.
+// The command is sent, not posted: it returns once the apply step has
+// written every table file. Each file is written anew and moved over the old
+// one, and a move over a file that this process has open at that moment
+// fails (the editor reports it and keeps the old file), so no file is read
+// before. (Whether the sheet greys the button afterwards is no sign: a page
+// may mark itself changed again as it redraws.) Whether the button was
+// enabled and the apply came to its end.
 inline bool ClickApply(HWND sheet)
 {
     HWND apply = GetDlgItem(sheet, kApplyButton);
     const bool enabled = testsupport::WaitForState([&] { return IsWindowEnabled(apply) != FALSE; });
-    PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(kApplyButton, BN_CLICKED), reinterpret_cast<LPARAM>(apply));
-    if (!enabled) return false;
-    if (testsupport::WaitForState([&] { return IsWindowEnabled(apply) == FALSE; })) return true;
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(sheet, WM_COMMAND, MAKEWPARAM(kApplyButton, BN_CLICKED), reinterpret_cast<LPARAM>(apply),
+                            SMTO_NORMAL, testsupport::kStateDeadlineMs, &result))
+        return enabled;
     DWORD pid = 0;
     GetWindowThreadProcessId(sheet, &pid);
     HWND box = editorproc::FindProcessWindow(pid, "#32770", "エラー");
-    testsupport::ReportMissedState("適用 greyed again after the apply",
-                                   box ? "an error box: " + editorproc::BoxText(box) : "適用 still enabled");
+    testsupport::ReportMissedState("the apply step's end",
+                                   box ? "an error box: " + editorproc::BoxText(box) : "the sheet not answering");
     return false;
 }
 

@@ -73,6 +73,7 @@ protected:
         ASSERT_TRUE(dlg) << kind;
         step(dlg);
         ASSERT_TRUE(WaitGone(chooser));
+        ASSERT_TRUE(WaitAnswered(window));  // the rows refreshed after the dialogs
     }
     // Opens the selected action's dialog through "編集".
     static void EditThrough(HWND window, int kind, std::function<void(HWND)> step)
@@ -82,6 +83,7 @@ protected:
         ASSERT_TRUE(dlg) << kind;
         step(dlg);
         ASSERT_TRUE(WaitGone(dlg));
+        ASSERT_TRUE(WaitAnswered(window));  // the rows refreshed after the dialog
     }
     const VECTOR_CLASS<cEventAct> &Acts() const { return event_.m_vecPage[0].m_vecAct; }
 };

@@ -76,6 +76,17 @@ inline bool WaitEnabled(HWND dlg)
     return false;
 }
 
+// Until the window's thread has come back to a message loop and answered: a
+// dialog that has gone away has ended its own loop, but the command that
+// ran it may still be refreshing the window (its rows) after it.
+inline bool WaitAnswered(HWND wnd)
+{
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(wnd, WM_NULL, 0, 0, SMTO_NORMAL, testsupport::kStateDeadlineMs, &result)) return true;
+    testsupport::ReportMissedState("the window's thread answering after the dialog", "no answer");
+    return false;
+}
+
 // Runs step on the thread's dialog with that caption from a second thread;
 // join it after the modal run. A dialog that never appears skips the step;
 // one that a failed step left open is closed, so the test ends.

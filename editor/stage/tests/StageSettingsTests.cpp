@@ -181,8 +181,9 @@ BOOL CALLBACK FindLeftDialog(HWND hWnd, LPARAM lParam)
 }
 
 // A step that stopped half way (a failed assertion) leaves its dialogs open,
-// and the main thread's run of them would never return: each is cancelled,
-// the newest first, until none but the main window is left.
+// and the main thread's run of them would never return: once they have had
+// the state deadline to go, each is cancelled, the newest first, until none
+// but the main window is left.
 void CancelLeftDialogs(DWORD thread, HWND main)
 {
     LeftDialog args{main, nullptr};
@@ -191,7 +192,8 @@ void CancelLeftDialogs(DWORD thread, HWND main)
         EnumThreadWindows(thread, &FindLeftDialog, reinterpret_cast<LPARAM>(&args));
         return args.found != nullptr;
     };
-    if (!left()) return;
+    // A dialog the step ended may still show while its run unwinds.
+    if (testsupport::WaitForState([&] { return !left(); })) return;
     ADD_FAILURE() << "the step left a dialog open; cancelling what is left";
     testsupport::WaitForState(
         [&] {
