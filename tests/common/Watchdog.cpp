@@ -22,6 +22,7 @@ struct Running {
     std::mutex lock;
     std::string name;   // empty between tests
     DWORD started = 0;  // GetTickCount at the test's start
+    HANDLE changed = CreateEventA(nullptr, FALSE, FALSE, nullptr);  // a test started or ended
 };
 
 Running g_running;
@@ -61,15 +62,23 @@ void EndChildren()
 void Watch(DWORD limitMs)
 {
     for (;;) {
-        Sleep(1000);  // the watchdog's own period; nothing waits on it
         std::string name;
         DWORD ran = 0;
         {
             std::lock_guard<std::mutex> hold(g_running.lock);
-            if (g_running.name.empty()) continue;
-            ran = GetTickCount() - g_running.started;
-            if (ran < limitMs) continue;
-            name = g_running.name;
+            if (!g_running.name.empty()) {
+                ran = GetTickCount() - g_running.started;
+                name = g_running.name;
+            }
+        }
+        // Woken by the next test's start or end, or by the running one's limit.
+        if (name.empty()) {
+            WaitForSingleObject(g_running.changed, INFINITE);
+            continue;
+        }
+        if (ran < limitMs) {
+            WaitForSingleObject(g_running.changed, limitMs - ran);
+            continue;
         }
         std::printf("\nwatchdog: %s has run %lu s, past the limit of %lu s (QM_TEST_WATCHDOG_S): it is stuck\n",
                     name.c_str(), static_cast<unsigned long>(ran / 1000), static_cast<unsigned long>(limitMs / 1000));
@@ -89,11 +98,13 @@ class WatchdogListener : public ::testing::EmptyTestEventListener {
         std::lock_guard<std::mutex> hold(g_running.lock);
         g_running.name = std::string(info.test_suite_name()) + "." + info.name();
         g_running.started = GetTickCount();
+        SetEvent(g_running.changed);
     }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
         std::lock_guard<std::mutex> hold(g_running.lock);
         g_running.name.clear();
+        SetEvent(g_running.changed);
     }
 };
 
