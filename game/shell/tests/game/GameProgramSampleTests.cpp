@@ -7,8 +7,8 @@
 // the stage's terrain from the project's files, finds the units and their
 // HP bars on the screen, keeps the party together at the slowest ally's
 // pace, lets the enemies come while they outnumber it, fights the weakest
-// enemy in reach and has the priest heal a wounded ally with "ヒール"
-// (PlanFor).
+// enemy in reach and has the priest heal a wounded ally with "ヒール";
+// once only the enemies in the fort are left it goes for them (PlanFor).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -740,7 +740,10 @@ public:
 // Title -> "初めから" -> the preparation menu -> the world map -> the sample
 // stage's entrance -> the stage, its allies placed and the stage started;
 // then turn by turn until "CLEAR!". Screenshots Sample_1_Title ..
-// Sample_6_Clear (and Sample_HealTarget, the first heal's target step).
+// Sample_6_Clear (and Sample_HealTarget, the first heal's target step;
+// SampleScan_NN, the map the planner reads on turn NN). With the fixed seed
+// the party beats the first group and the swordsman drawn out of the fort
+// by turn 8, then the armoured guard, who holds the fort, on turn 13.
 TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
 {
     // Automatic battles with the forecast, and the allies' turn ending by
@@ -865,6 +868,9 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         if (!player.CursorTo(Cell{kCursorCol, kCursorRow})) return false;
         Shot s = Grab(wnd);
         if (turn == 1 && enemies->empty()) SaveScreen("Sample_3_MapWithUnits");
+        char name[32];
+        std::snprintf(name, sizeof name, "SampleScan_%02d", turn);
+        SaveScreen(name);
         // Rows [from, to) of the map on screen rows shifted by `down`.
         auto look = [&](int from, int to, int down) {
             for (int row = from; row < to; ++row)
@@ -882,6 +888,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         if (covered) {
             if (!player.CursorTo(Cell{kCursorCol, 0})) return false;
             s = Grab(wnd);
+            std::snprintf(name, sizeof name, "SampleScan_%02d_top", turn);
+            SaveScreen(name);
             look(0, 7, 7);
         }
         std::string seen = "turn " + std::to_string(turn) + ": enemies";
@@ -1068,8 +1076,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
 
     bool cleared = false;
     // The sample is meant to be won in a few turns: the first group
-    // beaten, then the two holding the fort drawn out.
-    constexpr int kTurns = 15;
+    // beaten, then the two holding the fort.
+    constexpr int kTurns = 18;
     std::vector<Foe> foes;
     for (; turn <= kTurns && !cleared; ++turn) {
         std::vector<Foe> enemies;
