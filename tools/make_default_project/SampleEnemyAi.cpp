@@ -53,10 +53,13 @@ void SetSampleEnemyAi(cStage &stage)
     for (cPutEnemy &e : stage.m_vecEnemy) {
         e.m_vecMoveAI.clear();
         if (e.m_nEnemyGroup == 2) {
-            // An ally within the group's reach: attack; otherwise on to the camp.
+            // An ally within the group's reach: attack, and from then on
+            // keep attacking (the group leaves the camp for good); until
+            // then on to the camp.
             cMoveAI fight = Entry(kAiNearestAlly, kAiFight);
             fight.m_bHasCond = 1;
             fight.m_bCondNearAlly = 1;
+            fight.m_bCondLatch = 1;
             fight.m_nCondJoin = 0;  // all conditions
             cMoveAI camp = Entry(kAiDestination, kAiMove);
             camp.m_nDestination = kCampGroup;

@@ -3,7 +3,8 @@
 // recovery skill it knows, and the movement AI of each placed enemy, so that
 // every road of the computer side shows in play: the first group attacks the
 // nearest ally and its healer mends the group; the second group heads for
-// the enemy camp until an ally comes within its reach.
+// the enemy camp and holds it until an ally comes within its reach, then
+// comes out and attacks the nearest ally to the end.
 #include "data/Stage.h"
 
 // The enemy healer's record learns the project's map recovery skill

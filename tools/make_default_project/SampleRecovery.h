@@ -9,7 +9,7 @@
 
 constexpr int kSampleHealList = 0;
 constexpr int kSampleHealSkill = 2;
-constexpr int kSampleHealUses = 3;     // uses a unit holding it has per stage
+constexpr int kSampleHealUses = 6;     // uses a unit holding it has per stage
 constexpr int kSampleHealValue = 3;    // 効果値, added to the user's 魔力
 constexpr int kSampleHealStock = 1;    // pieces the initial event gives
 

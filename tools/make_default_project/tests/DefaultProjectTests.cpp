@@ -209,6 +209,8 @@ TEST_F(DefaultProjectTest, SampleStageComputerUnits)
             ASSERT_EQ(2, ai.Count());
             EXPECT_EQ(1, ai[0].m_bHasCond);
             EXPECT_EQ(1, ai[0].m_bCondNearAlly);
+            // Once drawn out, the group does not go back into the camp.
+            EXPECT_EQ(1, ai[0].m_bCondLatch);
             EXPECT_EQ(0, ai[0].m_nTarget);
             EXPECT_EQ(1, ai[0].m_nAction);
             EXPECT_EQ(10, ai[1].m_nTarget);

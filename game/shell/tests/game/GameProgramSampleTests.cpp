@@ -7,8 +7,8 @@
 // the stage's terrain from the project's files, finds the units and their
 // HP bars on the screen, keeps the party together at the slowest ally's
 // pace, lets the enemies come while they outnumber it, fights the weakest
-// enemy in reach and has the priest heal a wounded ally with "ヒール"
-// (PlanFor).
+// enemy in reach and has the priest heal a wounded ally with "ヒール";
+// once only the enemies in the fort are left it goes for them (PlanFor).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -408,7 +408,8 @@ std::vector<int> Threats(const Terrain &t, const std::vector<Foe> &foes, const s
 //  - otherwise the party closes in as one on the enemy nearest the leader:
 //    no ally ends nearer to it than the slowest can come, nor more than two
 //    cells from the leader; while the enemies outnumber the party it stays
-//    out of their reach and lets them come; the healer keeps a step behind.
+//    out of their reach and lets them come; the healer keeps a step behind;
+//    once only enemies in the fort are left, it goes in for them.
 // The leader's fall loses the stage: it counts as wounded a little sooner.
 Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies, const std::vector<Foe> &foes)
 {
@@ -432,6 +433,10 @@ Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies
     const bool wounded = woundedAlly(ally);
     const bool careful = wounded || ally.role == Role::Healer;
     const std::vector<int> threat = Threats(t, foes, allies, nullptr);
+    // Only enemies holding the fort are left: the party goes for them (they
+    // come out once it is near).
+    bool onlyFort = true;
+    for (const Foe &f : foes) onlyFort = onlyFort && t.At(t.defence, f.at) >= 4;
 
     // A heal.
     if (ally.role == Role::Healer && ally.heals > 0) {
@@ -471,8 +476,9 @@ Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies
             if (!canStop(ally, reach, c)) continue;
             const int answer = t.At(others, c);
             const bool nearlyDown = f.hp * 100 <= kHpBar * 35;
-            // An enemy in the fort (守備+4) is left until it comes out.
-            const bool dug = t.At(t.defence, f.at) >= 4;
+            // An enemy in the fort (守備+4) is left until it comes out, or
+            // until no other is left.
+            const bool dug = t.At(t.defence, f.at) >= 4 && !onlyFort;
             const bool dares = careful ? nearlyDown && answer == 0 : (answer <= 1 && !dug) || nearlyDown;
             if (!dares) continue;
             const int score = (kHpBar - f.hp) * 40 - t.At(t.defence, f.at) * 50 - answer * 100 +
@@ -545,7 +551,7 @@ Plan PlanFor(const Terrain &t, const Ally &ally, const std::vector<Ally> &allies
             if (!canStop(ally, reach, c)) continue;
             const int d = t.At(toGoal, c);
             if (d >= kFar) continue;
-            int cost = (d < front ? 30 : 10) * std::abs(d - front) + t.At(threat, c) * (wary ? 200 : 25) -
+            int cost = (d < front ? 30 : 10) * std::abs(d - front) + t.At(threat, c) * (wary ? 200 : onlyFort ? 0 : 25) -
                        t.At(t.defence, c) * 2;
             if (&lead != &ally && Distance(c, lead.at) > 2) cost += 40 * (Distance(c, lead.at) - 2);
             // The leader goes no more than two cells ahead of the nearest
@@ -734,14 +740,11 @@ public:
 // Title -> "初めから" -> the preparation menu -> the world map -> the sample
 // stage's entrance -> the stage, its allies placed and the stage started;
 // then turn by turn until "CLEAR!". Screenshots Sample_1_Title ..
-// Sample_6_Clear (and Sample_HealTarget, the first heal's target step).
-// Off until the play reaches the clear: with the fixed seed the party
-// beats the first group (three enemies) by turn 8, the priest healing the
-// leader twice, but the second group's two enemies go back into the fort
-// (守備+4) and wait there; the planner leaves enemies in the fort alone and
-// stops outside their reach, and no clear comes by turn 12 (some 14
-// minutes).
-TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
+// Sample_6_Clear (and Sample_HealTarget, the first heal's target step;
+// SampleScan_NN, the map the planner reads on turn NN). With the fixed seed
+// the party beats the first group and the swordsman drawn out of the fort
+// by turn 8, then the armoured guard, who holds the fort, on turn 13.
+TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
 {
     // Automatic battles with the forecast, and the allies' turn ending by
     // itself once every ally has acted.
@@ -865,6 +868,9 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
         if (!player.CursorTo(Cell{kCursorCol, kCursorRow})) return false;
         Shot s = Grab(wnd);
         if (turn == 1 && enemies->empty()) SaveScreen("Sample_3_MapWithUnits");
+        char name[32];
+        std::snprintf(name, sizeof name, "SampleScan_%02d", turn);
+        SaveScreen(name);
         // Rows [from, to) of the map on screen rows shifted by `down`.
         auto look = [&](int from, int to, int down) {
             for (int row = from; row < to; ++row)
@@ -882,6 +888,8 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
         if (covered) {
             if (!player.CursorTo(Cell{kCursorCol, 0})) return false;
             s = Grab(wnd);
+            std::snprintf(name, sizeof name, "SampleScan_%02d_top", turn);
+            SaveScreen(name);
             look(0, 7, 7);
         }
         std::string seen = "turn " + std::to_string(turn) + ": enemies";
@@ -1067,8 +1075,9 @@ TEST_F(GameProgram, DISABLED_SampleStagePlayedFromTheTitleToItsClear)
     };
 
     bool cleared = false;
-    // The sample is meant to be won in a few turns.
-    constexpr int kTurns = 12;
+    // The sample is meant to be won in a few turns: the first group
+    // beaten, then the two holding the fort.
+    constexpr int kTurns = 18;
     std::vector<Foe> foes;
     for (; turn <= kTurns && !cleared; ++turn) {
         std::vector<Foe> enemies;
