@@ -21,7 +21,7 @@ namespace {
 struct Running {
     std::mutex lock;
     std::string name;   // empty between tests
-    DWORD started = 0;  // GetTickCount at the test's start
+    DWORD started = 0;  // GetTickCount at the test's start or its last progress
     HANDLE changed = CreateEventA(nullptr, FALSE, FALSE, nullptr);  // a test started or ended
 };
 
@@ -109,6 +109,13 @@ class WatchdogListener : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+void WatchdogProgress()
+{
+    std::lock_guard<std::mutex> hold(g_running.lock);
+    g_running.started = GetTickCount();
+    SetEvent(g_running.changed);
+}
 
 void InstallWatchdog()
 {

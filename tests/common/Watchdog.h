@@ -12,4 +12,9 @@ namespace testsupport {
 // Adds the watchdog to GoogleTest's listeners; call after InitGoogleTest.
 void InstallWatchdog();
 
+// For a test that runs long by design (a whole stage played turn by turn):
+// it has moved on, so its limit counts again from now. A test stuck between
+// two such calls is still caught.
+void WatchdogProgress();
+
 }  // namespace testsupport
