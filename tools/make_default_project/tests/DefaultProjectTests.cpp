@@ -560,7 +560,9 @@ TEST_F(DefaultProjectTest, SampleRecordsAreNamedAndFightsTakeSeveralHits)
         expectSkillNamed(g_vecClass[c].m_nAttackList, g_vecClass[c].m_nAttackSkill);
     expectSkillNamed(kSampleHealList, kSampleHealSkill);
     for (const cSkill &s : g_vecSkillList[0].m_vSkill)
-        if (s.m_nKind >= 7) EXPECT_GT(s.m_nPrice, 0) << s.m_strName;  // the equipment is sold
+        if (s.m_nKind >= 7) {
+            EXPECT_GT(s.m_nPrice, 0) << s.m_strName;  // the equipment is sold
+        }
 
     ASSERT_FALSE(stage.m_vecEnemy.empty());
     for (const cPutEnemy &p : stage.m_vecEnemy) {

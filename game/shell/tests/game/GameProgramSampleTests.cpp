@@ -27,6 +27,7 @@
 #include "data/System.h"
 #include "data/VectorSerial.h"
 #include "game/shell/tests/game/GameProgramFixture.h"
+#include "tests/common/Watchdog.h"
 #include "tools/make_default_project/SampleDatabase.h"
 #include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
@@ -1080,6 +1081,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     constexpr int kTurns = 18;
     std::vector<Foe> foes;
     for (; turn <= kTurns && !cleared; ++turn) {
+        // The whole play runs past the stuck-test limit; each turn is progress.
+        testsupport::WatchdogProgress();
         std::vector<Foe> enemies;
         ASSERT_TRUE(scan(&enemies)) << "turn " << turn;
         foes = Follow(foes, enemies);
