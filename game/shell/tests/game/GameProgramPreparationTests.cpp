@@ -192,9 +192,18 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
     WaitFrames(wnd, 30);
     for (int row = 3; row >= 0; --row) ASSERT_TRUE(menu.Step(VK_UP, menu.To(128, 256 + 16 * row))) << row;
     SaveScreen("Prep_9_TrainingOneWin");
+    // The battle shows its time bar across the top (y 50), where the
+    // training shows only its background; the background (the training's
+    // grass, or the battle's, which the random terrain may make grass too)
+    // repeats every 32 pixels, so a point of the bar differs from the point
+    // 64 pixels below it. Once shown, a further press would be a command.
     const std::function<bool()> inBattle = [&] {
-        const uint32_t p = gametest::ScreenPixel(wnd, 600, 100);
-        return p != training && p != 0;
+        for (int x : {150, 300, 450})
+            if (gametest::ScreenPixel(wnd, x, 50) != gametest::ScreenPixel(wnd, x, 50 + 64)) return true;
+        return false;
+    };
+    const std::function<bool()> inTraining = [&] {
+        return !inBattle() && gametest::ScreenPixel(wnd, 600, 100) == training;
     };
     ASSERT_TRUE(menu.Step('Z', inBattle)) << "no battle";  // "戦闘開始": the ally against the enemy
     WaitFrames(wnd, 90);
@@ -253,10 +262,10 @@ TEST_F(GameProgram, PreparationHireLeadSaveContinueAndTrain)
         if (i % 4 == 0) PressKey(wnd, 'Z');
         WaitFrames(wnd, 9);
         if (shot < 30) SaveScreen(("Battle_5_Rest_" + std::to_string(shot++)).c_str());
-        back = gametest::ScreenPixel(wnd, 600, 100) == training;
+        back = inTraining();
     }
     EXPECT_TRUE(back) << "the training battle did not end";
-    EXPECT_TRUE(WaitPixel(game, wnd, 600, 100, training, 50)) << "not back in the training menu";
+    EXPECT_TRUE(WaitShown(&game, inTraining, "back in the training menu")) << "not back in the training menu";
     WaitFrames(wnd, 30);
     SaveScreen("Prep_10_BackInTraining");
 
