@@ -73,7 +73,8 @@ protected:
         ASSERT_TRUE(dlg) << kind;
         step(dlg);
         ASSERT_TRUE(WaitGone(chooser));
-        ASSERT_TRUE(WaitAnswered(window));  // the rows refreshed after the dialogs
+        ASSERT_TRUE(WaitDestroyed(self, kChooser));  // the chooser's loop has returned
+        ASSERT_TRUE(WaitAnswered(window));           // and the rows refreshed after it
     }
     // Opens the selected action's dialog through "編集".
     static void EditThrough(HWND window, int kind, std::function<void(HWND)> step)
@@ -83,6 +84,8 @@ protected:
         ASSERT_TRUE(dlg) << kind;
         step(dlg);
         ASSERT_TRUE(WaitGone(dlg));
+        // The kind dialog runs inside the chooser's start, which ends with it.
+        ASSERT_TRUE(WaitDestroyed(s_uiThread, kChooser));
         ASSERT_TRUE(WaitAnswered(window));  // the rows refreshed after the dialog
     }
     const VECTOR_CLASS<cEventAct> &Acts() const { return event_.m_vecPage[0].m_vecAct; }

@@ -53,13 +53,49 @@ inline HWND WaitDialog(DWORD thread, const char *title)
     return nullptr;
 }
 
-// Waits until the window is gone (a nested modal run ended).
+// Waits until the modal dialog is destroyed: its loop has returned. (Hidden
+// is not enough: its loop may still be unwinding, and a message sent to the
+// window that ran it is then taken inside that loop, before the code after
+// the dialog, such as the refill of a list, has run.)
 inline bool WaitGone(HWND hWnd)
 {
-    if (testsupport::WaitForState([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nullptr,
-                                  testsupport::kStateDeadlineMs, 25))
+    if (testsupport::WaitForState([&] { return !IsWindow(hWnd); }, nullptr, testsupport::kStateDeadlineMs, 25))
         return true;
-    testsupport::ReportMissedState("a dialog going away", "it still shown");
+    testsupport::ReportMissedState("a dialog destroyed", IsWindowVisible(hWnd) ? "it still shown" : "it hidden, not destroyed");
+    return false;
+}
+
+struct AnyTitled {
+    const char *title;
+    bool found;
+};
+
+inline BOOL CALLBACK FindAnyTitled(HWND hWnd, LPARAM lParam)
+{
+    auto *request = reinterpret_cast<AnyTitled *>(lParam);
+    char title[128] = {};
+    GetWindowTextA(hWnd, title, sizeof title);
+    if (lstrcmpA(title, request->title) == 0) {
+        request->found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Until the thread has no window with that caption, shown or hidden: a modal
+// dialog is destroyed only once its loop has returned (hidden, it may still
+// be unwinding, and whatever the code that ran it does next is still to come).
+inline bool WaitDestroyed(DWORD thread, const char *title)
+{
+    if (testsupport::WaitForState(
+            [&] {
+                AnyTitled request = {title, false};
+                EnumThreadWindows(thread, &FindAnyTitled, reinterpret_cast<LPARAM>(&request));
+                return !request.found;
+            },
+            nullptr, testsupport::kStateDeadlineMs, 25))
+        return true;
+    testsupport::ReportMissedState(std::string("the dialog \"") + title + "\" destroyed", "it still exists");
     return false;
 }
 
