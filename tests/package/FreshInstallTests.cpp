@@ -120,7 +120,7 @@ bool Exited(Editor &editor, HWND window)
 {
     PostMessageA(window, WM_CLOSE, 0, 0);
     DWORD code = 99;
-    return editor.WaitExit(30000, &code) && code == 0;
+    return editor.WaitExit(testsupport::kStateDeadlineMs, &code) && code == 0;
 }
 
 TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
@@ -167,8 +167,14 @@ TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
     HWND stage = editor.WaitWindow("#32770", "クィルムーア2  ");
     ASSERT_TRUE(stage) << "the stage did not open";
     EXPECT_EQ(editor.errorBoxes, 0) << (editor.errorTexts.empty() ? "" : editor.errorTexts[0]);
-    Sleep(500);
-    const auto editorScreen = ScreenGrid();
+    // The screen as the editor leaves it: two looks a fifth of a second apart agree.
+    auto editorScreen = ScreenGrid();
+    testsupport::WaitForState([&] {
+        const auto now = ScreenGrid();
+        const bool still = now == editorScreen;
+        editorScreen = now;
+        return still;
+    }, nullptr, testsupport::kStateDeadlineMs, 200);
     PostMessageA(stage, WM_COMMAND, kTestPlayCommand, 0);
 
     HWND game = nullptr;
@@ -188,8 +194,7 @@ TEST(FreshInstall, FirstStartCopiesDefaultAndTestPlayStartsTheGame)
 
     // A test play closes without asking; the editor then closes too.
     PostMessageA(game, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(gameProcess.Ended(30000)) << "the game did not end";
-    Sleep(500);
+    EXPECT_TRUE(gameProcess.Ended(testsupport::kStateDeadlineMs)) << "the game did not end";
     EXPECT_TRUE(Exited(editor, stage));
 }
 
