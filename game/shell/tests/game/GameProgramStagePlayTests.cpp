@@ -287,13 +287,22 @@ bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t o
     SaveScreen(shot);
     if (leftHp) *leftHp = HpBrightness(wnd, false, kBattleHpRow);
     const uint32_t bar = gametest::ScreenPixel(wnd, kBarX, kBarY);
+    // Over once the map shows again, or once neither the status window nor
+    // the time bar has shown for a second of the game's frames: a battle
+    // that ends the stage can go straight on to the stage-end picture, and
+    // the map between them may show for fewer frames than one look takes.
+    int awayFrames = 0;
     for (int i = 0; i < 900; ++i) {
         const uint32_t p = gametest::ScreenPixel(wnd, kLowX, kLowY);
         if (p == low) return true;
-        if (p == window && gametest::ScreenPixel(wnd, kBarX, kBarY) == bar && i % 10 == 9) PressKey(wnd, 'Z');
+        const bool barShown = gametest::ScreenPixel(wnd, kBarX, kBarY) == bar;
+        awayFrames = p != window && !barShown ? awayFrames + 6 : 0;
+        if (awayFrames >= 60) return true;
+        if (p == window && barShown && i % 10 == 9) PressKey(wnd, 'Z');
         game.AnswerErrorBoxes();
         WaitFrames(wnd, 6);
     }
+    SaveScreen((std::string(shot) + "_NeverEnded").c_str());
     return false;
 }
 
