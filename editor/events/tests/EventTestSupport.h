@@ -22,6 +22,7 @@ namespace evtest {
 struct FindRequest {
     const char *title;
     HWND found;
+    bool shownDialogsOnly = true;  // else any window of the thread, shown or hidden
 };
 
 inline BOOL CALLBACK FindTitled(HWND hWnd, LPARAM lParam)
@@ -30,7 +31,8 @@ inline BOOL CALLBACK FindTitled(HWND hWnd, LPARAM lParam)
     char name[16] = {}, title[128] = {};
     GetClassNameA(hWnd, name, sizeof name);
     GetWindowTextA(hWnd, title, sizeof title);
-    if (IsWindowVisible(hWnd) && lstrcmpA(name, "#32770") == 0 && lstrcmpA(title, request->title) == 0) {
+    const bool candidate = !request->shownDialogsOnly || (IsWindowVisible(hWnd) && lstrcmpA(name, "#32770") == 0);
+    if (candidate && lstrcmpA(title, request->title) == 0) {
         request->found = hWnd;
         return FALSE;
     }
@@ -65,23 +67,6 @@ inline bool WaitGone(HWND hWnd)
     return false;
 }
 
-struct AnyTitled {
-    const char *title;
-    bool found;
-};
-
-inline BOOL CALLBACK FindAnyTitled(HWND hWnd, LPARAM lParam)
-{
-    auto *request = reinterpret_cast<AnyTitled *>(lParam);
-    char title[128] = {};
-    GetWindowTextA(hWnd, title, sizeof title);
-    if (lstrcmpA(title, request->title) == 0) {
-        request->found = true;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Until the thread has no window with that caption, shown or hidden: a modal
 // dialog is destroyed only once its loop has returned (hidden, it may still
 // be unwinding, and whatever the code that ran it does next is still to come).
@@ -89,9 +74,9 @@ inline bool WaitDestroyed(DWORD thread, const char *title)
 {
     if (testsupport::WaitForState(
             [&] {
-                AnyTitled request = {title, false};
-                EnumThreadWindows(thread, &FindAnyTitled, reinterpret_cast<LPARAM>(&request));
-                return !request.found;
+                FindRequest request = {title, nullptr, false};
+                EnumThreadWindows(thread, &FindTitled, reinterpret_cast<LPARAM>(&request));
+                return request.found == nullptr;
             },
             nullptr, testsupport::kStateDeadlineMs, 25))
         return true;
