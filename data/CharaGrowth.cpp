@@ -20,7 +20,6 @@ constexpr int kRestFixed = 50;          // remainder of a character without rand
 constexpr int kRestRandomSpan = 91;     // random remainders are 0 to 90
 constexpr int kSenseVersionSplit = 232; // from here the random sense is stored, not derived
 constexpr int kSenseCeiling = 100;      // a sense that reaches this is lowered to 99
-constexpr int kBattleModeAuto = 1;
 
 // min + a draw in min .. max. An inverted range (max below min) gives min
 // without drawing, so author data out of order never divides by zero.

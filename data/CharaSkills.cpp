@@ -8,7 +8,6 @@ using namespace charatables;
 
 namespace {
 
-constexpr int kBattleModeAuto = 1;
 constexpr int kCostLimitedUses = 1;
 
 bool IsEquipmentKind(int kind)

@@ -9,7 +9,6 @@ constexpr int kVerTwoDropped = 33;    // exactly this version holds two unused i
 constexpr int kVerOneDropped = 44;    // exactly this version holds one, before the fight rule
 constexpr int kVerEnemyWork = 51;
 constexpr int kVerFightRule = 104;
-constexpr int kBattleModeManual = 0;
 }  // namespace
 
 void cEnemy::InitFromDatabase()

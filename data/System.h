@@ -32,6 +32,9 @@ enum SeSlot {
 enum BgmSlot { kBgmTitle, kBgmWorldMap, kBgmStage, kBgmBattle, kBgmOption };
 // Keys of "System.ini" (m_vecIni): the position is the key's identity.
 enum IniKey { kIniWindowMode, kIniColor, kIniVSync, kIniFrameRate, kIniShowFps, kIniEnglish, kIniMidiDirectMusic };
+// Battle-command modes (m_nBattleMode).
+constexpr int kBattleModeManual = 0;
+constexpr int kBattleModeAuto = 1;
 
 class cSystem : public cSerial {
     SERIAL_WHOLE_FILE_RECORD(cSystem)
@@ -80,7 +83,7 @@ public:
     int m_nReleasePerLevel;
     int m_nSkillSellPercent;
     // Battle system. Arrays of two: attacking side, defending side.
-    int m_nBattleMode;
+    int m_nBattleMode;      // kBattleModeManual or kBattleModeAuto
     int m_nTurnMode;        // 0 time line, otherwise simple
     int m_nBattleTime;      // ticks of one battle
     int m_nInitAction[2];

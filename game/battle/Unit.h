@@ -17,6 +17,7 @@
 //                 a 32-bit word and means nothing after a load)
 //   m_nMapWork11, m_nMapWork12  the cell a computer unit plans to move to
 #include "data/Chara.h"
+#include "data/System.h"
 
 // A roster slot or a unit record is in use when it has a class.
 inline bool UnitUsed(const cChara &c) { return c.m_nClass != 0; }
@@ -66,9 +67,6 @@ void SwapAcqSkillKeepSlot(cAcqSkill &a, cAcqSkill &b);
 // and (with checkSp) can be paid for with the unit's current SP.
 int IsBattleSkillUsableSlot(const cChara &unit, const cAcqSkill &slot, int checkSp);
 
-// Battle-command modes (cSystem::m_nBattleMode).
-constexpr int kBattleModeManual = 0;
-constexpr int kBattleModeAuto = 1;
 // Skill cost kinds (cSkill::m_nCostType).
 constexpr int kCostSp = 0;
 constexpr int kCostUses = 1;
