@@ -62,6 +62,9 @@ TEST(WatchdogProbe, DISABLED_ZAfterTheStuckOne)
     std::printf("probe: the test after the stuck one ran\n");
 }
 
+// Does nothing: its program starts, runs one test and ends at once.
+TEST(WatchdogProbe, DISABLED_Quick) {}
+
 struct ProbeRun {
     DWORD exitCode = STILL_ACTIVE;
     std::string output;
@@ -141,6 +144,21 @@ TEST(Watchdog, LeavesALongTestThatSaysItMovesOn)
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     EXPECT_TRUE(Contains(run.output, "[  PASSED  ] 1 test")) << run.output;
     EXPECT_FALSE(Contains(run.output, "watchdog:")) << run.output;
+}
+
+// The watchdog's thread wakes at every test's end, also the last one's,
+// while the program is already on its way out; it must be gone before the
+// program's static objects are destroyed, or it reads freed memory and the
+// program dies at its end after its tests passed. One run seldom shows it:
+// the short probe program runs many times.
+TEST(Watchdog, EndsWithItsProgramEveryTime)
+{
+    constexpr int kRuns = 50;
+    for (int i = 1; i <= kRuns; ++i) {
+        const ProbeRun run = RunProbes("WatchdogProbe.DISABLED_Quick");
+        ASSERT_EQ(run.exitCode, 0u) << "run " << i << " of " << kRuns << "\n" << run.output;
+        ASSERT_TRUE(Contains(run.output, "[  PASSED  ] 1 test")) << "run " << i << " of " << kRuns << "\n" << run.output;
+    }
 }
 
 }  // namespace
