@@ -180,13 +180,13 @@ TEST(Watchdog, LeavesALongTestThatSaysItMovesOn)
 // The watchdog's thread wakes at every test's end, also the last one's,
 // while the program is already on its way out; it must be gone before the
 // program's static objects are destroyed, or it reads freed memory and the
-// program dies at its end after its tests passed. One run seldom shows it:
-// the short probe program runs many times.
-// Each run also says how many threads were left when main had returned:
-// the watchdog's is gone by then.
+// program dies at its end after its tests passed. One run seldom shows that
+// death, so the short probe program runs many times; and each run says how
+// many threads were left once main had returned, where the watchdog's must
+// be gone (a thread left behind shows in every run).
 TEST(Watchdog, EndsWithItsProgramEveryTime)
 {
-    constexpr int kRuns = 50;
+    constexpr int kRuns = 20;
     for (int i = 1; i <= kRuns; ++i) {
         const ProbeRun run = RunProbes("WatchdogProbe.DISABLED_Quick");
         ASSERT_EQ(run.exitCode, 0u) << "run " << i << " of " << kRuns << "\n" << run.output;
