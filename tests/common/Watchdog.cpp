@@ -20,12 +20,23 @@ namespace {
 
 struct Running {
     std::mutex lock;
-    std::string name;   // empty between tests
-    DWORD started = 0;  // GetTickCount at the test's start or its last progress
-    HANDLE changed = CreateEventA(nullptr, FALSE, FALSE, nullptr);  // a test started or ended
+    std::string name;      // empty between tests
+    DWORD started = 0;     // GetTickCount at the test's start or its last progress
+    bool ending = false;   // the test program has run its last test
+    HANDLE changed = CreateEventA(nullptr, FALSE, FALSE, nullptr);  // a test started or ended, or the end
+    std::thread watcher;
 };
 
-Running g_running;
+// Made on first use and never destroyed. The watching thread is joined when
+// the last test has ended, before main returns; but a program can also
+// leave from inside a test (exit() in the code under test), and then the
+// thread still runs while the static objects are destroyed: what it reads
+// must not be one of them.
+Running &State()
+{
+    static Running *const running = new Running;
+    return *running;
+}
 
 BOOL CALLBACK PrintOwnWindow(HWND wnd, LPARAM)
 {
@@ -61,23 +72,26 @@ void EndChildren()
 
 void Watch(DWORD limitMs)
 {
+    Running &running = State();
     for (;;) {
         std::string name;
         DWORD ran = 0;
         {
-            std::lock_guard<std::mutex> hold(g_running.lock);
-            if (!g_running.name.empty()) {
-                ran = GetTickCount() - g_running.started;
-                name = g_running.name;
+            std::lock_guard<std::mutex> hold(running.lock);
+            if (running.ending) return;
+            if (!running.name.empty()) {
+                ran = GetTickCount() - running.started;
+                name = running.name;
             }
         }
-        // Woken by the next test's start or end, or by the running one's limit.
+        // Woken by the next test's start or end, the program's end, or the
+        // running test's limit.
         if (name.empty()) {
-            WaitForSingleObject(g_running.changed, INFINITE);
+            WaitForSingleObject(running.changed, INFINITE);
             continue;
         }
         if (ran < limitMs) {
-            WaitForSingleObject(g_running.changed, limitMs - ran);
+            WaitForSingleObject(running.changed, limitMs - ran);
             continue;
         }
         std::printf("\nwatchdog: %s has run %lu s, past the limit of %lu s (QM_TEST_WATCHDOG_S): it is stuck\n",
@@ -92,29 +106,59 @@ void Watch(DWORD limitMs)
     }
 }
 
+// Watches from the program's first test to its last: the thread is joined
+// before RUN_ALL_TESTS returns, so it never outlives main.
 class WatchdogListener : public ::testing::EmptyTestEventListener {
+public:
+    explicit WatchdogListener(DWORD limitMs) : m_limitMs(limitMs) {}
+
+private:
+    void OnTestProgramStart(const ::testing::UnitTest &) override
+    {
+        Running &running = State();
+        {
+            std::lock_guard<std::mutex> hold(running.lock);
+            running.ending = false;
+        }
+        if (!running.watcher.joinable()) running.watcher = std::thread(Watch, m_limitMs);
+    }
     void OnTestStart(const ::testing::TestInfo &info) override
     {
-        std::lock_guard<std::mutex> hold(g_running.lock);
-        g_running.name = std::string(info.test_suite_name()) + "." + info.name();
-        g_running.started = GetTickCount();
-        SetEvent(g_running.changed);
+        Running &running = State();
+        std::lock_guard<std::mutex> hold(running.lock);
+        running.name = std::string(info.test_suite_name()) + "." + info.name();
+        running.started = GetTickCount();
+        SetEvent(running.changed);
     }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
-        std::lock_guard<std::mutex> hold(g_running.lock);
-        g_running.name.clear();
-        SetEvent(g_running.changed);
+        Running &running = State();
+        std::lock_guard<std::mutex> hold(running.lock);
+        running.name.clear();
+        SetEvent(running.changed);
     }
+    void OnTestProgramEnd(const ::testing::UnitTest &) override
+    {
+        Running &running = State();
+        {
+            std::lock_guard<std::mutex> hold(running.lock);
+            running.ending = true;
+            SetEvent(running.changed);
+        }
+        if (running.watcher.joinable()) running.watcher.join();
+    }
+
+    const DWORD m_limitMs;
 };
 
 }  // namespace
 
 void WatchdogProgress()
 {
-    std::lock_guard<std::mutex> hold(g_running.lock);
-    g_running.started = GetTickCount();
-    SetEvent(g_running.changed);
+    Running &running = State();
+    std::lock_guard<std::mutex> hold(running.lock);
+    running.started = GetTickCount();
+    SetEvent(running.changed);
 }
 
 void InstallWatchdog()
@@ -122,8 +166,7 @@ void InstallWatchdog()
     DWORD seconds = 900;
     if (const char *text = std::getenv("QM_TEST_WATCHDOG_S")) seconds = static_cast<DWORD>(std::strtoul(text, nullptr, 10));
     if (seconds == 0) return;
-    ::testing::UnitTest::GetInstance()->listeners().Append(new WatchdogListener);
-    std::thread(Watch, seconds * 1000).detach();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WatchdogListener(seconds * 1000));
 }
 
 }  // namespace testsupport

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -61,6 +63,38 @@ TEST(WatchdogProbe, DISABLED_ZAfterTheStuckOne)
 {
     std::printf("probe: the test after the stuck one ran\n");
 }
+
+// The threads this process has now.
+int ThreadCount()
+{
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snap == INVALID_HANDLE_VALUE) return -1;
+    int count = 0;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snap, &entry); more; more = Thread32Next(snap, &entry)) {
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+    }
+    CloseHandle(snap);
+    return count;
+}
+
+// In a run of the quick probe: the threads its test saw (the watchdog's
+// among them), and the threads left once main has returned, said while the
+// program's static objects are destroyed.
+struct ThreadsAtExit {
+    int inTest = 0;
+    ~ThreadsAtExit()
+    {
+        if (inTest == 0) return;
+        std::printf("probe: %d threads in the test, %d at exit\n", inTest, ThreadCount());
+        std::fflush(stdout);
+    }
+};
+ThreadsAtExit g_threadsAtExit;
+
+// Does nothing else: its program starts, runs one test and ends at once.
+TEST(WatchdogProbe, DISABLED_Quick) { g_threadsAtExit.inTest = ThreadCount(); }
 
 struct ProbeRun {
     DWORD exitCode = STILL_ACTIVE;
@@ -141,6 +175,29 @@ TEST(Watchdog, LeavesALongTestThatSaysItMovesOn)
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     EXPECT_TRUE(Contains(run.output, "[  PASSED  ] 1 test")) << run.output;
     EXPECT_FALSE(Contains(run.output, "watchdog:")) << run.output;
+}
+
+// The watchdog's thread wakes at every test's end, also the last one's,
+// while the program is already on its way out; it must be gone before the
+// program's static objects are destroyed, or it reads freed memory and the
+// program dies at its end after its tests passed. One run seldom shows that
+// death, so the short probe program runs many times; and each run says how
+// many threads were left once main had returned, where the watchdog's must
+// be gone (a thread left behind shows in every run).
+TEST(Watchdog, EndsWithItsProgramEveryTime)
+{
+    constexpr int kRuns = 20;
+    for (int i = 1; i <= kRuns; ++i) {
+        const ProbeRun run = RunProbes("WatchdogProbe.DISABLED_Quick");
+        ASSERT_EQ(run.exitCode, 0u) << "run " << i << " of " << kRuns << "\n" << run.output;
+        ASSERT_TRUE(Contains(run.output, "[  PASSED  ] 1 test")) << "run " << i << " of " << kRuns << "\n" << run.output;
+        int inTest = 0, atExit = 0;
+        const size_t at = run.output.find("probe: ");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        ASSERT_EQ(std::sscanf(run.output.c_str() + at, "probe: %d threads in the test, %d at exit", &inTest, &atExit), 2)
+            << run.output;
+        ASSERT_LT(atExit, inTest) << "run " << i << ": a thread of the tests outlived main\n" << run.output;
+    }
 }
 
 }  // namespace

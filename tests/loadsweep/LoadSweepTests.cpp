@@ -231,8 +231,8 @@ std::vector<unsigned char> RunningGame()
     auto append = [&bytes](const char *path) {
         FILE *f = fopen(path, "rb");
         if (!f) return;
-        int c;
-        while ((c = fgetc(f)) != EOF) bytes.push_back(static_cast<unsigned char>(c));
+        unsigned char buf[16384];
+        for (size_t got; (got = fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + got);
         fclose(f);
     };
     std::unique_ptr<cParty> party(new cParty(g_Party));
@@ -242,6 +242,31 @@ std::vector<unsigned char> RunningGame()
     SaveVectorFile(roster, kRoundTrip);
     append(kRoundTrip);
     return bytes;
+}
+
+// The bytes a record takes in a data file of its own, without the version.
+template <class R>
+size_t WrittenSize(const R &record)
+{
+    std::unique_ptr<R> copy(new R(record));
+    WIN32_FILE_ATTRIBUTE_DATA attr = {};
+    if (!copy->Save(kRoundTrip) || !GetFileAttributesExA(kRoundTrip, GetFileExInfoStandard, &attr)) return 0;
+    return attr.nFileSizeLow >= 4 ? attr.nFileSizeLow - 4 : 0;
+}
+
+// The slot's 64 roster records, behind the version, the party and the
+// roster's count; none when they do not fill the rest of the file exactly.
+std::vector<sweep::Span> RosterRecords(const std::vector<unsigned char> &seed)
+{
+    std::vector<sweep::Span> records;
+    size_t at = 4 + WrittenSize(g_Party) + 4;
+    for (const cFriend &member : g_vecRoster) {
+        const size_t size = WrittenSize(member);
+        records.push_back({at, at + size});
+        at += size;
+    }
+    if (at != seed.size()) records.clear();
+    return records;
 }
 
 Kind SaveSlotKind()
@@ -298,6 +323,7 @@ Kind SaveSlotKind()
                (tooNew ? "ソフトより上位のバージョンのファイルです" : "ファイルが壊れています") + "）";
     };
     k.save = [] { SaveGame(0); };
+    k.repeats = RosterRecords;
     return k;
 }
 

@@ -28,6 +28,10 @@ constexpr ULONGLONG kCaseMillis = 10000;  // a case that runs longer hangs
 // has a thousand length fields of one shape; an even spread keeps the run
 // within its time while every vector and string form stays covered.
 constexpr size_t kMaxCountFields = 160;
+// The cuts and the count fields inside the repeated records that are not
+// swept byte by byte (Kind::repeats), at most: an even spread over them.
+constexpr size_t kMaxSampledCuts = 96;
+constexpr size_t kMaxSampledCountFields = 32;
 
 // The case under way, for the crash filter and the watchdog.
 char g_caseText[512] = "";
@@ -98,8 +102,8 @@ std::vector<unsigned char> ReadFileBytes(const std::string &path)
     std::vector<unsigned char> out;
     FILE *f = fopen(path.c_str(), "rb");
     if (!f) return out;
-    int c;
-    while ((c = fgetc(f)) != EOF) out.push_back(static_cast<unsigned char>(c));
+    unsigned char buf[16384];
+    for (size_t got; (got = fread(buf, 1, sizeof buf, f)) > 0;) out.insert(out.end(), buf, buf + got);
     fclose(f);
     return out;
 }
@@ -198,6 +202,42 @@ Outcome RunCase(Kind &kind, const std::vector<unsigned char> &bytes, size_t seed
     return out;
 }
 
+// An even spread of at most `most` of the items, in their order (all of
+// them when there are no more).
+template <class T>
+std::vector<T> EvenSpread(const std::vector<T> &items, size_t most)
+{
+    if (items.size() <= most) return items;
+    std::vector<T> kept;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i * most / items.size() != (i + 1) * most / items.size()) kept.push_back(items[i]);
+    }
+    return kept;
+}
+
+// The repeated records swept by a spread only: all but the first and the
+// longest.
+std::vector<Span> SampledRecords(const std::vector<Span> &repeats)
+{
+    size_t longest = 0;
+    for (size_t i = 1; i < repeats.size(); ++i) {
+        if (repeats[i].end - repeats[i].begin > repeats[longest].end - repeats[longest].begin) longest = i;
+    }
+    std::vector<Span> sampled;
+    for (size_t i = 1; i < repeats.size(); ++i) {
+        if (i != longest) sampled.push_back(repeats[i]);
+    }
+    return sampled;
+}
+
+bool InSpans(const std::vector<Span> &spans, size_t at)
+{
+    for (const Span &span : spans) {
+        if (at >= span.begin && at < span.end) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string LoadFailureText(const std::string &path, bool tooNew)
@@ -223,28 +263,35 @@ void InstallGuards()
 }
 
 void ForEachMutation(const std::vector<unsigned char> &seed, const std::vector<long long> &countFields,
-                     FileForm form, uint32_t randomSeed, int randomCases, const MutationFn &fn)
+                     const std::vector<Span> &repeats, FileForm form, uint32_t randomSeed, int randomCases,
+                     const MutationFn &fn)
 {
     const size_t n = seed.size();
     auto emit = [&](const std::vector<unsigned char> &m, const std::string &what) {
         if (m != seed) fn(m, what);
     };
+    const std::vector<Span> sampled = SampledRecords(repeats);
+
     // Truncations, with the cuts at half and nine tenths of the file.
+    std::vector<size_t> cuts, sampledCuts;
     for (size_t len = 0; len < n; len = len < kTruncateEvery ? len + 1 : len + kTruncateStep)
+        (InSpans(sampled, len) ? sampledCuts : cuts).push_back(len);
+    for (size_t len : EvenSpread(sampledCuts, kMaxSampledCuts)) cuts.push_back(len);
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t len : cuts)
         emit(std::vector<unsigned char>(seed.begin(), seed.begin() + len), "truncated to " + std::to_string(len));
     for (size_t len : {n / 2, n * 9 / 10})
         emit(std::vector<unsigned char>(seed.begin(), seed.begin() + len), "cut to " + std::to_string(len));
 
     // Single bytes of the header and of every count field.
-    std::vector<long long> chosen;
-    for (size_t i = 0; i < countFields.size(); ++i) {
-        if (countFields.size() <= kMaxCountFields || i * kMaxCountFields / countFields.size() !=
-                                                         (i + 1) * kMaxCountFields / countFields.size())
-            chosen.push_back(countFields[i]);
-    }
-    std::vector<long long> fields{0};
-    if (form == kVersioned) fields.insert(fields.end(), chosen.begin(), chosen.end());
-    for (long long at : fields) {
+    std::vector<long long> fields, sampledFields;
+    for (long long at : countFields) (InSpans(sampled, static_cast<size_t>(at)) ? sampledFields : fields).push_back(at);
+    for (long long at : EvenSpread(sampledFields, kMaxSampledCountFields)) fields.push_back(at);
+    std::sort(fields.begin(), fields.end());
+    const std::vector<long long> chosen = EvenSpread(fields, kMaxCountFields);
+    std::vector<long long> changed{0};
+    if (form == kVersioned) changed.insert(changed.end(), chosen.begin(), chosen.end());
+    for (long long at : changed) {
         for (int b = 0; b < 4; ++b) {
             const size_t pos = static_cast<size_t>(at) + b;
             if (pos >= n) continue;
@@ -334,7 +381,9 @@ Result Run(Kind &kind, int randomCases)
 
     uint32_t randomSeed = 2166136261u;
     for (char c : kind.name) randomSeed = (randomSeed ^ static_cast<unsigned char>(c)) * 16777619u;
-    ForEachMutation(seed, fields, kind.form, randomSeed, randomCases,
+    const std::vector<Span> repeats = kind.repeats ? kind.repeats(seed) : std::vector<Span>();
+    r.sampledRecords = static_cast<int>(SampledRecords(repeats).size());
+    ForEachMutation(seed, fields, repeats, kind.form, randomSeed, randomCases,
                     [&](const std::vector<unsigned char> &bytes, const std::string &what) {
                         ++r.tried;
                         SetCase(kind, what);
@@ -359,13 +408,15 @@ Result Run(Kind &kind, int randomCases)
 
 std::string Summary(const Kind &kind, const Result &r)
 {
-    char line[256];
+    char line[320];
     snprintf(line, sizeof line,
              "%-22s %6zu bytes %4d count fields (%d empty)  cases %6d  rejected %6d  accepted-and-valid %6d  "
              "faults %d  peak alloc %zu",
              kind.name.c_str(), r.seedBytes, r.countFields, r.emptyCountFields, r.tried, r.rejected,
              r.acceptedValid, r.faults, r.peakAlloc);
-    return line;
+    std::string text = line;
+    if (r.sampledRecords > 0) text += "  (" + std::to_string(r.sampledRecords) + " repeated records sampled)";
+    return text;
 }
 
 }  // namespace sweep

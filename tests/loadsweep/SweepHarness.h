@@ -18,6 +18,12 @@ enum FileForm {
     kRaw,        // text or a raw record: no version, no count fields
 };
 
+// Bytes [begin, end) of a seed.
+struct Span {
+    size_t begin = 0;
+    size_t end = 0;
+};
+
 struct Kind {
     std::string name;
     std::string path;
@@ -42,6 +48,13 @@ struct Kind {
     // kept-aside box, and keep nothing after an accepted load.
     std::function<std::string(bool tooNew)> refusedBox;
     std::function<void()> save;
+    // Records of one shape that the file holds many of (a save slot's
+    // roster), as spans of the seed in file order; null when it has none.
+    // Their first and their longest record are swept byte by byte like the
+    // rest of the file; the others hold the same fields again, and the cuts
+    // and count fields inside them are an even spread, as a long table's
+    // count fields are.
+    std::function<std::vector<Span>(const std::vector<unsigned char> &seed)> repeats;
 };
 
 struct Result {
@@ -52,14 +65,17 @@ struct Result {
     int countFields = 0;       // count and length fields of the seed
     int emptyCountFields = 0;  // of them, the ones that read 0 or an empty string
     size_t seedBytes = 0;
+    int sampledRecords = 0;    // repeated records swept by an even spread only
     size_t peakAlloc = 0;      // largest allocation peak of a case
     std::vector<std::string> firstFaults;
 };
 
-// The mutations of one seed (every one differs from the seed).
+// The mutations of one seed (every one differs from the seed); `repeats`
+// as Kind::repeats gives them (empty: none).
 using MutationFn = std::function<void(const std::vector<unsigned char> &bytes, const std::string &what)>;
 void ForEachMutation(const std::vector<unsigned char> &seed, const std::vector<long long> &countFields,
-                     FileForm form, uint32_t randomSeed, int randomCases, const MutationFn &fn);
+                     const std::vector<Span> &repeats, FileForm form, uint32_t randomSeed, int randomCases,
+                     const MutationFn &fn);
 
 // Writes the seed, finds its count fields with a clean load, then runs every
 // mutation through the kind's loader.
