@@ -88,6 +88,13 @@ rc=0
   # use it, tests/common/SoundDevice.cpp.)
   ctest --output-on-failure --no-tests=error -j"$1" --resource-spec-file "$QM_LANES_SPEC" "${@:2}"
   rc=$?
+  # Each entry'"'"'s time and its longest single test (tools/run-gtest), so that
+  # a run shows where its time went and which tests come near their limit.
+  echo "test: each entry'"'"'s time and its longest test:"
+  awk '"'"'/^[0-9]+\/[0-9]+ Test: / { name = $3 }
+       /^run-gtest: longest test / { longest[name] = $4 " " $5 " s" }
+       /^Test time = / { printf "  %-28s %8.1f s   %s\n", name, $4, longest[name] }'"'"' \
+    Testing/Temporary/LastTest.log | sort -k2 -n -r
   # The benchmark program once at its tiny size, so that it keeps working;
   # no figure is checked.
   QM_BENCH_NO_BUILD=1 "$0/tools/bench.sh" tiny || rc=1
