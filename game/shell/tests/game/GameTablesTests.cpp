@@ -48,6 +48,14 @@ namespace {
 using gametest::GameTest;
 using GameTables = GameTest;
 
+// The bytes of a "Window.dat" of this version with these values.
+std::string WindowFile(int x, int y, int width, int height)
+{
+    std::string bytes("\x05\x01\x00\x00", 4);
+    for (int v : {x, y, width, height, 0}) bytes.append(reinterpret_cast<const char *>(&v), 4);
+    return bytes;
+}
+
 TEST_F(GameTables, FrameRateRepeatAndFadeSpeed)
 {
     struct Case {
@@ -227,6 +235,10 @@ TEST_F(GameTables, ADamagedOptionOrWindowFileIsKeptAsideBeforeItIsWritten)
     } cases[] = {
         {"user_data\\Option.dat", std::string("\x05\x01\x00\x00\x01\x00", 6)},
         {"user_data\\Window.dat", std::string("\x05\x01\x00\x00\x10\x00\x00\x00\x20", 9)},
+        // Whole, but a client of 64 x 64, smaller than the window can be
+        // dragged to: flipped bytes, not a size the player chose.
+        {"user_data\\Window.dat", WindowFile(10, 10, 64, 64)},
+        {"user_data\\Window.dat", WindowFile(10, 10, 640, kMinClientHeight - 1)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
@@ -275,11 +287,14 @@ TEST_F(GameTables, AStoredWindowAlwaysFitsTheWorkArea)
     const struct {
         int w, h, wantW, wantH;
     } sizes[] = {
-        {800, 600, 800, 600}, {0x7FFFFFFF, -4, 1024, kMinClientSide}, {0, 99999, kMinClientSide, 740},
+        {800, 600, 800, 600},
+        {0x7FFFFFFF, -4, 1024 - 6, kMinClientHeight},   // the frame's 6 pixels are left
+        {0, 99999, kMinClientWidth, 740 - 29},          // and the caption's 29
+        {1024, 740, 1024 - 6, 740 - 29},                 // the screen's size: the window fits whole
     };
     for (const auto &s : sizes) {
         int w = s.w, h = s.h;
-        FitClientSize(w, h, work);
+        FitClientSize(w, h, work, 6, 29);
         EXPECT_EQ(w, s.wantW);
         EXPECT_EQ(h, s.wantH);
     }
