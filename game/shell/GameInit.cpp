@@ -165,13 +165,10 @@ void ApplyFrameSetup(const GAME_FRAME_SETUP &setup)
 
 bool LoadGameTables()
 {
-    // A missing file changes nothing; one that is there but cannot be read
-    // is refused with the editor's load-failure box.
-    if (!LoadVectorFile(g_vecGValInfo, g_strPathGValInfo) && UnreadableFileReason(g_strPathGValInfo)) {
-        ReportLoadFailure(g_strPathGValInfo);
-        CloseMainWindow(CloseReaction::PostCloseMessage);
-        return false;
-    }
+    // A missing file of the common variables changes nothing; one that is
+    // there but cannot be read stops the start like every other table.
+    if (!LoadVectorFile(g_vecGValInfo, g_strPathGValInfo) && UnreadableFileReason(g_strPathGValInfo))
+        return LoadFailed(g_strPathGValInfo);
     if (!LoadTable(g_vecLand, g_strPathLand)) return false;
     for (int i = 0; i < g_vecLand.Count(); ++i) g_vecLand[i].m_nIndex = i;
     if (!LoadTable(g_vecSkillList, g_strPathSkill)) return false;

@@ -355,8 +355,9 @@ TEST_F(GameTables, StartUpLoadsNameTheFileAndSayWhenItIsNewer)
     ASSERT_TRUE(boxes_.calls.empty());
 
     const char kNewer[] = "\nソフトより上位のバージョンのファイルは使用できません。";
-    const char *const paths[] = {g_strPathSystem, g_strPathLand,   g_strPathSkill,    g_strPathClass,
-                                 g_strPathFriend, g_strPathEnemy,  g_strPathWorldMap, g_strPathStartEvent};
+    const char *const paths[] = {g_strPathSystem, g_strPathGValInfo, g_strPathLand,     g_strPathSkill,
+                                 g_strPathClass,  g_strPathFriend,   g_strPathEnemy,    g_strPathWorldMap,
+                                 g_strPathStartEvent};
     for (const char *path : paths) {
         const std::string good = testsupport::ReadAll(path);
         struct Mutation {
@@ -382,30 +383,11 @@ TEST_F(GameTables, StartUpLoadsNameTheFileAndSayWhenItIsNewer)
         ASSERT_TRUE(testsupport::WriteAll(path, good));
     }
 
-    // The common variables: missing is no error, damaged or newer refuses
-    // the start with the standard load-failure box.
-    const std::string vars0 = testsupport::ReadAll(g_strPathGValInfo);
+    // The common variables alone may be missing: the start goes on.
     DeleteFileA(g_strPathGValInfo);
     boxes_.calls.clear();
     EXPECT_TRUE(LoadGameTables());
     EXPECT_TRUE(boxes_.calls.empty());
-    const struct {
-        std::string bytes;
-        bool tooNew;
-    } varCases[] = {{vars0.substr(0, vars0.size() / 2), false},
-                    {std::string("\x06\x01\x00\x00", 4) + vars0.substr(4), true}};
-    for (const auto &c : varCases) {
-        SCOPED_TRACE(c.tooNew);
-        ASSERT_TRUE(testsupport::WriteAll(g_strPathGValInfo, c.bytes));
-        boxes_.calls.clear();
-        EXPECT_FALSE(LoadGameTables());
-        ASSERT_EQ(boxes_.calls.size(), 1u);
-        EXPECT_EQ(boxes_.calls[0].text,
-                  std::string(g_strPathGValInfo) + " の読み込みに失敗しました！\n" +
-                      (c.tooNew ? "ソフトより上位のバージョンのファイルは使用できません。"
-                                : "このファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルを"
-                                  "コピーして下さい。"));
-    }
 }
 
 }  // namespace
