@@ -279,6 +279,7 @@ TEST_F(WorldMapTest, EntranceNotPassableAsksAtOnceAndStepsBack)
     page.m_strStageName = "Cave";
     page.m_strStagePath = "cave.stg2";
     Start();
+    boxes_.calls.clear();  // the pictures this test has none of
     Walk(kRight);
     EXPECT_EQ(cWorldMapScene::kPhaseEnterStage, scene_->m_nPhase);
     EXPECT_EQ(3, g_Party.m_nWorldX);
@@ -298,7 +299,6 @@ TEST_F(WorldMapTest, AStageThatDoesNotLoadIsNotOffered)
     // on a passable one.
     for (const int passable : {0, 1}) {
         SCOPED_TRACE(passable);
-        boxes_.calls.clear();
         g_WorldMap.m_vecEvent.clear();
         g_Party.m_nWorldX = 2;
         cWorldEventPage &page = Place(3, 3, 0, 4);
@@ -306,6 +306,7 @@ TEST_F(WorldMapTest, AStageThatDoesNotLoadIsNotOffered)
         page.m_strStagePath = "data\\nothing.stg2";
         page.m_bPassWithoutClear = passable;
         Start();
+        boxes_.calls.clear();  // the pictures this test has none of
         Walk(kRight);
         if (passable) Walk(0, kZ);
         ASSERT_EQ(cWorldMapScene::kPhaseEnterStage, scene_->m_nPhase);
