@@ -11,7 +11,7 @@ int32_t ClampValue(int32_t *value, int32_t lo, int32_t hi)
     return *value;
 }
 
-int32_t AddClampValue(int32_t *value, int32_t step, int32_t lo, int32_t hi)
+int32_t AddWrapValue(int32_t *value, int32_t step, int32_t lo, int32_t hi)
 {
     // The sum is taken in 64 bits so that a step near the integer limits
     // wraps to the other bound instead of overflowing.

@@ -10,7 +10,7 @@ int32_t ClampValue(int32_t *value, int32_t lo, int32_t hi);
 
 // Adds step; a result below lo lands exactly on hi, one above hi exactly on
 // lo, however far the step overshot. Returns the new value.
-int32_t AddClampValue(int32_t *value, int32_t step, int32_t lo, int32_t hi);
+int32_t AddWrapValue(int32_t *value, int32_t step, int32_t lo, int32_t hi);
 
 // Up to ten sub-steps of 0.1 * speed along the major axis of the line from
 // (x, y) to the target cell, the minor axis following by the error term of a

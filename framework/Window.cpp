@@ -274,7 +274,10 @@ void WND_CLASS::PlaceWindow()
 
 void WND_CLASS::MoveIntoWorkArea(int x, int y)
 {
-    if (!m_hWnd) return;
+    // A child window (a property-sheet page) lies inside its parent, which
+    // places it; its window rectangle is in screen coordinates while a move
+    // takes the parent's, so the work area has nothing to say about it.
+    if (!m_hWnd || (GetWindowLongA(m_hWnd, GWL_STYLE) & WS_CHILD)) return;
     const RECT work = ScreenWorkArea();
     RECT own;
     GetWindowRect(m_hWnd, &own);

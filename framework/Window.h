@@ -171,7 +171,8 @@ public:
     void SetClientSize(int w, int h);
     void PlaceWindow();
     // Moves the window to (x, y) inside the screen's work area; a resizable
-    // window larger than the work area is first shrunk to fit it.
+    // window larger than the work area is first shrunk to fit it. A child
+    // window is left where it is.
     void MoveIntoWorkArea(int x, int y);
     int UpdateCursorPos(int bAllowOutside, int options);
     void EndCommand() { m_bInCommand = 0; }

@@ -1,6 +1,6 @@
 // Clamp, add with wrap-around and the line step.
 // Cases: ClampValue inside, below and above the bounds and with lo > hi
-// (lo is tested first); AddClampValue landing exactly on the other bound,
+// (lo is tested first); AddWrapValue landing exactly on the other bound,
 // including steps at the integer limits; StepToward's ten sub-steps from
 // (0, 0) toward (3, 1), and repeated calls walking a line cell by cell in
 // each direction and along both major axes.
@@ -32,7 +32,7 @@ TEST(MotionTest, ClampValue)
     }
 }
 
-TEST(MotionTest, AddClampValue)
+TEST(MotionTest, AddWrapValue)
 {
     struct Case {
         int32_t value, step, lo, hi, expected;
@@ -49,7 +49,7 @@ TEST(MotionTest, AddClampValue)
     };
     for (const Case &c : cases) {
         int32_t v = c.value;
-        EXPECT_EQ(AddClampValue(&v, c.step, c.lo, c.hi), c.expected) << c.value << " + " << c.step;
+        EXPECT_EQ(AddWrapValue(&v, c.step, c.lo, c.hi), c.expected) << c.value << " + " << c.step;
         EXPECT_EQ(v, c.expected);
     }
 }

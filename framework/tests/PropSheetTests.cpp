@@ -89,6 +89,13 @@ TEST(PropSheet, OpensTwoPagesAndIsDeletedWhenTheUserClosesIt)
     EXPECT_EQ(sheet, g_pPage1->m_hSheetWnd);
     EXPECT_EQ(sheet, GetParent(g_pPage1->m_hWnd));
     EXPECT_EQ(1u, list.WindowCount());  // the shown page registered itself
+    // A page stays where its sheet put it: the work-area fit leaves child
+    // windows alone.
+    RECT before = {}, after = {};
+    GetWindowRect(g_pPage1->m_hWnd, &before);
+    g_pPage1->MoveIntoWorkArea(before.left, before.top);
+    GetWindowRect(g_pPage1->m_hWnd, &after);
+    EXPECT_TRUE(EqualRect(&before, &after)) << after.left << "," << after.top;
     char caption[32] = {};
     TCITEMA item = {};
     item.mask = TCIF_TEXT;

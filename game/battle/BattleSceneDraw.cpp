@@ -91,13 +91,67 @@ std::string StatusText(const cBattleChara &c)
     return text;
 }
 
+// How far a character at cell `cells` of its line reaches from the line's
+// start, in pixels: a single-byte glyph is half a cell wide and takes the
+// left half of its cell.
+int CharReach(int cells, bool wide)
+{
+    return cells * kStatusCell + (wide ? kStatusCell : kStatusCell / 2);
+}
+
+// How far a status text reaches from its left edge: the widest line up to
+// its last character that draws something (trailing spaces draw nothing).
+int StatusTextReach(const std::string &text)
+{
+    int widest = 0, cells = 0, reach = 0;
+    for (const char *p = text.c_str();; ++p) {
+        if (*p == 0 || *p == '\n') {
+            widest = std::max(widest, reach);
+            if (*p == 0) break;
+            cells = reach = 0;
+            continue;
+        }
+        const bool wide = IsDBCSLeadByteEx(932, static_cast<BYTE>(*p)) && p[1];
+        if (*p != ' ') reach = CharReach(cells, wide);
+        if (wide) ++p;
+        ++cells;
+    }
+    return widest;
+}
+
+// The status text as it fits its window: a line that would reach past the
+// window's width even from its left edge (values of many digits) ends with
+// the last character that still fits.
+std::string FitStatusText(const std::string &text)
+{
+    std::string fitted;
+    int cells = 0;
+    bool full = false;
+    for (const char *p = text.c_str(); *p; ++p) {
+        if (*p == '\n') {
+            fitted.push_back('\n');
+            cells = 0;
+            full = false;
+            continue;
+        }
+        const bool wide = IsDBCSLeadByteEx(932, static_cast<BYTE>(*p)) && p[1];
+        full = full || (*p != ' ' && CharReach(cells, wide) > kStatusW);
+        if (!full) fitted.append(p, wide ? 2 : 1);
+        if (wide) ++p;
+        ++cells;
+    }
+    return fitted;
+}
+
 // The left edge of a status text in the window at x: the block is centred
-// in a width of 20 cells and kept inside the window.
+// in a width of 20 cells, and held inside the window on both sides (the 20
+// cells are wider than the window: a text that fills them starts at the
+// window's left edge and ends before its right one).
 int StatusTextX(int x, const std::string &text)
 {
     const int width = GetMaxLineWidth(text.c_str()) * kStatusCell;
     const int centred = (kStatusCells * kStatusCell - width) / 2;
-    return x + std::max(0, std::min(centred, kStatusW - width));
+    return x + std::max(0, std::min(centred, kStatusW - StatusTextReach(text)));
 }
 
 // The top of a status text in the window at y: 8 pixels down while its
@@ -142,7 +196,7 @@ void cBattleScene::DrawBattle()
         for (int s = 0; s < 2; ++s) {
             if (sides[s]->m_nClass == 0) continue;
             g_Font[kFont].DrawBox(dest, xs[s], battlelayout::kStatusY, kStatusW, kStatusH);
-            const std::string text = StatusText(*sides[s]);
+            const std::string text = FitStatusText(StatusText(*sides[s]));
             g_Font[kFont].DrawText(dest, StatusTextX(xs[s], text), StatusTextY(battlelayout::kStatusY, text),
                                    text.c_str());
         }

@@ -173,7 +173,7 @@ void cOptionScene::PhaseMain()
         if (input.m_wDirection & kInputUp) change = 1;
         if (input.m_wDirection & kInputDown) change = -1;
         if (change && m_lpEdited) {
-            AddClampValue(m_lpEdited, change, m_nMin, m_nMax);
+            AddWrapValue(m_lpEdited, change, m_nMin, m_nMax);
             if (m_lpEdited == &g_Option.m_nSeStep) ApplyVolume();
             DrawCanvas();
         }

@@ -353,9 +353,12 @@ void cWorldMapScene::PhaseEnterStage()
     const INPUT_STATE &input = g_vecInput.At(0);
     if (m_bLatch == 0) {
         PlaySystemSE(1);
-        m_bStageLoaded = g_Stage.Load(m_lpPage->m_strStagePath.c_str()) ? 1 : 0;
-        if (!m_bStageLoaded)
+        if (!g_Stage.Load(m_lpPage->m_strStagePath.c_str())) {
+            // Nothing to challenge: the box says why, and no question follows.
             ErrorBoxF("ステージファイル %s が読み込めません！%s", m_lpPage->m_strStagePath.c_str(), FileTooNewLine());
+            BackToWalking();
+            return;
+        }
         g_Cursor.m_lpCurrent->nRow = 1;
         m_bLatch = 1;
     }
@@ -382,7 +385,7 @@ void cWorldMapScene::PhaseEnterStage()
     PlayCursorSE(input.m_wDirection, 2, 0);
     if (input.m_wButton & kDecide) {
         PlaySystemSE(1);
-        if (g_Cursor.m_lpCurrent->nRow == 1 || !m_bStageLoaded) {
+        if (g_Cursor.m_lpCurrent->nRow == 1) {
             BackToWalking();
         } else if (GetLeaderIndex() < 0) {
             PlaySystemSE(3);

@@ -55,7 +55,6 @@ public:
     CURSOR_MEMORY m_KeptCursor = {};
     BACK_VIEW m_BackView;
     int m_nDrawnScrollX = 0, m_nDrawnScrollY = 0;  // the scroll the work surface shows
-    int m_bStageLoaded = 0;
 
 private:
     void SetScrollFromCursor();

@@ -118,16 +118,23 @@ bool SetColourDepth(HWND hWnd)
 
 // Step 15: the stored position of a windowed game, kept on the work area
 // of the monitor it falls on (or the nearest one), whatever the file holds.
+// A file that cannot be read (a client size below the window's minimum is
+// damage too) leaves the window where and as large as it was created; the
+// file is kept aside when the position is saved at the close.
 void RestoreWindowPosition(int &showCommand)
 {
     if (!g_bWindowed || !g_WindowInfo.Load(g_strPathWindow)) return;
     const RECT work = WorkAreaAt(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
-    if (g_GameSettings.nWindowMode == 2) {
+    RECT own, client;
+    if (g_GameSettings.nWindowMode == 2 && GetWindowRect(g_hMainWnd, &own) && GetClientRect(g_hMainWnd, &client)) {
+        // The whole window fits: the frame and the caption take their part
+        // of the work area first.
+        const int frameW = (own.right - own.left) - client.right;
+        const int frameH = (own.bottom - own.top) - client.bottom;
         int width = g_WindowInfo.m_nWidth, height = g_WindowInfo.m_nHeight;
-        FitClientSize(width, height, work);
+        FitClientSize(width, height, work, frameW, frameH);
         g_ViewMain.SetClientSize(width, height);
     }
-    RECT own;
     GetWindowRect(g_hMainWnd, &own);
     int x = g_WindowInfo.m_nX, y = g_WindowInfo.m_nY;
     ClampToWorkArea(x, y, own.right - own.left, own.bottom - own.top, work);
@@ -158,13 +165,10 @@ void ApplyFrameSetup(const GAME_FRAME_SETUP &setup)
 
 bool LoadGameTables()
 {
-    // A missing file changes nothing; one that is there but cannot be read
-    // is refused with the editor's load-failure box.
-    if (!LoadVectorFile(g_vecGValInfo, g_strPathGValInfo) && UnreadableFileReason(g_strPathGValInfo)) {
-        ReportLoadFailure(g_strPathGValInfo);
-        CloseMainWindow(CloseReaction::PostCloseMessage);
-        return false;
-    }
+    // A missing file of the common variables changes nothing; one that is
+    // there but cannot be read stops the start like every other table.
+    if (!LoadVectorFile(g_vecGValInfo, g_strPathGValInfo) && UnreadableFileReason(g_strPathGValInfo))
+        return LoadFailed(g_strPathGValInfo);
     if (!LoadTable(g_vecLand, g_strPathLand)) return false;
     for (int i = 0; i < g_vecLand.Count(); ++i) g_vecLand[i].m_nIndex = i;
     if (!LoadTable(g_vecSkillList, g_strPathSkill)) return false;

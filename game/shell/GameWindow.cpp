@@ -18,62 +18,11 @@ VIEW_MAIN g_ViewMain;
 
 namespace {
 
-// The quit question's box and the game window leave the screen without the
-// hide step that normally comes before a window goes away. Under wine, a
-// captioned window that is hidden waits up to two seconds for the window
-// manager to confirm it; on a display without one (Xvfb) the wait always
-// runs out, and the answered question and the closing window cost two
-// seconds each. A window whose visible bit is taken off is not hidden
-// first: it leaves the screen when it is destroyed, at once.
-void DropVisibleBit(HWND hWnd)
-{
-    SetWindowLongPtrA(hWnd, GWL_STYLE, GetWindowLongPtrA(hWnd, GWL_STYLE) & ~LONG_PTR(WS_VISIBLE));
-}
-
-const char kBoxProcProp[] = "QmQuitBoxProc";
-
-// The question box's procedure in front of its own: the hide that ends the
-// box becomes the dropped visible bit (the box is destroyed right after).
-LRESULT CALLBACK QuitBoxProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    const WNDPROC own = reinterpret_cast<WNDPROC>(GetPropA(hWnd, kBoxProcProp));
-    if (msg == WM_WINDOWPOSCHANGING) {
-        WINDOWPOS *pos = reinterpret_cast<WINDOWPOS *>(lParam);
-        if (pos->flags & SWP_HIDEWINDOW) {
-            pos->flags &= ~SWP_HIDEWINDOW;
-            DropVisibleBit(hWnd);
-        }
-    } else if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
-        RemovePropA(hWnd, kBoxProcProp);
-    }
-    return own ? CallWindowProcA(own, hWnd, msg, wParam, lParam) : DefWindowProcA(hWnd, msg, wParam, lParam);
-}
-
-// Put in front of the procedure of each dialog box this thread creates while
-// the question is asked (the question's box is the only one).
-LRESULT CALLBACK QuitBoxHook(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_CREATEWND) {
-        HWND box = reinterpret_cast<HWND>(wParam);
-        char name[16] = "";
-        GetClassNameA(box, name, sizeof name);
-        if (lstrcmpA(name, "#32770") == 0 && !GetPropA(box, kBoxProcProp)) {
-            const LONG_PTR own = GetWindowLongPtrA(box, GWLP_WNDPROC);
-            SetPropA(box, kBoxProcProp, reinterpret_cast<HANDLE>(own));
-            SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&QuitBoxProc));
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 // The quit question, in English when the settings ask for it.
 bool ConfirmQuit(HWND hWnd, int english)
 {
-    HHOOK hook = SetWindowsHookExA(WH_CBT, &QuitBoxHook, nullptr, GetCurrentThreadId());
     const int answer = english ? ShowMessageBox(hWnd, "Would you like to quit?\n", "End confirmation", MB_YESNO)
                                : ShowMessageBox(hWnd, "終了しますか？\n", "終了確認", MB_YESNO);
-    if (hook) UnhookWindowsHookEx(hook);
     return answer == IDYES;
 }
 
@@ -108,6 +57,7 @@ void VIEW_MAIN::SetGameLayout(DWORD style)
     m_nScrollBars = 0;
     m_rcInitClient.Set(0, 0, 640, 480);
     m_rcClient.Set(0, 0, 640, 480);
+    m_rcMinClient.Set(0, 0, kMinClientWidth, kMinClientHeight);
     m_nPosX = 100;
     m_nPosY = 100;
     RecalcLayout();
@@ -144,7 +94,6 @@ void VIEW_MAIN::OnClose(LPARAM lParam)
     g_bWorkersClosing = 1;
     g_EventThread.Stop();
     g_GameThread.Stop();
-    DropVisibleBit(hWnd);  // no two-second hide before the destruction
     DestroyWindow(hWnd);
 }
 

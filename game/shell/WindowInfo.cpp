@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "data/DataFile.h"
+
 cWindowInfo g_WindowInfo;
 
 void cWindowInfo::Set(int x, int y, int width, int height, int maximised)
@@ -26,6 +28,7 @@ int cWindowInfo::Serialize(int op, cSerial *other, HANDLE file, int version)
 void cWindowInfo::Read(HANDLE file)
 {
     cSerial::Read(file);
+    if (!DataReadFailed() && (m_nWidth < kMinClientWidth || m_nHeight < kMinClientHeight)) DataMarkReadFailed();
     m_nX = std::clamp(m_nX, 0, GetSystemMetrics(SM_CXFULLSCREEN));
     m_nY = std::clamp(m_nY, 0, GetSystemMetrics(SM_CYFULLSCREEN));
 }
@@ -41,10 +44,10 @@ RECT WorkAreaAt(int x, int y)
     return work;
 }
 
-void FitClientSize(int &width, int &height, const RECT &work)
+void FitClientSize(int &width, int &height, const RECT &work, int frameW, int frameH)
 {
-    const int maxW = std::max<int>(kMinClientSide, work.right - work.left);
-    const int maxH = std::max<int>(kMinClientSide, work.bottom - work.top);
-    width = std::clamp(width, kMinClientSide, maxW);
-    height = std::clamp(height, kMinClientSide, maxH);
+    const int maxW = std::max<int>(kMinClientWidth, work.right - work.left - frameW);
+    const int maxH = std::max<int>(kMinClientHeight, work.bottom - work.top - frameH);
+    width = std::clamp(width, kMinClientWidth, maxW);
+    height = std::clamp(height, kMinClientHeight, maxH);
 }

@@ -18,14 +18,20 @@ public:
     void Set(int x, int y, int width, int height, int maximised);
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
     // Reads the five values, then keeps the position on the screen: x within
-    // 0..SM_CXFULLSCREEN, y within 0..SM_CYFULLSCREEN.
+    // 0..SM_CXFULLSCREEN, y within 0..SM_CYFULLSCREEN. A client size below the
+    // smallest the window can be dragged to is damage: the load fails.
     void Read(HANDLE file) override;
 };
 extern cWindowInfo g_WindowInfo;
 
 // The work area of the monitor that holds the point, or of the nearest one.
 RECT WorkAreaAt(int x, int y);
-// A stored client size made to fit the work area: each side at least
-// kMinClientSide and at most the work area's side.
-constexpr int kMinClientSide = 64;
-void FitClientSize(int &width, int &height, const RECT &work);
+// The smallest client area the game window can be dragged to: a quarter of
+// the 640 x 480 screen.
+constexpr int kMinClientWidth = 320;
+constexpr int kMinClientHeight = 240;
+// A stored client size made to fit the work area together with the window's
+// frame and caption (frameW and frameH, the outer size less the client
+// area): each side at least the minimum above and at most what the work area
+// leaves for it.
+void FitClientSize(int &width, int &height, const RECT &work, int frameW, int frameH);

@@ -379,6 +379,74 @@ TEST_F(BattleSceneTest, StatusTextInCellsInsideItsWindow)
     }
 }
 
+// The 20 cells a status text is centred in are wider than its window (316
+// pixels): the longest texts the names and maxima allow still stay inside
+// the window on both sides, the left one off the right window and the right
+// one on the screen. A single-byte glyph takes the left half of its cell,
+// so a line ends where its last character's ink ends; a line that could not
+// fit even from the window's left edge loses its last characters.
+TEST_F(BattleSceneTest, TheWidestStatusTextsStayInsideTheirWindows)
+{
+    // Where a line's last drawn character ends, in pixels from its start.
+    const auto reach = [](const std::string &line) {
+        int cells = 0, end = 0;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const bool wide = IsDBCSLeadByteEx(932, static_cast<BYTE>(line[i])) && i + 1 < line.size();
+            if (line[i] != ' ') end = cells * 16 + (wide ? 16 : 8);
+            if (wide) ++i;
+            ++cells;
+        }
+        return end;
+    };
+    const struct Case {
+        const char *name, *levelName, *hpName;
+        int digits;
+        bool cut;
+    } cases[] = {
+        {"あいうえおかきくけこさし", "レベル", "HP", 3, false},  // 12 + 2 + 3 + 1 + 2 cells
+        {"Lefty", "LV", "体力最大", 6, false},                   // 4 + 1 + 6 + 3 + 6 cells
+        {"あいうえおかきくけこさし", "レベル", "体力最大", 6, false},
+        {"Lefty", "LV", "体力最大", 9, true},                    // 23 cells: cut
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.hpName + " " + std::to_string(c.digits));
+        g_System.m_vecParamInfo.resize(kParamInfoCount);
+        for (int i = 0; i < kParamInfoCount; ++i) {
+            cParamInfo &p = g_System.m_vecParamInfo[static_cast<size_t>(i)];
+            p.m_strName = i == 9 ? c.levelName : c.hpName;
+            p.m_bShow = i <= 1 || i == 9;
+            p.m_nDigits = i == 9 ? 2 : c.digits;
+        }
+        left.m_strName = right.m_strName = c.name;
+        left.m_nLevel = right.m_nLevel = 99;
+        Start();
+        rec.Clear();
+        scene->DrawBattle();
+        const auto boxes = rec.OfKind(kRecBox);
+        const auto texts = rec.OfKind(kRecText);
+        ASSERT_GE(boxes.size(), 2u);
+        ASSERT_GE(texts.size(), 2u);
+        for (int s = 0; s < 2; ++s) {
+            const DRAW_RECORD &box = boxes[static_cast<size_t>(s)];
+            const DRAW_RECORD &text = texts[static_cast<size_t>(s)];
+            std::vector<std::string> lines;
+            size_t start = 0;
+            for (size_t nl; (nl = text.text.find('\n', start)) != std::string::npos; start = nl + 1)
+                lines.push_back(text.text.substr(start, nl - start));
+            lines.push_back(text.text.substr(start));
+            ASSERT_EQ(3u, lines.size()) << text.text;
+            EXPECT_EQ(std::string(c.name) + "  " + c.levelName + " 99", lines[0]);
+            EXPECT_EQ(0u, lines[1].find(std::string(c.hpName) + " ")) << lines[1];
+            const size_t whole = GetStringWidth(c.hpName) + 1 + 2 * c.digits + 3;
+            EXPECT_EQ(c.cut, static_cast<size_t>(GetStringWidth(lines[1].c_str())) < whole) << lines[1];
+            EXPECT_GE(text.x, box.x) << "left of the window";
+            for (const std::string &line : lines)
+                EXPECT_LE(text.x + reach(line), box.x + box.w) << "past the window's right edge: " << line;
+        }
+        EXPECT_LE(boxes[1].x + boxes[1].w, 640);
+    }
+}
+
 TEST_F(BattleSceneTest, ForecastLinesAndHandByTarget)
 {
     g_System.m_bShowForecast = 1;

@@ -48,6 +48,14 @@ namespace {
 using gametest::GameTest;
 using GameTables = GameTest;
 
+// The bytes of a "Window.dat" of this version with these values.
+std::string WindowFile(int x, int y, int width, int height)
+{
+    std::string bytes("\x05\x01\x00\x00", 4);
+    for (int v : {x, y, width, height, 0}) bytes.append(reinterpret_cast<const char *>(&v), 4);
+    return bytes;
+}
+
 TEST_F(GameTables, FrameRateRepeatAndFadeSpeed)
 {
     struct Case {
@@ -227,6 +235,10 @@ TEST_F(GameTables, ADamagedOptionOrWindowFileIsKeptAsideBeforeItIsWritten)
     } cases[] = {
         {"user_data\\Option.dat", std::string("\x05\x01\x00\x00\x01\x00", 6)},
         {"user_data\\Window.dat", std::string("\x05\x01\x00\x00\x10\x00\x00\x00\x20", 9)},
+        // Whole, but a client of 64 x 64, smaller than the window can be
+        // dragged to: flipped bytes, not a size the player chose.
+        {"user_data\\Window.dat", WindowFile(10, 10, 64, 64)},
+        {"user_data\\Window.dat", WindowFile(10, 10, 640, kMinClientHeight - 1)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
@@ -275,11 +287,14 @@ TEST_F(GameTables, AStoredWindowAlwaysFitsTheWorkArea)
     const struct {
         int w, h, wantW, wantH;
     } sizes[] = {
-        {800, 600, 800, 600}, {0x7FFFFFFF, -4, 1024, kMinClientSide}, {0, 99999, kMinClientSide, 740},
+        {800, 600, 800, 600},
+        {0x7FFFFFFF, -4, 1024 - 6, kMinClientHeight},   // the frame's 6 pixels are left
+        {0, 99999, kMinClientWidth, 740 - 29},          // and the caption's 29
+        {1024, 740, 1024 - 6, 740 - 29},                 // the screen's size: the window fits whole
     };
     for (const auto &s : sizes) {
         int w = s.w, h = s.h;
-        FitClientSize(w, h, work);
+        FitClientSize(w, h, work, 6, 29);
         EXPECT_EQ(w, s.wantW);
         EXPECT_EQ(h, s.wantH);
     }
@@ -340,8 +355,9 @@ TEST_F(GameTables, StartUpLoadsNameTheFileAndSayWhenItIsNewer)
     ASSERT_TRUE(boxes_.calls.empty());
 
     const char kNewer[] = "\nソフトより上位のバージョンのファイルは使用できません。";
-    const char *const paths[] = {g_strPathSystem, g_strPathLand,   g_strPathSkill,    g_strPathClass,
-                                 g_strPathFriend, g_strPathEnemy,  g_strPathWorldMap, g_strPathStartEvent};
+    const char *const paths[] = {g_strPathSystem, g_strPathGValInfo, g_strPathLand,     g_strPathSkill,
+                                 g_strPathClass,  g_strPathFriend,   g_strPathEnemy,    g_strPathWorldMap,
+                                 g_strPathStartEvent};
     for (const char *path : paths) {
         const std::string good = testsupport::ReadAll(path);
         struct Mutation {
@@ -367,30 +383,11 @@ TEST_F(GameTables, StartUpLoadsNameTheFileAndSayWhenItIsNewer)
         ASSERT_TRUE(testsupport::WriteAll(path, good));
     }
 
-    // The common variables: missing is no error, damaged or newer refuses
-    // the start with the standard load-failure box.
-    const std::string vars0 = testsupport::ReadAll(g_strPathGValInfo);
+    // The common variables alone may be missing: the start goes on.
     DeleteFileA(g_strPathGValInfo);
     boxes_.calls.clear();
     EXPECT_TRUE(LoadGameTables());
     EXPECT_TRUE(boxes_.calls.empty());
-    const struct {
-        std::string bytes;
-        bool tooNew;
-    } varCases[] = {{vars0.substr(0, vars0.size() / 2), false},
-                    {std::string("\x06\x01\x00\x00", 4) + vars0.substr(4), true}};
-    for (const auto &c : varCases) {
-        SCOPED_TRACE(c.tooNew);
-        ASSERT_TRUE(testsupport::WriteAll(g_strPathGValInfo, c.bytes));
-        boxes_.calls.clear();
-        EXPECT_FALSE(LoadGameTables());
-        ASSERT_EQ(boxes_.calls.size(), 1u);
-        EXPECT_EQ(boxes_.calls[0].text,
-                  std::string(g_strPathGValInfo) + " の読み込みに失敗しました！\n" +
-                      (c.tooNew ? "ソフトより上位のバージョンのファイルは使用できません。"
-                                : "このファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルを"
-                                  "コピーして下さい。"));
-    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 //    windowed game outside a test play, away from the title, closed by the
 //    player asks "終了しますか？"; No keeps the window, Yes closes it and
 //    stores "user_data\\Window.dat"
+//  - the smallest size the window can be dragged to: 320 x 240 client
 //  - the music command by a table: a slot whose number is 0 stops; slots 0,
 //    1, 3, 4 register and play (the battle on channel 1); slot 2 by the
 //    previous scene (world map: play; battle: resume, or play again on the
@@ -146,6 +147,19 @@ TEST_F(GameWindow, YesClosesAndStoresThePosition)
     EXPECT_EQ(g_hMainWnd, nullptr);
     EXPECT_TRUE(testsupport::Exists("user_data\\Window.dat"));
     EXPECT_EQ(g_music, std::vector<std::string>({"stop"}));
+}
+
+// The window cannot be dragged smaller than a quarter of the 640 x 480
+// screen (a smaller size in "Window.dat" is damage).
+TEST_F(GameWindow, SmallestSizeIsAQuarterOfTheScreen)
+{
+    RECT outer, client;
+    GetWindowRect(hwnd_, &outer);
+    GetClientRect(hwnd_, &client);
+    MINMAXINFO info = {};
+    SendMessageA(hwnd_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 320 + (outer.right - outer.left) - client.right);
+    EXPECT_EQ(info.ptMinTrackSize.y, 240 + (outer.bottom - outer.top) - client.bottom);
 }
 
 TEST_F(GameWindow, MusicCommands)

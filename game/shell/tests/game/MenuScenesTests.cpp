@@ -274,30 +274,51 @@ TEST_F(WorldMapTest, WalkingPriorityEdgesWallsAndRoads)
 
 TEST_F(WorldMapTest, EntranceNotPassableAsksAtOnceAndStepsBack)
 {
+    ASSERT_TRUE(g_Stage.Save("cave.stg2"));
     cWorldEventPage &page = Place(3, 3, 0, 4);
     page.m_strStageName = "Cave";
-    page.m_strStagePath = "data\\nothing.stg2";
+    page.m_strStagePath = "cave.stg2";
     Start();
+    boxes_.calls.clear();  // the pictures this test has none of
     Walk(kRight);
     EXPECT_EQ(cWorldMapScene::kPhaseEnterStage, scene_->m_nPhase);
     EXPECT_EQ(3, g_Party.m_nWorldX);
-    Walk(0);  // loads (the file is missing: the message), the question opens
-    bool told = false;
-    for (const testsupport::BoxCall &call : boxes_.calls)
-        told = told || call.text == "ステージファイル data\\nothing.stg2 が読み込めません！";
-    EXPECT_TRUE(told);
+    Walk(0);  // loads, the question opens on "やっぱりやめる"
+    EXPECT_EQ(cWorldMapScene::kPhaseEnterStage, scene_->m_nPhase);
     EXPECT_EQ(1, g_Cursor.m_lpCurrent->nRow);
-    Walk(0, kZ);  // "やっぱりやめる"
-    EXPECT_EQ(cWorldMapScene::kPhaseWalk, scene_->m_nPhase);
-    EXPECT_EQ(2, X()) << "the marker steps back";
-    // A stage that did not load leads back to walking even on "挑む".
-    Walk(kRight);
-    Walk(0);
-    Walk(kUp);
-    EXPECT_EQ(0, g_Cursor.m_lpCurrent->nRow);
     Walk(0, kZ);
     EXPECT_EQ(cWorldMapScene::kPhaseWalk, scene_->m_nPhase);
-    EXPECT_EQ(2, X());
+    EXPECT_EQ(2, X()) << "the marker steps back";
+    EXPECT_TRUE(boxes_.calls.empty());
+}
+
+TEST_F(WorldMapTest, AStageThatDoesNotLoadIsNotOffered)
+{
+    // A stage file that is missing gives its box and no question: the scene
+    // is back to walking at once, the marker off a closed entrance and still
+    // on a passable one.
+    for (const int passable : {0, 1}) {
+        SCOPED_TRACE(passable);
+        g_WorldMap.m_vecEvent.clear();
+        g_Party.m_nWorldX = 2;
+        cWorldEventPage &page = Place(3, 3, 0, 4);
+        page.m_strStageName = "Cave";
+        page.m_strStagePath = "data\\nothing.stg2";
+        page.m_bPassWithoutClear = passable;
+        Start();
+        boxes_.calls.clear();  // the pictures this test has none of
+        Walk(kRight);
+        if (passable) Walk(0, kZ);
+        ASSERT_EQ(cWorldMapScene::kPhaseEnterStage, scene_->m_nPhase);
+        Walk(0);
+        ASSERT_EQ(boxes_.calls.size(), 1u);
+        EXPECT_EQ(boxes_.calls[0].text, "ステージファイル data\\nothing.stg2 が読み込めません！");
+        EXPECT_EQ(cWorldMapScene::kPhaseWalk, scene_->m_nPhase);
+        EXPECT_EQ(passable ? 3 : 2, X());
+        // A passable entrance gives its level back; a closed one keeps it
+        // until the next reset, as every way back from the question does.
+        EXPECT_EQ(passable ? 1 : 2, g_Cursor.Levels());
+    }
 }
 
 TEST_F(WorldMapTest, AStageNewerThanTheProgramSaysSo)
