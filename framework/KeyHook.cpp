@@ -4,10 +4,12 @@
 #include <imm.h>
 
 #include "data/Report.h"
+#include "framework/SheetFrameKeys.h"
 
 namespace {
 
 const char kHookProp[] = "cHook";
+const char kSheetFrameProp[] = "cHookSheetFrame";
 
 HHOOK s_hHook = nullptr;
 int s_bCtrlHeld = 0;
@@ -56,6 +58,8 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(s_hHook, code, wParam, lParam);
     const HWND active = GetActiveWindow();
+    // A property sheet's frame handles its keys itself.
+    if (active && IsSheetFrame(active)) return CallNextHookEx(s_hHook, code, wParam, lParam);
     const cHook *hook = active ? static_cast<const cHook *>(GetPropA(active, kHookProp)) : nullptr;
     HookTarget target = HookTarget::None;
     if (hook && hook->m_hWnd == active) target = hook->m_bEatEsc ? HookTarget::EatEsc : HookTarget::Dialog;
@@ -111,6 +115,21 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
     // work through the message loop instead.
     if (!(bModeless && ctrl)) d.bPostKeyDown = 1;
     return d;
+}
+
+int MarkSheetFrame(HWND hWnd)
+{
+    return hWnd && SetPropA(hWnd, kSheetFrameProp, reinterpret_cast<HANDLE>(1)) ? 1 : 0;
+}
+
+void UnmarkSheetFrame(HWND hWnd)
+{
+    if (hWnd && IsWindow(hWnd)) RemovePropA(hWnd, kSheetFrameProp);
+}
+
+int IsSheetFrame(HWND hWnd)
+{
+    return hWnd && GetPropA(hWnd, kSheetFrameProp) ? 1 : 0;
 }
 
 cHook::~cHook()
