@@ -1,7 +1,9 @@
 // The editor thread's keyboard hook and the per-dialog hook objects.
 #include "framework/KeyHook.h"
 
+#include <commctrl.h>
 #include <imm.h>
+#include <prsht.h>
 
 #include "data/Report.h"
 #include "framework/SheetFrameKeys.h"
@@ -58,8 +60,17 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(s_hHook, code, wParam, lParam);
     const HWND active = GetActiveWindow();
-    // A property sheet's frame handles its keys itself.
-    if (active && IsSheetFrame(active)) return CallNextHookEx(s_hHook, code, wParam, lParam);
+    // A property sheet's frame: Esc presses its Cancel, once per press (not
+    // again while the key repeats), and goes no further; every other key
+    // reaches the sheet unchanged and is copied nowhere.
+    if (active && IsSheetFrame(active)) {
+        if (wParam != kVkEsc || ReadImeState(active) != ImeState::Idle)
+            return CallNextHookEx(s_hHook, code, wParam, lParam);
+        const unsigned long flags = static_cast<unsigned long>(lParam);
+        const bool firstDown = !((flags >> 31) & 1) && !((flags >> 30) & 1);
+        if (firstDown) PostMessageA(active, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        return 1;
+    }
     const cHook *hook = active ? static_cast<const cHook *>(GetPropA(active, kHookProp)) : nullptr;
     HookTarget target = HookTarget::None;
     if (hook && hook->m_hWnd == active) target = hook->m_bEatEsc ? HookTarget::EatEsc : HookTarget::Dialog;
@@ -106,6 +117,12 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
     // the dialog loop would turn the copy into its default button's command.
     if (vk == kVkEnter && (ime == ImeState::Composing || bFocusTakesEnter)) return d;
     if (vk == kVkTab) return d;
+    // Esc reaches the dialog as it is (the dialog loop makes it the Cancel
+    // of the window with the focus); a copy would be a second Cancel, for
+    // whichever window the hook found active when the key came: a nested
+    // dialog's owner (the event window behind its chooser) once the key
+    // had closed the nested one.
+    if (vk == kVkEsc) return d;
     if (ime == ImeState::Idle && cHook::IsPassKey(vk)) {
         d.bPostHookKey = 1;
         return d;
