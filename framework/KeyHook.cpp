@@ -1,17 +1,13 @@
 // The editor thread's keyboard hook and the per-dialog hook objects.
 #include "framework/KeyHook.h"
 
-#include <commctrl.h>
 #include <imm.h>
-#include <prsht.h>
 
 #include "data/Report.h"
-#include "framework/SheetFrameKeys.h"
 
 namespace {
 
 const char kHookProp[] = "cHook";
-const char kSheetFrameProp[] = "cHookSheetFrame";
 
 HHOOK s_hHook = nullptr;
 int s_bCtrlHeld = 0;
@@ -60,17 +56,6 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(s_hHook, code, wParam, lParam);
     const HWND active = GetActiveWindow();
-    // A property sheet's frame: Esc presses its Cancel, once per press (not
-    // again while the key repeats), and goes no further; every other key
-    // reaches the sheet unchanged and is copied nowhere.
-    if (active && IsSheetFrame(active)) {
-        if (wParam != kVkEsc || ReadImeState(active) != ImeState::Idle)
-            return CallNextHookEx(s_hHook, code, wParam, lParam);
-        const unsigned long flags = static_cast<unsigned long>(lParam);
-        const bool firstDown = !((flags >> 31) & 1) && !((flags >> 30) & 1);
-        if (firstDown) PostMessageA(active, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-        return 1;
-    }
     const cHook *hook = active ? static_cast<const cHook *>(GetPropA(active, kHookProp)) : nullptr;
     HookTarget target = HookTarget::None;
     if (hook && hook->m_hWnd == active) target = hook->m_bEatEsc ? HookTarget::EatEsc : HookTarget::Dialog;
@@ -132,21 +117,6 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
     // work through the message loop instead.
     if (!(bModeless && ctrl)) d.bPostKeyDown = 1;
     return d;
-}
-
-int MarkSheetFrame(HWND hWnd)
-{
-    return hWnd && SetPropA(hWnd, kSheetFrameProp, reinterpret_cast<HANDLE>(1)) ? 1 : 0;
-}
-
-void UnmarkSheetFrame(HWND hWnd)
-{
-    if (hWnd && IsWindow(hWnd)) RemovePropA(hWnd, kSheetFrameProp);
-}
-
-int IsSheetFrame(HWND hWnd)
-{
-    return hWnd && GetPropA(hWnd, kSheetFrameProp) ? 1 : 0;
 }
 
 cHook::~cHook()
