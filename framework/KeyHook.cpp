@@ -102,6 +102,12 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
     // the dialog loop would turn the copy into its default button's command.
     if (vk == kVkEnter && (ime == ImeState::Composing || bFocusTakesEnter)) return d;
     if (vk == kVkTab) return d;
+    // Esc reaches the dialog as it is (the dialog loop makes it the Cancel
+    // of the window with the focus); a copy would be a second Cancel, for
+    // whichever window the hook found active when the key came: a nested
+    // dialog's owner (the event window behind its chooser) once the key
+    // had closed the nested one.
+    if (vk == kVkEsc) return d;
     if (ime == ImeState::Idle && cHook::IsPassKey(vk)) {
         d.bPostHookKey = 1;
         return d;

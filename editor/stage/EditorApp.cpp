@@ -35,7 +35,14 @@ int g_bFocusRequest = 0;
 int g_nFocusTarget = 0;
 unsigned char g_bEditorInitialised = 0;
 GAME_SETTINGS g_EditorIniSettings = {};
+// The window list first, the application window's object after it: objects
+// of one file are destroyed in the reverse order of their definitions, and
+// the windows that the application window's object owns leave the list as
+// they are deleted, so the list must outlive it. (Across files the order is
+// the linker's: the object once stood in another file and was destroyed
+// after the list, whose freed storage it then wrote to.)
 WindowList g_WindowList;
+VIEW_MAIN g_ViewMain;
 BGM_CLASS g_Bgm;
 MCI_CLASS g_Mci;
 CURSOR_CLASS g_EditCursor;
@@ -190,6 +197,10 @@ int RunEditorLoop()
 
 void ExitEditor()
 {
+    // The windows are gone with the application window; their objects go
+    // now, while everything they reach on the way out (the window list
+    // above all) still exists, not at the program's static destruction.
+    g_ViewMain.ReleaseMainDlg();
     timeEndPeriod(1);
     ReleaseTestPlayProcess();
     if (g_bEditorInitialised) {

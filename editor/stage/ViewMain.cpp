@@ -12,8 +12,6 @@
 const char g_szEditorWndClass[] = "QuillmoorStudio2_Editor";
 const char g_szEditorTitle[] = "クィルムーア2";
 
-VIEW_MAIN g_ViewMain;
-
 namespace {
 
 // The quit question of the application window (Esc or a close request).
@@ -25,6 +23,11 @@ bool AskQuit(HWND hWnd)
 }  // namespace
 
 VIEW_MAIN::~VIEW_MAIN()
+{
+    ReleaseMainDlg();
+}
+
+void VIEW_MAIN::ReleaseMainDlg()
 {
     g_lpMainDlg = nullptr;
     SafeDelete(m_lpMainDlg);
@@ -81,8 +84,7 @@ DLG_MAIN *VIEW_MAIN::CreateMainDlg()
 void VIEW_MAIN::RebuildMainDlg(int flag)
 {
     Sleep(100);
-    SafeDelete(m_lpMainDlg);
-    g_lpMainDlg = nullptr;
+    ReleaseMainDlg();
     if (flag != 1) return;
     cEditState &s = g_EditState;
     const std::string path = s.m_strStagePath;

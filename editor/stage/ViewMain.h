@@ -32,6 +32,9 @@ public:
     // Replaces the main stage window with a new one and shows it; the caller
     // publishes it as the main dialog.
     DLG_MAIN *CreateMainDlg();
+    // Deletes the main stage window object with its palettes (each leaves
+    // the window list) and clears the published pointer.
+    void ReleaseMainDlg();
     // WM_USER: deletes the main stage window; flag 1 builds a new one over a
     // reset edit state with the palette of the mode.
     void RebuildMainDlg(int flag);
@@ -42,4 +45,5 @@ public:
     static LRESULT CALLBACK StaticWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 };
 
+// Defined with the window list (EditorApp.cpp), after it.
 extern VIEW_MAIN g_ViewMain;

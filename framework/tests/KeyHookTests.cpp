@@ -2,7 +2,8 @@
 //  - the decision as a table: Esc is swallowed only in a window without a
 //    hook object (or one that eats Esc) and only when no composition is in
 //    progress and the input method could be read; pass keys become one
-//    WM_HOOKKEY and no WM_KEYDOWN; other keys one WM_KEYDOWN; Enter during a
+//    WM_HOOKKEY and no WM_KEYDOWN; other keys one WM_KEYDOWN; Esc in a
+//    dialog is passed on and never copied (one key, one Cancel); Enter during a
 //    composition or into a multi-line edit that takes it, and Tab, are only
 //    passed on; a modeless dialog gets no copies while Ctrl is held, a modal
 //    one does; Ctrl sets and clears the flag; a hook object of another
@@ -39,7 +40,10 @@ TEST(KeyHook, DecisionTable)
         {"Esc, composing", VK_ESCAPE, 0, 0, 0, T::None, I::Composing, 0, 0, 0, 0, -1},
         {"Esc, no input context", VK_ESCAPE, 0, 0, 0, T::None, I::NoContext, 0, 0, 0, 0, -1},
         {"Esc, object eats Esc", VK_ESCAPE, 0, 0, 0, T::EatEsc, I::Idle, 1, 0, 0, 0, -1},
-        {"Esc in a dialog", VK_ESCAPE, 0, 0, 0, T::Dialog, I::Idle, 0, 0, 1, 0, -1},
+        {"Esc in a dialog", VK_ESCAPE, 0, 0, 0, T::Dialog, I::Idle, 0, 0, 0, 0, -1},
+        {"Esc in a modeless dialog", VK_ESCAPE, 0, 1, 0, T::Dialog, I::Idle, 0, 0, 0, 0, -1},
+        {"Esc in a dialog, composing", VK_ESCAPE, 0, 0, 0, T::Dialog, I::Composing, 0, 0, 0, 0, -1},
+        {"Esc up in a dialog", VK_ESCAPE, 1, 0, 0, T::Dialog, I::Idle, 0, 0, 0, 1, -1},
         {"letter, no hook object", 'A', 0, 0, 0, T::None, I::Idle, 0, 0, 0, 0, -1},
         {"arrow, object elsewhere", VK_DOWN, 0, 0, 0, T::Elsewhere, I::Idle, 0, 0, 0, 0, -1},
         {"arrow", VK_DOWN, 0, 0, 0, T::Dialog, I::Idle, 0, 1, 0, 0, -1},

@@ -17,6 +17,9 @@
 //    action only in memory; with no variable there is no input dialog
 //  - the chooser: while it is open the action list keeps showing its rows;
 //    Escape closes it as its Cancel does (the inserted row goes)
+//  - one Escape after a cancelled message dialog (in the chooser opened
+//    again, or in the message dialog) closes that window only: the event
+//    window stays open with the name typed into it
 //  - a two-line message typed on the keyboard with Enter between the lines:
 //    Enter breaks the line and leaves the dialog open; the row shows the text
 #include <gtest/gtest.h>
@@ -271,6 +274,69 @@ TEST_F(ActionDialogTest, ChooserKeepsTheListShownAndEscapeCancelsIt)
     EXPECT_TRUE(chooserGone);
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(Acts().Count(), 2);  // the cancelled insert left no row
+}
+
+// One Escape typed on the keyboard after a cancelled message dialog closes
+// one window: the chooser opened again (or the message dialog itself, whose
+// chooser ends with it), never the event window behind it, which keeps the
+// name typed into it. The event window's loop is known to have taken every
+// message queued before the look when a selection posted behind them shows.
+TEST_F(ActionDialogTest, OneEscapeAfterACancelledDialogLeavesTheEventWindowOpen)
+{
+    struct Case {
+        const char *what;
+        bool escapeInMessage;  // else the message's Cancel, then Escape in a new chooser
+    };
+    const Case cases[] = {{"Escape in the chooser opened again", false}, {"Escape in the message dialog", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool typed = false, chooserGone = false, stayedOpen = false;
+        std::string name;
+        const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
+            SetForegroundWindow(window);
+            Focus(window, IDC_EVENT_SET_NAME);
+            TypeKeys("gate");
+            typed = WaitText(window, IDC_EVENT_SET_NAME, "gate");
+            PostClick(window, IDC_EVENT_SET_ACT_INSERT);
+            HWND chooser = WaitDialog(s_uiThread, kChooser);
+            ASSERT_TRUE(chooser);
+            PostClick(chooser, 1266 + 1);
+            HWND msg = WaitDialog(s_uiThread, CaptionOf(1));
+            ASSERT_TRUE(msg);
+            if (c.escapeInMessage) {
+                SetForegroundWindow(msg);
+                TypeKeys("\x1b");
+            } else {
+                Click(msg, IDC_EACT_CANCEL);
+                ASSERT_TRUE(WaitGone(chooser));
+                ASSERT_TRUE(WaitDestroyed(s_uiThread, kChooser));
+                PostClick(window, IDC_EVENT_SET_ACT_INSERT);
+                chooser = WaitDialog(s_uiThread, kChooser);
+                ASSERT_TRUE(chooser);
+                TypeKeys("\x1b");
+            }
+            chooserGone = WaitGone(chooser);
+            HWND edit = GetDlgItem(window, IDC_EVENT_SET_NAME);
+            PostMessageA(edit, EM_SETSEL, 1, 2);
+            testsupport::WaitForState([&] {
+                return !IsWindow(window) || SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(1, 2);
+            });
+            stayedOpen = IsWindow(window) && IsWindowVisible(window);
+            if (stayedOpen) {
+                name = Text(window, IDC_EVENT_SET_NAME);
+                SaveWindowPng(window, "event_window_after_one_escape");
+                Click(window, IDC_EVENT_SET_OK);
+            }
+        });
+        EXPECT_TRUE(typed);
+        EXPECT_TRUE(chooserGone);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(name, "gate");
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(event_.m_strName, stayedOpen ? "gate" : "door");
+        EXPECT_EQ(Acts().Count(), 0);  // the cancelled insert left no row
+        event_.m_strName = "door";
+    }
 }
 
 TEST_F(ActionDialogTest, EnterInTheMessageTextStartsANewLine)

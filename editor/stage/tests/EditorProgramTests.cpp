@@ -7,6 +7,7 @@
 //  - closing the main stage window ends the program and writes
 //    "e_data\\EditConfig.dat" and "data\\GValInfo.dat"
 //  - a folder without "data\\" and "default\\" ends at once without a window
+//  - started and quit twenty times in a row, it ends with code 0 each time
 //  - on the generated default project: the stage window and the map-chip
 //    palette open; a chip picked in the palette and a click posted to the
 //    stage window change that cell's pixels on screen and no other; the
@@ -72,6 +73,27 @@ TEST(EditorProgram, StartsSecondStartAndCloses)
     EXPECT_EQ(code, 0u);
     EXPECT_TRUE(testsupport::Exists("e_data\\EditConfig.dat"));
     EXPECT_TRUE(testsupport::Exists("data\\GValInfo.dat"));
+}
+
+// Quitting many times in a row: every run ends with exit code 0. A fault on
+// the way out (a window object leaving a window list that is already gone)
+// ends the program with the fault's code instead; such a fault need not
+// strike every run, hence the row of runs.
+TEST(EditorProgram, QuitsCleanlyManyTimesInARow)
+{
+    TempDir dir;
+    projfix::WriteProject();
+    constexpr int kRuns = 20;
+    for (int run = 0; run < kRuns; ++run) {
+        Editor editor;
+        ASSERT_TRUE(editor.Start(QM_EDITOR_EXE));
+        HWND stage = editor.WaitWindow("#32770", "クィルムーア2");
+        ASSERT_TRUE(stage) << "run " << run;
+        PostMessageA(stage, WM_CLOSE, 0, 0);
+        DWORD code = 99;
+        ASSERT_TRUE(editor.WaitExit(testsupport::kStateDeadlineMs, &code)) << "run " << run;
+        ASSERT_EQ(code, 0u) << "run " << run;
+    }
 }
 
 TEST(EditorProgram, NoDataAndNoDefaultEndsWithoutWindow)
