@@ -95,3 +95,34 @@ void PutEventIn(VECTOR_CLASS<E> &events, const E &event, int x, int y)
     placed.m_nY = y;
     events.push_back(placed);
 }
+
+// The cell and event operations of a map that owns a chip grid (members
+// m_nWidth, m_nHeight, m_nStride, m_nShift, m_vecChip) and placed events
+// (m_vecEvent, a vector of E): the stage and the world map. Each map gives
+// the row shift it stores for a width (D::ShiftForWidth).
+template <class D, class E>
+class GRID_MAP {
+public:
+    void Resize(int width, int height) { Grid().Resize(width, height, D::ShiftForWidth(width)); }
+    void ClearChips() { Grid().Clear(); }
+    // The cell (x, y), or null when it is off the map.
+    int *Cell(int x, int y)
+    {
+        const int64_t i = Grid().Index(x, y);
+        return i < 0 ? nullptr : &Self().m_vecChip[static_cast<size_t>(i)];
+    }
+
+    int HasEventAt(int x, int y) const { return HasEventAtIn(static_cast<const D &>(*this).m_vecEvent, x, y) ? 1 : 0; }
+    E *GetEventAt(int x, int y) { return GetEventAtIn(Self().m_vecEvent, x, y); }
+    int RemoveEventAt(int x, int y) { return RemoveEventAtIn(Self().m_vecEvent, x, y); }
+    int RemoveEvent(const E *event) { return RemoveEventIn(Self().m_vecEvent, event); }
+    void PutEvent(const E &event, int x, int y) { PutEventIn(Self().m_vecEvent, event, x, y); }
+
+protected:
+    D &Self() { return static_cast<D &>(*this); }
+    GridRef Grid()
+    {
+        D &d = Self();
+        return GridRef{d.m_nWidth, d.m_nHeight, d.m_nStride, d.m_nShift, d.m_vecChip};
+    }
+};

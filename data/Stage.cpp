@@ -237,22 +237,6 @@ int cStage::Write(HANDLE file)
 
 int cStage::ShiftForWidth(int width) { return width <= 0 ? 0 : BitLength(static_cast<uint32_t>(width)); }
 
-void cStage::Resize(int width, int height) { Grid().Resize(width, height, ShiftForWidth(width)); }
-
-void cStage::ClearChips() { Grid().Clear(); }
-
-int *cStage::Cell(int x, int y)
-{
-    const int64_t i = Grid().Index(x, y);
-    return i < 0 ? nullptr : &m_vecChip[static_cast<size_t>(i)];
-}
-
-int cStage::HasEventAt(int x, int y) const { return HasEventAtIn(m_vecEvent, x, y) ? 1 : 0; }
-cEvent *cStage::GetEventAt(int x, int y) { return GetEventAtIn(m_vecEvent, x, y); }
-int cStage::RemoveEventAt(int x, int y) { return RemoveEventAtIn(m_vecEvent, x, y); }
-int cStage::RemoveEvent(const cEvent *event) { return RemoveEventIn(m_vecEvent, event); }
-void cStage::PutEvent(const cEvent &event, int x, int y) { PutEventIn(m_vecEvent, event, x, y); }
-
 void cStage::Validate()
 {
     StageContext context(this);

@@ -67,7 +67,7 @@ public:
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
 };
 
-class cStage : public cSerial {
+class cStage : public cSerial, public GRID_MAP<cStage, cEvent> {
     SERIAL_WHOLE_FILE_RECORD(cStage)
 public:
     int m_nWidth;
@@ -107,21 +107,9 @@ public:
     void Read(HANDLE file) override;
     int Write(HANDLE file) override;
 
+    // The row shift stored for a width (the cell operations are GRID_MAP's).
     static int ShiftForWidth(int width);
-    void Resize(int width, int height);
-    void ClearChips();
-    // The cell (x, y), or null when it is off the map.
-    int *Cell(int x, int y);
-
-    int HasEventAt(int x, int y) const;
-    cEvent *GetEventAt(int x, int y);
-    int RemoveEventAt(int x, int y);
-    int RemoveEvent(const cEvent *event);
-    void PutEvent(const cEvent &event, int x, int y);
     void Validate();
-
-private:
-    GridRef Grid() { return GridRef{m_nWidth, m_nHeight, m_nStride, m_nShift, m_vecChip}; }
 };
 
 // The stage that the parts of a stage (groups, conditions, placed enemies'

@@ -145,22 +145,6 @@ int cWorldMap::Write(HANDLE file)
 
 int cWorldMap::ShiftForWidth(int width) { return width <= 1 ? 0 : BitLength(static_cast<uint32_t>(width - 1)); }
 
-void cWorldMap::Resize(int width, int height) { Grid().Resize(width, height, ShiftForWidth(width)); }
-
-void cWorldMap::ClearChips() { Grid().Clear(); }
-
-int *cWorldMap::Cell(int x, int y)
-{
-    const int64_t i = Grid().Index(x, y);
-    return i < 0 ? nullptr : &m_vecChip[static_cast<size_t>(i)];
-}
-
-int cWorldMap::HasEventAt(int x, int y) const { return HasEventAtIn(m_vecEvent, x, y) ? 1 : 0; }
-cWorldEvent *cWorldMap::GetEventAt(int x, int y) { return GetEventAtIn(m_vecEvent, x, y); }
-int cWorldMap::RemoveEventAt(int x, int y) { return RemoveEventAtIn(m_vecEvent, x, y); }
-int cWorldMap::RemoveEvent(const cWorldEvent *event) { return RemoveEventIn(m_vecEvent, event); }
-void cWorldMap::PutEvent(const cWorldEvent &event, int x, int y) { PutEventIn(m_vecEvent, event, x, y); }
-
 int cWorldMap::NextFreeStageNumber(const cWorldEvent *event) const
 {
     bool used[kMaxStageNo + 1] = {};

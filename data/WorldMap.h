@@ -58,7 +58,7 @@ public:
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
 };
 
-class cWorldMap : public cSerial {
+class cWorldMap : public cSerial, public GRID_MAP<cWorldMap, cWorldEvent> {
     SERIAL_WHOLE_FILE_RECORD(cWorldMap)
 public:
     int m_nWidth;
@@ -82,17 +82,8 @@ public:
     void Read(HANDLE file) override;
     int Write(HANDLE file) override;
 
+    // The row shift stored for a width (the cell operations are GRID_MAP's).
     static int ShiftForWidth(int width);
-    void Resize(int width, int height);
-    void ClearChips();
-    // The cell (x, y), or null when it is off the map.
-    int *Cell(int x, int y);
-
-    int HasEventAt(int x, int y) const;
-    cWorldEvent *GetEventAt(int x, int y);
-    int RemoveEventAt(int x, int y);
-    int RemoveEvent(const cWorldEvent *event);
-    void PutEvent(const cWorldEvent &event, int x, int y);
 
     // Smallest stage number 1..999 that no stage page of another placed event
     // uses; 0 when all are taken.
@@ -100,7 +91,4 @@ public:
     // Gives every stage page of `event` the next free number.
     void NumberPages(cWorldEvent &event);
     void Validate();
-
-private:
-    GridRef Grid() { return GridRef{m_nWidth, m_nHeight, m_nStride, m_nShift, m_vecChip}; }
 };

@@ -10,30 +10,17 @@
 
 #include "data/Enemy.h"
 #include "editor/database/CharaPage.h"
-#include "framework/ChoiceControls.h"
-#include "framework/CtrlButton.h"
-#include "framework/CtrlEditStr.h"
-#include "framework/CtrlEditVal.h"
-#include "framework/CtrlPicture.h"
+#include "editor/database/DbFieldCtrls.h"
 
 class DLG_DBENEMY;
 extern DLG_DBENEMY *g_lpDbEnemy;  // the live instance; null while none exists
 
-class DLG_DBENEMY : public DB_CHARA_PAGE<cEnemy> {
+// The symbol combo is 1071.
+class DLG_DBENEMY : public DB_CHARA_PAGE<cEnemy>, public DB_FIELD_CTRLS {
 public:
     VECTOR_CLASS<CTRL_LIST_CLASS<cBattleAI>> m_vecAIList;
-    VECTOR_CLASS<CTRL_EDITVAL_CLASS<int>> m_vecEditVal;
-    VECTOR_CLASS<CTRL_EDITSTR_CLASS> m_vecEditStr;
-    VECTOR_CLASS<CTRL_CHECK_CLASS<int>> m_vecCheck;
-    VECTOR_CLASS<CTRL_COMBO_CLASS<int>> m_vecCombo;
-    VECTOR_CLASS<CTRL_BUTTON_CLASS> m_vecButton;
-    VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;
-    VECTOR_CLASS<std::string> m_vecClassRows;   // combo 1117: value = row + 1
-    VECTOR_CLASS<std::string> m_vecVarRows;     // combo 1625: value = row + 1
-    VECTOR_CLASS<std::string> m_vecSymbolRows;  // combo 1071: value = row
-    // The "参照：#P" combo's cell: a help for writing the description, never
-    // stored.
-    int m_nSymbol = 0;
+    VECTOR_CLASS<std::string> m_vecClassRows;  // combo 1117: value = row + 1
+    VECTOR_CLASS<std::string> m_vecVarRows;    // combo 1625: value = row + 1
 
     DLG_DBENEMY(DLG_CLASS *owner, WindowList *windowList);
     ~DLG_DBENEMY() override;

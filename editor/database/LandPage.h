@@ -8,29 +8,16 @@
 
 #include "data/Land.h"
 #include "editor/database/DatabasePage.h"
-#include "framework/ChoiceControls.h"
-#include "framework/CtrlButton.h"
-#include "framework/CtrlEditStr.h"
-#include "framework/CtrlEditVal.h"
-#include "framework/CtrlPicture.h"
+#include "editor/database/DbFieldCtrls.h"
 
 class DLG_DBLAND;
 extern DLG_DBLAND *g_lpDbLand;  // the live instance; null while none exists
 
-class DLG_DBLAND : public DB_RECORD_PAGE<cLand> {
+// The symbol combo is 1068.
+class DLG_DBLAND : public DB_RECORD_PAGE<cLand>, public DB_FIELD_CTRLS {
 public:
     VECTOR_CLASS<CTRL_LIST_CLASS<int>> m_vecElemList;
-    VECTOR_CLASS<CTRL_EDITVAL_CLASS<int>> m_vecEditVal;
-    VECTOR_CLASS<CTRL_EDITSTR_CLASS> m_vecEditStr;
-    VECTOR_CLASS<CTRL_CHECK_CLASS<int>> m_vecCheck;
-    VECTOR_CLASS<CTRL_COMBO_CLASS<int>> m_vecCombo;
-    VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;
-    VECTOR_CLASS<CTRL_BUTTON_CLASS> m_vecButton;
-    VECTOR_CLASS<std::string> m_vecBackRows;    // combo 1594: value = row + 1
-    VECTOR_CLASS<std::string> m_vecSymbolRows;  // combo 1068: value = row
-    // The "参照：#P" combo's cell: a help for writing the description, never
-    // stored.
-    int m_nSymbol = 0;
+    VECTOR_CLASS<std::string> m_vecBackRows;  // combo 1594: value = row + 1
 
     DLG_DBLAND(DLG_CLASS *owner, WindowList *windowList);
     ~DLG_DBLAND() override;

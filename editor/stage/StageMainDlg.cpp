@@ -40,18 +40,6 @@ const UINT kToolStage[] = {40015, 40060, 40061, 40003, 40004, 40005};
 const UINT kPaletteMenu[kPaletteModeCount] = {40052, 40051, 40050};
 const UINT kPaletteButton[kPaletteModeCount] = {40003, 40004, 40005};
 
-TOOLBAR_BUTTON Button(int image, int command, BYTE style, const char *tip)
-{
-    TOOLBAR_BUTTON b;
-    b.Clear();
-    b.button.iBitmap = image;
-    b.button.idCommand = command;
-    b.button.fsState = TBSTATE_ENABLED;
-    b.button.fsStyle = style;
-    b.lpszTip = tip;
-    return b;
-}
-
 }  // namespace
 
 void FormatMainTitle(char *out, size_t size, const char *path)
@@ -63,7 +51,7 @@ void FormatMainTitle(char *out, size_t size, const char *path)
 }
 
 DLG_MAIN::DLG_MAIN(HWND hParent, WND_CLASS *owner, WindowList *windowList)
-    : DLG_CLASS(IDD_MAIN, nullptr, 1, windowList), m_lpOwner(owner)
+    : DLG_MAPAREA(IDD_MAIN, nullptr, 1, windowList), m_lpOwner(owner)
 {
     m_hParentWnd = hParent;
     m_aTool[0] = &DLG_MAIN::ToolPen;
@@ -74,17 +62,12 @@ DLG_MAIN::DLG_MAIN(HWND hParent, WND_CLASS *owner, WindowList *windowList)
     g_lpMainDlg = this;
     SetProc(DlgProcOf<DLG_MAIN, &g_lpMainDlg>);
 
-    const cWndPosInfo &pos = g_EditConfig.m_aWndPos[kWndMain];
-    const bool stored = pos.m_bStored != 0;
-    SetLayout(stored ? pos.m_nW : kAreaW, stored ? pos.m_nH : kAreaH, kAreaMinW, kAreaMinH, kAreaW, kAreaH,
-              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME, 1, 1, 1, 0, 3);
-    m_nInitX = stored ? pos.m_nX : 50;
-    m_nInitY = stored ? pos.m_nY : 50;
-    CTRL_PICTURE_CLASS picture;
-    picture.m_init.nID = IDC_MAIN_AREA;
-    picture.m_init.nWidth = kAreaW;
-    picture.m_init.nHeight = kAreaH;
-    m_vecPicture.push_back(picture);
+    if (!LayoutFromStored(kWndMain, kAreaW, kAreaH, kAreaMinW, kAreaMinH,
+                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME)) {
+        m_nInitX = 50;
+        m_nInitY = 50;
+    }
+    AddDrawingArea(IDC_MAIN_AREA, kAreaW, kAreaH);
 }
 
 DLG_MAIN::~DLG_MAIN()
@@ -96,7 +79,6 @@ DLG_MAIN::~DLG_MAIN()
     // Closed here, while the window still reaches this object, so that its
     // WM_DESTROY stores the placement.
     DestroyModeless();
-    if (m_hPopupRoot) DestroyMenu(m_hPopupRoot);
     if (g_lpMainDlg == this) g_lpMainDlg = nullptr;
 }
 
@@ -107,25 +89,23 @@ void DLG_MAIN::OnInitDialog(WPARAM wParam, LPARAM lParam)
     if (icon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     UpdateTitle();
 
-    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "DLG_MAIN", m_hWnd, kStatusId);
-    // One simple part: the text set with part 255 is the one shown.
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
-    SetMenu(m_hWnd, LoadMenuA(m_hInstance, MAKEINTRESOURCEA(IDR_MENU_MAIN)));
-    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, kToolBarId, 0, nullptr, 0, nullptr, 0, 16, 15, 16, 15,
-                                 sizeof(TBBUTTON));
+    CreateBars("DLG_MAIN", kStatusId, IDR_MENU_MAIN, kToolBarId);
     TOOLBAR_BUTTON standard[] = {
-        Button(STD_FILENEW, 40017, TBSTYLE_BUTTON, "新規作成"), Button(STD_FILEOPEN, 40018, TBSTYLE_BUTTON, "開く"),
-        Button(STD_FILESAVE, 40015, TBSTYLE_BUTTON, "上書き保存"), Button(0, 0, TBSTYLE_SEP, nullptr),
-        Button(STD_UNDO, 40060, TBSTYLE_BUTTON, "元に戻す"), Button(STD_REDOW, 40061, TBSTYLE_BUTTON, "やり直し"),
-        Button(0, 0, TBSTYLE_SEP, nullptr)};
+        ToolButton(STD_FILENEW, 40017, TBSTYLE_BUTTON, "新規作成"),
+        ToolButton(STD_FILEOPEN, 40018, TBSTYLE_BUTTON, "開く"),
+        ToolButton(STD_FILESAVE, 40015, TBSTYLE_BUTTON, "上書き保存"),
+        ToolButton(0, 0, TBSTYLE_SEP, nullptr),
+        ToolButton(STD_UNDO, 40060, TBSTYLE_BUTTON, "元に戻す"),
+        ToolButton(STD_REDOW, 40061, TBSTYLE_BUTTON, "やり直し"),
+        ToolButton(0, 0, TBSTYLE_SEP, nullptr)};
     AddToolbarButtons(standard, 7);
-    TOOLBAR_BUTTON palette[] = {Button(0, 40003, TBSTYLE_CHECKGROUP, "マップチップパレット"),
-                                Button(1, 40004, TBSTYLE_CHECKGROUP, "敵パレット"),
-                                Button(2, 40005, TBSTYLE_CHECKGROUP, "イベントパレット")};
+    TOOLBAR_BUTTON palette[] = {ToolButton(0, 40003, TBSTYLE_CHECKGROUP, "マップチップパレット"),
+                                ToolButton(1, 40004, TBSTYLE_CHECKGROUP, "敵パレット"),
+                                ToolButton(2, 40005, TBSTYLE_CHECKGROUP, "イベントパレット")};
     AddToolbarBitmap(palette, 3, "e_image\\ToolBar_Palette.bmp");
-    TOOLBAR_BUTTON separator[] = {Button(0, 0, TBSTYLE_SEP, nullptr)};
+    TOOLBAR_BUTTON separator[] = {ToolButton(0, 0, TBSTYLE_SEP, nullptr)};
     AddToolbarButtons(separator, 1);
-    TOOLBAR_BUTTON test[] = {Button(0, 40006, TBSTYLE_BUTTON, "テストプレイ")};
+    TOOLBAR_BUTTON test[] = {ToolButton(0, 40006, TBSTYLE_BUTTON, "テストプレイ")};
     AddToolbarBitmap(test, 1, "e_image\\ToolBar_TestPlay.bmp");
 
     UpdateMenuStates();
@@ -135,27 +115,10 @@ void DLG_MAIN::OnInitDialog(WPARAM wParam, LPARAM lParam)
     UpdateUndoMenu();
     UpdateUndoButtons();
 
-    AttachCtrls(m_vecPicture);
-    m_lpCtrlBack = &m_vecPicture[0];
-    RecalcLayout();
-    ResizeArea();
-
-    AddAccelerator(m_hWnd, IDR_ACCEL_MAIN);
-    m_hPopupRoot = LoadMenuA(m_hInstance, MAKEINTRESOURCEA(IDR_MENU_POPUP));
-    m_hPopup = m_hPopupRoot ? GetSubMenu(m_hPopupRoot, 0) : nullptr;
-    UpdateCtrls();
-    m_bInit = 1;
+    AttachDrawingArea();
+    FinishInit(IDR_MENU_POPUP);
     // The first picture at once: the area shows it when it is first painted.
     OnPaint();
-}
-
-void DLG_MAIN::ResizeArea()
-{
-    if (m_vecPicture.empty()) return;
-    CTRL_PICTURE_CLASS &area = m_vecPicture[0];
-    if (!area.m_hWnd) return;
-    area.MoveTo(m_nDrawX, m_nDrawY);
-    area.SetSize(m_nDrawW, m_nDrawH);
 }
 
 void DLG_MAIN::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -180,13 +143,7 @@ LRESULT DLG_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (m_bInit && s.m_nPaletteMode == kPaletteEvent && CheckRightClick()) {
         CURSOR_MEMORY *cursor = g_EditCursor.m_lpCurrent;
         s.m_pEditEvent = g_Stage.GetEventAt(cursor->nColumn, cursor->nRow);
-        if (m_hPopup) {
-            const UINT onEvent = s.m_pEditEvent ? MF_ENABLED : MF_GRAYED;
-            for (UINT id : {40059u, 40027u, 40024u, 40029u}) EnableMenuItem(m_hPopup, id, MF_BYCOMMAND | onEvent);
-            EnableMenuItem(m_hPopup, 40025, MF_BYCOMMAND | (s.m_bCopied ? MF_ENABLED : MF_GRAYED));
-            g_EditCursor.Push(1);
-            ShowPopupMenu(m_hPopup);
-        }
+        ShowEventPopup(s.m_pEditEvent != nullptr, s.m_bCopied != 0);
         handled = true;
     }
 
@@ -425,29 +382,16 @@ void DLG_MAIN::OnPaletteModeChanged()
     OnPaint();
 }
 
+// The palettes show only with a stage open.
 void DLG_MAIN::ShowAll()
 {
-    Show(1);
-    if (g_EditState.m_bStageOpen && m_lpChip) m_lpChip->Show(1);
-    if (g_EditState.m_bStageOpen && m_lpEnemy) m_lpEnemy->Show(1);
-    if (g_EditState.m_bStageOpen && m_lpEvent) m_lpEvent->Show(1);
+    if (g_EditState.m_bStageOpen) ShowWith(1, {m_lpChip, m_lpEnemy, m_lpEvent});
+    else Show(1);
 }
 
-void DLG_MAIN::HideAll()
-{
-    Show(0);
-    if (m_lpChip) m_lpChip->Show(0);
-    if (m_lpEnemy) m_lpEnemy->Show(0);
-    if (m_lpEvent) m_lpEvent->Show(0);
-}
+void DLG_MAIN::HideAll() { ShowWith(0, {m_lpChip, m_lpEnemy, m_lpEvent}); }
 
-void DLG_MAIN::EnableAll(int flag)
-{
-    SetNoActivate(flag);
-    if (m_lpChip) m_lpChip->SetNoActivate(flag);
-    if (m_lpEnemy) m_lpEnemy->SetNoActivate(flag);
-    if (m_lpEvent) m_lpEvent->SetNoActivate(flag);
-}
+void DLG_MAIN::EnableAll(int flag) { SetNoActivateWith(flag, {m_lpChip, m_lpEnemy, m_lpEvent}); }
 
 void DLG_MAIN::Minimise()
 {

@@ -7,9 +7,8 @@
 #include <windows.h>
 
 #include "data/Event.h"
+#include "editor/stage/MapAreaDlg.h"
 #include "framework/CtrlList.h"
-#include "framework/CtrlPicture.h"
-#include "framework/Dialog.h"
 
 class DLG_MAIN;
 class DLG_CHIP;
@@ -22,11 +21,10 @@ extern DLG_MAIN *g_lpMainDlg;  // the live main stage window; null while none ex
 // The drawing area's largest size, which is the size of its back buffer.
 constexpr int kStageAreaW = 640, kStageAreaH = 480;
 
-class DLG_MAIN : public DLG_CLASS {
+// The popup menu is 165 (event commands on the map), the drawing area item
+// 1075.
+class DLG_MAIN : public DLG_MAPAREA {
 public:
-    HMENU m_hPopupRoot = nullptr;  // menu 165
-    HMENU m_hPopup = nullptr;      // its first sub-menu (event commands on the map)
-    VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;  // the drawing area, item 1075
     DLG_CHIP *m_lpChip = nullptr;  // the palette of mode 0
     DLG_WORLDMAP *m_lpWorldMap = nullptr;  // the world-map window (command 40119)
     DLG_ENEMY *m_lpEnemy = nullptr;  // the palette of mode 1
@@ -34,7 +32,6 @@ public:
     DLG_CLASS *m_lpEventSet = nullptr; // the event settings window while it runs
     using ToolFn = void (DLG_MAIN::*)(UINT msg);
     ToolFn m_aTool[4];
-    int m_nScrollX = 0, m_nScrollY = 0;  // map cell at the drawing area's top-left corner
     int m_bMinimised = 0;   // hidden by its own minimise; the restore shows it again
     int m_bInitialEvent = 0;  // the event settings edit the initial event
     cEvent m_EventTemplate;   // what the pen places in event mode
@@ -119,16 +116,11 @@ public:
     // The application window (the owner of this window).
     HWND AppWindow() const { return m_lpOwner ? m_lpOwner->m_hWnd : nullptr; }
 
-    // The drawing area's size in pixels.
-    int AreaW() const { return m_nDrawW; }
-    int AreaH() const { return m_nDrawH; }
-
 private:
     int m_bLeftHeld = 0;  // the left button as the last mouse message reported it
     void DrawCursorFrames(DIB_CLASS &dib);
     void DrawLinePreview(DIB_CLASS &dib);
     void DrawRectPreview(DIB_CLASS &dib);
-    void ResizeArea();
 };
 
 // Window title: "クィルムーア2" and the stage path ("%s  %s"), or the name alone.

@@ -29,18 +29,6 @@ constexpr int kCell = 32;
 constexpr int kAreaW = 640, kAreaH = 480;
 constexpr int kAreaMinW = 192, kAreaMinH = 160;
 
-TOOLBAR_BUTTON Button(int image, int command, BYTE style, const char *tip)
-{
-    TOOLBAR_BUTTON b;
-    b.Clear();
-    b.button.iBitmap = image;
-    b.button.idCommand = command;
-    b.button.fsState = TBSTATE_ENABLED;
-    b.button.fsStyle = style;
-    b.lpszTip = tip;
-    return b;
-}
-
 void MarkChanged() { g_EditState.m_bWorldMapChanged = 1; }
 
 // Gives every stage page of the event the lowest stage number that no other
@@ -77,31 +65,22 @@ void OpenWorldMapWindow(DLG_CLASS *parent, WindowList *windowList, DLG_WORLDMAP 
 }
 
 DLG_WORLDMAP::DLG_WORLDMAP(DLG_CLASS *parent, WindowList *windowList)
-    : DLG_CLASS(IDD_WORLDMAP, parent, 1, windowList)
+    : DLG_MAPAREA(IDD_WORLDMAP, parent, 1, windowList)
 {
     m_hParentWnd = parent ? parent->m_hWnd : nullptr;
     m_aTool[0] = &DLG_WORLDMAP::Pen;
     g_lpWorldMapDlg = this;
     SetProc(DlgProcOf<DLG_WORLDMAP, &g_lpWorldMapDlg>);
 
-    const cWndPosInfo &pos = g_EditConfig.m_aWndPos[kWndWorldMap];
-    const bool stored = pos.m_bStored != 0;
-    SetLayout(stored ? pos.m_nW : kAreaW, stored ? pos.m_nH : kAreaH, kAreaMinW, kAreaMinH, kAreaW, kAreaH,
-              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 1, 1, 1, 0, 3);
-    if (stored) {
-        m_nInitX = pos.m_nX;
-        m_nInitY = pos.m_nY;
-    } else if (parent && parent->m_hWnd) {
+    const int stored = LayoutFromStored(kWndWorldMap, kAreaW, kAreaH, kAreaMinW, kAreaMinH,
+                                        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
+    if (!stored && parent && parent->m_hWnd) {
         RECT r;
         GetWindowRect(parent->m_hWnd, &r);
         m_nInitX = r.left;
         m_nInitY = r.top;
     }
-    CTRL_PICTURE_CLASS picture;
-    picture.m_init.nID = IDC_WORLD_AREA;
-    picture.m_init.nWidth = GetFullWidth();
-    picture.m_init.nHeight = GetFullHeight();
-    m_vecPicture.push_back(picture);
+    AddDrawingArea(IDC_WORLD_AREA, GetFullWidth(), GetFullHeight());
 }
 
 DLG_WORLDMAP::~DLG_WORLDMAP()
@@ -109,50 +88,29 @@ DLG_WORLDMAP::~DLG_WORLDMAP()
     if (g_lpWorldMapDlg == this) g_lpWorldMapDlg = nullptr;
     SafeDelete(m_lpChip);
     SafeDelete(m_lpEvent);
-    if (m_hPopupRoot) DestroyMenu(m_hPopupRoot);
 }
 
 void DLG_WORLDMAP::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnInitDialog(wParam, lParam);
-    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", m_hWnd, IDC_WORLD_STATUS);
-    // One simple part: the text set with part 255 is the one shown.
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
-    SetMenu(m_hWnd, LoadMenuA(m_hInstance, MAKEINTRESOURCEA(IDR_MENU_WORLDMAP)));
-    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_WORLD_TOOLBAR, 0, nullptr, 0, nullptr, 0, 16, 15,
-                                 16, 15, sizeof(TBBUTTON));
-    TOOLBAR_BUTTON standard[] = {Button(STD_FILESAVE, 40015, TBSTYLE_BUTTON, "上書き保存"),
-                                 Button(0, 0, TBSTYLE_SEP, nullptr),
-                                 Button(STD_UNDO, 40060, TBSTYLE_BUTTON, "元に戻す"),
-                                 Button(STD_REDOW, 40061, TBSTYLE_BUTTON, "やり直し"),
-                                 Button(0, 0, TBSTYLE_SEP, nullptr)};
+    CreateBars("", IDC_WORLD_STATUS, IDR_MENU_WORLDMAP, IDC_WORLD_TOOLBAR);
+    TOOLBAR_BUTTON standard[] = {ToolButton(STD_FILESAVE, 40015, TBSTYLE_BUTTON, "上書き保存"),
+                                 ToolButton(0, 0, TBSTYLE_SEP, nullptr),
+                                 ToolButton(STD_UNDO, 40060, TBSTYLE_BUTTON, "元に戻す"),
+                                 ToolButton(STD_REDOW, 40061, TBSTYLE_BUTTON, "やり直し"),
+                                 ToolButton(0, 0, TBSTYLE_SEP, nullptr)};
     AddToolbarButtons(standard, 5);
-    TOOLBAR_BUTTON palette[] = {Button(0, 40109, TBSTYLE_CHECKGROUP, "マップチップパレット"),
-                                Button(1, 40110, TBSTYLE_CHECKGROUP, "イベントパレット")};
+    TOOLBAR_BUTTON palette[] = {ToolButton(0, 40109, TBSTYLE_CHECKGROUP, "マップチップパレット"),
+                                ToolButton(1, 40110, TBSTYLE_CHECKGROUP, "イベントパレット")};
     AddToolbarBitmap(palette, 2, "e_image\\ToolBar_WorldPalette.bmp");
 
     UpdatePaletteMarks();
     UpdateUndoMenu();
     UpdateUndoButtons();
 
-    AttachCtrls(m_vecPicture);
-    m_lpCtrlBack = &m_vecPicture[0];
-    RecalcLayout();
-    ResizeArea();
-
+    AttachDrawingArea();
     OpenChipPalette();
-    AddAccelerator(m_hWnd, IDR_ACCEL_MAIN);
-    m_hPopupRoot = LoadMenuA(m_hInstance, MAKEINTRESOURCEA(IDR_MENU_WORLDMAP_POPUP));
-    m_hPopup = m_hPopupRoot ? GetSubMenu(m_hPopupRoot, 0) : nullptr;
-    UpdateCtrls();
-    m_bInit = 1;
-}
-
-void DLG_WORLDMAP::ResizeArea()
-{
-    if (m_vecPicture.empty() || !m_vecPicture[0].m_hWnd) return;
-    m_vecPicture[0].MoveTo(m_nDrawX, m_nDrawY);
-    m_vecPicture[0].SetSize(m_nDrawW, m_nDrawH);
+    FinishInit(IDR_MENU_WORLDMAP_POPUP);
 }
 
 void DLG_WORLDMAP::SetScrollRanges()
@@ -165,26 +123,11 @@ void DLG_WORLDMAP::SetScrollRanges()
 
 // --- Windows of the world map ---------------------------------------------------
 
-void DLG_WORLDMAP::ShowAll()
-{
-    Show(1);
-    if (m_lpChip) m_lpChip->Show(1);
-    if (m_lpEvent) m_lpEvent->Show(1);
-}
+void DLG_WORLDMAP::ShowAll() { ShowWith(1, {m_lpChip, m_lpEvent}); }
 
-void DLG_WORLDMAP::HideAll()
-{
-    Show(0);
-    if (m_lpChip) m_lpChip->Show(0);
-    if (m_lpEvent) m_lpEvent->Show(0);
-}
+void DLG_WORLDMAP::HideAll() { ShowWith(0, {m_lpChip, m_lpEvent}); }
 
-void DLG_WORLDMAP::EnableAll(int flag)
-{
-    SetNoActivate(flag);
-    if (m_lpChip) m_lpChip->SetNoActivate(flag);
-    if (m_lpEvent) m_lpEvent->SetNoActivate(flag);
-}
+void DLG_WORLDMAP::EnableAll(int flag) { SetNoActivateWith(flag, {m_lpChip, m_lpEvent}); }
 
 int DLG_WORLDMAP::OpenChipPalette()
 {
@@ -605,13 +548,7 @@ void DLG_WORLDMAP::OnIdle()
     if (h.m_nPaletteMode == cWorldMapEditHistory::kModeWorldEvents && CheckRightClick()) {
         const CURSOR_MEMORY *cursor = g_EditCursor.m_lpCurrent;
         h.m_pEditEvent = g_WorldMap.GetEventAt(cursor->nColumn, cursor->nRow);
-        if (m_hPopup) {
-            const UINT onEvent = h.m_pEditEvent ? MF_ENABLED : MF_GRAYED;
-            for (UINT id : {40059u, 40027u, 40024u, 40029u}) EnableMenuItem(m_hPopup, id, MF_BYCOMMAND | onEvent);
-            EnableMenuItem(m_hPopup, 40025, MF_BYCOMMAND | (h.m_bCopied ? MF_ENABLED : MF_GRAYED));
-            g_EditCursor.Push(1);
-            ShowPopupMenu(m_hPopup);
-        }
+        ShowEventPopup(h.m_pEditEvent != nullptr, h.m_bCopied != 0);
     }
     const bool inside = m_mouse.x >= 0 && m_mouse.y >= 0 && m_mouse.x < AreaW() && m_mouse.y < AreaH();
     if (inside || !h.m_bPicking) return;

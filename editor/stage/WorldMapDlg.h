@@ -7,26 +7,22 @@
 #include <windows.h>
 
 #include "data/WorldMap.h"
-#include "framework/CtrlPicture.h"
-#include "framework/Dialog.h"
+#include "editor/stage/MapAreaDlg.h"
 
 class DLG_WORLDMAP;
 class DLG_WORLDCHIP;
 class DLG_WORLDEVENT;
 extern DLG_WORLDMAP *g_lpWorldMapDlg;  // the live world-map window; null while none exists
 
-class DLG_WORLDMAP : public DLG_CLASS {
+// The popup menu is 163.
+class DLG_WORLDMAP : public DLG_MAPAREA {
 public:
     DLG_WORLDCHIP *m_lpChip = nullptr;    // open palette of mode 0, or null
     DLG_WORLDEVENT *m_lpEvent = nullptr;  // open palette of mode 1, or null
     using ToolFn = void (DLG_WORLDMAP::*)(UINT msg);
     ToolFn m_aTool[1];                    // by g_WorldMapEdit.m_nPen; the pen is the only tool
-    int m_nScrollX = 0, m_nScrollY = 0;   // map cell at the drawing area's top-left corner
     int m_bHiddenInactive = 0;            // hidden by the application window while inactive
     cWorldEvent m_WorkEvent;              // the event being made by the pen or "新規作成"
-    HMENU m_hPopupRoot = nullptr;         // menu 163
-    HMENU m_hPopup = nullptr;             // its first sub-menu
-    VECTOR_CLASS<CTRL_PICTURE_CLASS> m_vecPicture;  // the drawing area
 
     DLG_WORLDMAP(DLG_CLASS *parent, WindowList *windowList);
     ~DLG_WORLDMAP() override;
@@ -62,12 +58,8 @@ public:
     // Runs the event dialog on target; 1 on OK.
     int EditEvent(cWorldEvent *target);
 
-    int AreaW() const { return m_nDrawW; }
-    int AreaH() const { return m_nDrawH; }
-
 private:
     int m_bLeftHeld = 0;  // the left button as the last mouse message reported it
-    void ResizeArea();
     void SetScrollRanges();
     void PopupCommand(int id);
 };

@@ -77,10 +77,7 @@ void cMapScene::RunMenuFrame(const VECTOR_CLASS<cCmd> &list, int firstPhase, int
         }
     }
     if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
-        g_MapCursor.Pop(1);
-        m_nPhase = kMapPhaseFriendTurn;
-        m_nStep = 0;
+        PopToPhase(2, kMapPhaseFriendTurn);
         return;
     }
     DrawMap();
@@ -128,24 +125,16 @@ void cMapScene::PhaseTurnStock()
         m_nStep = 1;
     }
     m_bLatchButton3 = 1;
-    CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
-    if (input.m_wButton & kButton3) {
-        PlaySystemSE(5);
-        ChangeSkillList(m_nSkillList, m_nSkillSel, c->nRow, kMenuMapStock);
-        m_nListTop = 0;
-    }
+    const CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
+    TurnSkillListKey(input, kMenuMapStock);
     if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
-        g_MapCursor.Pop(1);
-        m_nPhase = kMapPhaseTurnMenu;
-        m_nStep = 0;
+        PopToPhase(2, kMapPhaseTurnMenu);
         return;
     }
     const bool listOk = m_nSkillList >= 0 && m_nSkillList < g_Party.m_vStock.Count();
     const int total = listOk ? g_Party.m_vStock[size_t(m_nSkillList)].Count() : 0;
     const int rows = std::min(total, kStockRows);
-    g_MapCursor.MoveList(input.m_wDirection, 1, m_nListTop, kStockY + 16, 16, kStockX, rows, total, 0, nullptr);
-    PlayCursorSE(input.m_wDirection, 2, 0);
+    MoveListPointer(input, kStockX, kStockY, rows, total);
     DrawMap();
     SURFACE_DATA *back = Back();
     if (!back) return;
@@ -174,7 +163,7 @@ void cMapScene::PhaseSystemMenu()
     RunMenuFrame(m_vSystemCmd, kFirstSystemMenuPhase, 0);
 }
 
-int cMapScene::RunConfirm(int question, int cancel)
+int cMapScene::RunConfirm(int question, int cancel, int back)
 {
     if (m_nStep == 0) {
         g_MapCursor.m_lpCurrent->Clear();
@@ -184,9 +173,7 @@ int cMapScene::RunConfirm(int question, int cancel)
     const int chosen = RunChoice(question, cancel);
     if (chosen < 0) return -1;
     if (chosen == 0) return 0;
-    g_MapCursor.Pop(1);
-    m_nPhase = kMapPhaseSystemMenu;
-    m_nStep = 0;
+    PopToPhase(-1, back);
     return -1;
 }
 
@@ -220,9 +207,7 @@ void cMapScene::PhaseTurnSkip()
     const INPUT_STATE &input = Input();
     if (m_nStep == 0) {
         if (m_nTurn > kLastTurn - 1) {
-            g_MapCursor.Pop(1);
-            m_nPhase = kMapPhaseSystemMenu;
-            m_nStep = 0;
+            PopToPhase(-1, kMapPhaseSystemMenu);
             return;
         }
         g_MapCursor.m_lpCurrent->Clear();
@@ -234,19 +219,13 @@ void cMapScene::PhaseTurnSkip()
         SetTurnTerm(m_nTurn);
     }
     if (input.m_wButton & kButton1) {
-        PlaySystemSE(1);
-        g_MapCursor.Pop(1);
-        m_nPhase = kMapPhaseSystemMenu;
-        m_nStep = 0;
+        PopToPhase(1, kMapPhaseSystemMenu);
         return;
     }
     if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
         m_nTurn = m_nSkipFrom;
         SetTurnTerm(m_nTurn);
-        g_MapCursor.Pop(1);
-        m_nPhase = kMapPhaseSystemMenu;
-        m_nStep = 0;
+        PopToPhase(2, kMapPhaseSystemMenu);
         return;
     }
     DrawMap();
@@ -270,8 +249,7 @@ void cMapScene::PhaseCommonVariables()
     const int rows = std::min(total, kVarRows);
     if (m_nStep == 1) {
         m_bLatchButton3 = 1;
-        g_MapCursor.MoveList(input.m_wDirection, 1, m_nListTop, kVarsY + 16, 16, kVarsX, rows, total, 0, nullptr);
-        PlayCursorSE(input.m_wDirection, 2, 0);
+        MoveListPointer(input, kVarsX, kVarsY, rows, total);
         if ((input.m_wButton & kButton1) && total > 0) {
             PlaySystemSE(1);
             m_nEditVar = g_MapCursor.m_lpCurrent->nRow + 1;
@@ -280,36 +258,22 @@ void cMapScene::PhaseCommonVariables()
             m_nStep = 2;
             return;
         }
-        if (input.m_wButton & kButton2) {
-            PlaySystemSE(2);
-            ClampPartyValues();
-            g_MapCursor.Pop(1);
-            m_nPhase = kMapPhaseSystemMenu;
-            m_nStep = 0;
-            return;
-        }
-        if (input.m_wButton & kButton3) {
-            PlaySystemSE(2);
-            values = g_vCommonVarBackup;
-            g_MapCursor.Pop(1);
-            m_nPhase = kMapPhaseSystemMenu;
-            m_nStep = 0;
+        // Button 2 keeps the values (within their limits), button 3 puts
+        // every one back.
+        if (input.m_wButton & (kButton2 | kButton3)) {
+            if (input.m_wButton & kButton2) ClampPartyValues();
+            else values = g_vCommonVarBackup;
+            PopToPhase(2, kMapPhaseSystemMenu);
             return;
         }
     } else {
         int &value = values.At(m_nEditVar);
         if (const int d = NumberStep(input.m_wDirection)) AddClamp(value, d, -kVarLimit, kVarLimit);
-        if (input.m_wButton & kButton1) {
-            PlaySystemSE(1);
-            g_MapCursor.Pop(1);
-            m_nStep = 1;
-            return;
-        }
-        if (input.m_wButton & kButton2) {
-            PlaySystemSE(2);
-            value = m_nEditBefore;
-            g_MapCursor.Pop(1);
-            m_nStep = 1;
+        if (input.m_wButton & (kButton1 | kButton2)) {
+            // Button 2 puts the variable's value back.
+            const bool keep = (input.m_wButton & kButton1) != 0;
+            if (!keep) value = m_nEditBefore;
+            PopToPhase(keep ? 1 : 2, m_nPhase, 1);
             return;
         }
     }

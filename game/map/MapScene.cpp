@@ -17,6 +17,7 @@
 #include "data/WorldMap.h"
 #include "game/battle/BattleRequest.h"
 #include "game/battle/CompareValue.h"
+#include "game/battle/SkillLists.h"
 #include "game/battle/Unit.h"
 #include "game/battle/UnitDatabase.h"
 #include "game/map/EventActionsUnits.h"
@@ -220,13 +221,14 @@ void cMapScene::Frame()
     }
     if (m_nPhase < 0 || m_nPhase >= kMapPhaseCount) return;
     // Button 5 shows and hides the event messages and pictures marked for
-    // it, in every phase (the phases that show the terrain information
-    // switch that with the same press).
-    if (input.m_wButton & kButton5) {
-        PlaySystemSE(5);
-        g_Party.m_bDisplay1 = !g_Party.m_bDisplay1;
-    }
+    // it, in every phase; the phases that show the terrain information
+    // switch that with the same press, and its sound is played there. A
+    // phase without that window plays it here, once a press.
+    const bool displayKey = (input.m_wButton & kButton5) != 0;
+    if (displayKey) g_Party.m_bDisplay1 = !g_Party.m_bDisplay1;
+    m_bDisplayKeySounded = 0;
     (this->*kPhases[m_nPhase])();
+    if (displayKey && !m_bDisplayKeySounded) PlaySystemSE(5);
 }
 
 void cMapScene::Enter()
@@ -394,6 +396,42 @@ void cMapScene::MoveMapCursor(const INPUT_STATE &input)
     SetViewFromCell(c->nColumn, c->nRow);
     c->nX = kCursorScreenX;
     c->nY = kCursorScreenY;
+}
+
+void cMapScene::CentreCursorOnStepZero()
+{
+    if (m_nStep != 0) return;
+    CenterCursorOnView();
+    m_nStep = 1;
+}
+
+cChara *cMapScene::MoveFreeCursor(const INPUT_STATE &input)
+{
+    MoveMapCursor(input);
+    PlayCursorSE(input.m_wDirection, 3, 0);
+    return m_lpSelUnit = GetUnitAtCursor();
+}
+
+void cMapScene::PopToPhase(int sound, int phase, int step)
+{
+    if (sound >= 0) PlaySystemSE(sound);
+    g_MapCursor.Pop(1);
+    m_nPhase = phase;
+    m_nStep = step;
+}
+
+void cMapScene::TurnSkillListKey(const INPUT_STATE &input, int kind)
+{
+    if (!(input.m_wButton & kButton3)) return;
+    PlaySystemSE(5);
+    ChangeSkillList(m_nSkillList, m_nSkillSel, g_MapCursor.m_lpCurrent->nRow, kind);
+    m_nListTop = 0;
+}
+
+void cMapScene::MoveListPointer(const INPUT_STATE &input, int x, int top, int rows, int total)
+{
+    g_MapCursor.MoveList(input.m_wDirection, 1, m_nListTop, top + 16, 16, x, rows, total, 0, nullptr);
+    PlayCursorSE(input.m_wDirection, 2, 0);
 }
 
 void cMapScene::MarkTime() { m_dwMarkTime = timeGetTime(); }

@@ -104,6 +104,20 @@ public:
     void CenterCursorOnView();
     void SetCursorCell(int x, int y);
     void MoveMapCursor(const struct INPUT_STATE &input);
+    // The views with a free map cursor: step 0 puts the cursor on the
+    // view's centre (step 1 follows); each frame moves it with its sound
+    // (both axes), and the unit under it becomes m_lpSelUnit.
+    void CentreCursorOnStepZero();
+    cChara *MoveFreeCursor(const struct INPUT_STATE &input);
+    // Leaves a view: the sound (none when negative), the view's cursor
+    // level popped, then the phase and step given.
+    void PopToPhase(int sound, int phase, int step = 0);
+    // The list windows' keys: button 3 (system sound 5) turns to the next
+    // list offered for the menu kind, the window back on its top row; the
+    // pointer moves over `rows` of `total` rows from m_nListTop, the first
+    // at (x, top + 16), with its sound on the vertical axis.
+    void TurnSkillListKey(const struct INPUT_STATE &input, int kind);
+    void MoveListPointer(const struct INPUT_STATE &input, int x, int top, int rows, int total);
     void MarkTime();
     DWORD ElapsedTime() const;
 
@@ -210,6 +224,9 @@ public:
     int m_nViewX = 0, m_nViewY = 0;
     int m_nTurn = 1;
     int m_bLatchButton3 = 0;
+    // Set by the terrain information when it took this frame's press of
+    // button 5 (its sound is played once a press).
+    int m_bDisplayKeySounded = 0;
     int m_bFriendTurn = 1;
     cChara *m_lpPlaceUnit = nullptr;
     cChara *m_lpSelUnit = nullptr;
@@ -284,6 +301,10 @@ public:
     void PhaseSpecial();      // 11
     void PhaseWaitEnd();      // 13
     void PhaseTurnEnd();      // 21
+    // The allies' side ends and the computer side's begins (phase 29),
+    // unless an event ended the stage; with `pause` the map stands for a
+    // second between them.
+    void HandTurnToComputer(bool pause);
     // The skill lists of a unit (menu kind 4) shown over the map, with the
     // cells marked when given; 1 when button 2 closed them.
     int ShowUnitSkillLists(cChara *unit, const VECTOR_CLASS<MapCell> *marked = nullptr);
@@ -313,6 +334,15 @@ public:
     void PhaseGameOver();    // 35
     // The reward of a clear in the current turn (before the variable's limits).
     int ComputeStageReward() const;
+    // Steps 1 and 2 of both endings. Step 0 calls BeginEndingPicture: the
+    // effect starts from `effect` (step 1), or, with the picture off, step 2
+    // at once. Each frame then: step 1 runs the effect down (drawn by
+    // `effect` over the map; button 1 cuts it short), step 2 shows the
+    // picture of the word sheet's row `sheetY` until button 1 (at once when
+    // the picture is off). Returns what the frame did.
+    enum { kPictureEffect, kPictureStands, kPictureLeft };
+    void BeginEndingPicture(int show, double effect);
+    int RunEndingPicture(int show, int sheetY, void (*effect)(SURFACE_DATA *back, double value));
 
     // ===== turn menu and system menu (MapMenus.cpp) =====
     void PhaseTurnMenu();         // 17
@@ -328,9 +358,11 @@ public:
     // Steps 1 of phases 17 and 22: the cursor over the shown commands of
     // the list; button 1 goes to the phase firstPhase + command number.
     void RunMenuFrame(const VECTOR_CLASS<cCmd> &list, int firstPhase, int turnMenu);
-    // Steps of the confirmations 23, 24 and 27; returns the row chosen (0)
-    // once, -1 otherwise.
-    int RunConfirm(int question, int cancel);
+    // The two-line confirmations (phases 8, 21, 23, 24 and 27), opening on
+    // the cancel line: returns 0 once when the first line is chosen, -1
+    // otherwise; the cancel line or button 2 pops the cursor and goes back
+    // to `back`.
+    int RunConfirm(int question, int cancel, int back = kMapPhaseSystemMenu);
 
     // ===== windows of the map (MapWindows.cpp) =====
     void DrawTerrainInfo(const struct INPUT_STATE &input);
@@ -351,12 +383,11 @@ public:
     // menu kind beside it and the key help under it; otherwise the page of
     // the list among the m_nSkillListCount usable lists and their tabs.
     void DrawUnitSkillWindow(const cChara &unit, int top, int kind, int usage, int row, int preview);
-    // Back to the stage-start menu from one of its views: the sound (none
-    // when negative), the view's cursor level popped.
-    void ReturnToStageMenu(int sound);
     // The stage-start views' frame: the start group marked, the cursor, the
     // status of the unit under it and the terrain information.
     void DrawStartGroupView(const struct INPUT_STATE &input);
+    // The same frame with the cells given (marked when `show` is not 0).
+    void DrawMarkedCursorView(int show, const VECTOR_CLASS<MapCell> &cells, const struct INPUT_STATE &input);
     // The map with the menus' 32 x 32 map cursor.
     void DrawMapCursorFrame();
 

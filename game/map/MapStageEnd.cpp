@@ -55,6 +55,41 @@ int32_t Saturate(int64_t v)
 
 }  // namespace
 
+void cMapScene::BeginEndingPicture(int show, double effect)
+{
+    m_dEffect = show ? effect : 0;
+    m_nStep = show ? 1 : 2;
+}
+
+int cMapScene::RunEndingPicture(int show, int sheetY, void (*effect)(SURFACE_DATA *back, double value))
+{
+    const INPUT_STATE &input = Input();
+    if (m_nStep == 1) {
+        if (input.m_wButton & kButton1) {
+            // This press ends the effect; the next one leaves the picture.
+            m_nStep = 2;
+            DrawMap();
+            return kPictureEffect;
+        }
+        if (m_dEffect <= 0) {
+            m_nStep = 2;
+        } else {
+            m_dEffect -= EffectStep();
+            DrawMap();
+            if (SURFACE_DATA *back = Back()) effect(back, m_dEffect);
+            return kPictureEffect;
+        }
+    }
+    if (show && !(input.m_wButton & kButton1)) {
+        DrawMap();
+        if (SURFACE_DATA *back = Back())
+            DDBlt(back, kPictureX, kPictureY, kPictureW, kPictureH, &g_SystemSurface[kWordImage], 0, sheetY,
+                  DDBLT_TRANSPARENT);
+        return kPictureStands;
+    }
+    return kPictureLeft;
+}
+
 int cMapScene::ComputeStageReward() const
 {
     const int base = g_Stage.m_nRewardValue;
@@ -70,53 +105,27 @@ int cMapScene::ComputeStageReward() const
 
 void cMapScene::PhaseStageClear()
 {
-    const INPUT_STATE &input = Input();
     const int show = g_Stage.m_bShowClear;
     if (m_nStep == 0) {
         const int end = FireTrigger(nullptr, kTriggerStageClear);
         if (end == kEventEndGameOver || end == kEventEndTurnBack) return;
         if (show) PlaySystemSE(17);
-        m_dEffect = kStripeStart;
         JoinGuestFriendsAfterClear();
         g_Party.RenewRecruits();
         m_nReward = ComputeStageReward();
         g_Party.AddGVal(g_Stage.m_nRewardVar, m_nReward);
-        m_nStep = 1;
-        if (!show) {
-            m_dEffect = 0;
-            m_nStep = 2;
-        }
+        BeginEndingPicture(show, kStripeStart);
     }
-    if (m_nStep == 1) {
-        if (input.m_wButton & kButton1) {
-            // This press ends the effect; the next one leaves the picture.
-            m_nStep = 2;
-            DrawMap();
-            return;
-        }
-        if (m_dEffect <= 0) {
-            m_nStep = 2;
-        } else {
-            m_dEffect -= EffectStep();
-            DrawMap();
-            if (SURFACE_DATA *back = Back())
-                DDBltStripes(back, kPictureX, kPictureY, kPictureW, kPictureH, kStripHeight, int(m_dEffect),
-                             &g_SystemSurface[kWordImage], 0, kClearSheetY, DDBLT_TRANSPARENT, 0);
-            return;
-        }
-    }
-    if (show && !(input.m_wButton & kButton1)) {
-        DrawMap();
+    const int shown = RunEndingPicture(show, kClearSheetY, [](SURFACE_DATA *back, double value) {
+        DDBltStripes(back, kPictureX, kPictureY, kPictureW, kPictureH, kStripHeight, int(value),
+                     &g_SystemSurface[kWordImage], 0, kClearSheetY, DDBLT_TRANSPARENT, 0);
+    });
+    if (shown == kPictureStands && m_nReward > 0)
         if (SURFACE_DATA *back = Back()) {
-            DDBlt(back, kPictureX, kPictureY, kPictureW, kPictureH, &g_SystemSurface[kWordImage], 0, kClearSheetY,
-                  DDBLT_TRANSPARENT);
-            if (m_nReward > 0) {
-                const char *name = g_Party.GetPartyValName(g_Stage.m_nRewardVar);
-                g_Font[kWindowFont].PrintfBox(back, kCentred, kRewardY, 0, 0, "%s + %d", name, m_nReward);
-            }
+            const char *name = g_Party.GetPartyValName(g_Stage.m_nRewardVar);
+            g_Font[kWindowFont].PrintfBox(back, kCentred, kRewardY, 0, 0, "%s + %d", name, m_nReward);
         }
-        return;
-    }
+    if (shown != kPictureLeft) return;
     PlaySystemSE(1);
     const cWorldEventPage *page = g_Party.m_lpWorldEventPage;
     const int stageNo = page ? page->m_nStageNo : g_Party.m_nWorldEvent;
@@ -132,41 +141,13 @@ void cMapScene::PhaseStageClear()
 
 void cMapScene::PhaseGameOver()
 {
-    const INPUT_STATE &input = Input();
     const int show = g_Stage.m_bShowGameOver;
-    if (m_nStep == 0) {
-        m_dEffect = kWaveStart;
-        m_nStep = 1;
-        if (!show) {
-            m_dEffect = 0;
-            m_nStep = 2;
-        }
-    }
-    if (m_nStep == 1) {
-        if (input.m_wButton & kButton1) {
-            // This press ends the effect; the next one leaves the picture.
-            m_nStep = 2;
-            DrawMap();
-            return;
-        }
-        if (m_dEffect <= 0) {
-            m_nStep = 2;
-        } else {
-            m_dEffect -= EffectStep();
-            DrawMap();
-            if (SURFACE_DATA *back = Back())
-                DDBltWave(back, kPictureX, kPictureY, kPictureW, kPictureH, kWavePeriods, m_dEffect, 0, 1,
-                          &g_SystemSurface[kWordImage], 0, kGameOverSheetY, DDBLT_TRANSPARENT, 0);
-            return;
-        }
-    }
-    if (show && !(input.m_wButton & kButton1)) {
-        DrawMap();
-        if (SURFACE_DATA *back = Back())
-            DDBlt(back, kPictureX, kPictureY, kPictureW, kPictureH, &g_SystemSurface[kWordImage], 0, kGameOverSheetY,
-                  DDBLT_TRANSPARENT);
-        return;
-    }
+    if (m_nStep == 0) BeginEndingPicture(show, kWaveStart);
+    const int shown = RunEndingPicture(show, kGameOverSheetY, [](SURFACE_DATA *back, double value) {
+        DDBltWave(back, kPictureX, kPictureY, kPictureW, kPictureH, kWavePeriods, value, 0, 1,
+                  &g_SystemSurface[kWordImage], 0, kGameOverSheetY, DDBLT_TRANSPARENT, 0);
+    });
+    if (shown != kPictureLeft) return;
     g_Party.RenewLeaderName();
     g_Game.m_nNextType = kSceneTitle;
     m_nPhase = kMapPhaseFadeOut;

@@ -133,7 +133,7 @@ void cMapScene::PhasePlace()
             return;
         }
         if (input.m_wButton & kButton2) {
-            ReturnToStageMenu(2);
+            PopToPhase(2, kMapPhaseStageMenu);
             return;
         }
         DrawMapView(0, 0, nullptr, 0);
@@ -147,18 +147,14 @@ void cMapScene::PhasePlace()
         }
         return;
     }
-    MoveMapCursor(input);
-    PlayCursorSE(input.m_wDirection, 3, 0);
-    m_lpSelUnit = GetUnitAtCursor();
+    MoveFreeCursor(input);
     if (input.m_wButton & kButton1) {
         const CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
         PlaySystemSE(PlaceFriendAt(m_lpPlaceUnit, MapCell{c->nColumn, c->nRow}) ? 1 : 3);
         return;
     }
     if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
-        g_MapCursor.Pop(1);
-        m_nStep = 1;
+        PopToPhase(2, m_nPhase, 1);
         return;
     }
     DrawStartGroupView(input);
@@ -167,15 +163,10 @@ void cMapScene::PhasePlace()
 void cMapScene::PhaseSwap()
 {
     const INPUT_STATE &input = Input();
-    if (m_nStep == 0) {
-        CenterCursorOnView();
-        m_nStep = 1;
-    }
-    MoveMapCursor(input);
-    PlayCursorSE(input.m_wDirection, 3, 0);
+    CentreCursorOnStepZero();
+    MoveFreeCursor(input);
     const CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
     const MapCell here{c->nColumn, c->nRow};
-    m_lpSelUnit = GetUnitAtPos(here);
     if (input.m_wButton & kButton1) {
         const cGroupPos *group = GroupAt(m_nStartGroup);
         const cChara *u = m_lpSelUnit;
@@ -201,14 +192,8 @@ void cMapScene::PhaseSwap()
         return;
     }
     if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
-        g_MapCursor.Pop(1);
-        if (m_nStep == 2) {
-            m_nStep = 1;
-        } else {
-            m_nPhase = kMapPhaseStageMenu;
-            m_nStep = 0;
-        }
+        if (m_nStep == 2) PopToPhase(2, m_nPhase, 1);
+        else PopToPhase(2, kMapPhaseStageMenu);
         return;
     }
     DrawMapMarked(1, CellsOf(GroupAt(m_nStartGroup)));
@@ -226,20 +211,15 @@ void cMapScene::PhaseSwap()
 void cMapScene::PhaseRemove()
 {
     const INPUT_STATE &input = Input();
-    if (m_nStep == 0) {
-        CenterCursorOnView();
-        m_nStep = 1;
-    }
-    MoveMapCursor(input);
-    PlayCursorSE(input.m_wDirection, 3, 0);
-    m_lpSelUnit = GetUnitAtCursor();
+    CentreCursorOnStepZero();
+    MoveFreeCursor(input);
     if (input.m_wButton & kButton1) {
         cChara *u = m_lpSelUnit;
         PlaySystemSE(u && u->m_bEnemy == 0 && LiftUnit(u) ? 1 : 3);
         return;
     }
     if (input.m_wButton & kButton2) {
-        ReturnToStageMenu(2);
+        PopToPhase(2, kMapPhaseStageMenu);
         return;
     }
     DrawStartGroupView(input);
@@ -248,23 +228,18 @@ void cMapScene::PhaseRemove()
 void cMapScene::PhaseMapLook()
 {
     const INPUT_STATE &input = Input();
-    if (m_nStep == 0) {
-        CenterCursorOnView();
-        m_nStep = 1;
-    }
+    CentreCursorOnStepZero();
     if (m_nStep == 2) {
         if (ShowUnitSkillLists(m_lpSelUnit)) m_nStep = 1;
         return;
     }
-    MoveMapCursor(input);
-    PlayCursorSE(input.m_wDirection, 3, 0);
-    m_lpSelUnit = GetUnitAtCursor();
+    MoveFreeCursor(input);
     if (input.m_wButton & kButton1) {
         if (OpenUnitSkillLists(m_lpSelUnit)) m_nStep = 2;
         return;
     }
     if (input.m_wButton & kButton2) {
-        ReturnToStageMenu(2);
+        PopToPhase(2, kMapPhaseStageMenu);
         return;
     }
     DrawStartGroupView(input);
@@ -330,10 +305,7 @@ void cMapScene::PhaseRules()
             return;
         }
         if (input.m_wButton & kButton2) {
-            PlaySystemSE(2);
-            g_MapCursor.Pop(1);
-            m_nPhase = m_nBackPhase;
-            m_nStep = m_nBackStep;
+            PopToPhase(2, m_nBackPhase, m_nBackStep);
             return;
         }
         DrawMap();
@@ -348,24 +320,17 @@ void cMapScene::PhaseRules()
         if (ShowUnitSkillLists(m_lpSelUnit, show ? &groupCells : nullptr)) m_nStep = 3;
         return;
     }
-    MoveMapCursor(input);
-    PlayCursorSE(input.m_wDirection, 3, 0);
-    m_lpSelUnit = GetUnitAtCursor();
+    MoveFreeCursor(input);
     if (input.m_wButton & kButton1) {
         if (m_lpSelUnit && OpenUnitSkillLists(m_lpSelUnit)) m_nStep = 2;
         return;
     }
     if (input.m_wButton & kButton2) {
-        PlaySystemSE(2);
-        g_MapCursor.Pop(1);
-        m_nStep = 1;
+        PopToPhase(2, m_nPhase, 1);
         return;
     }
     ECSP("lpCond->m_nShowGroupPosNum = %d", show);
-    DrawMapMarked(show, groupCells);
-    DrawMapCursor();
-    DrawUnitStatus(m_lpSelUnit);
-    DrawTerrainInfo(input);
+    DrawMarkedCursorView(show, groupCells, input);
 }
 
 void cMapScene::PhaseStart()
@@ -383,7 +348,7 @@ void cMapScene::PhaseStart()
     }
     if (m_nStep == 1) {
         if (input.m_wButton & kButton1) {
-            ReturnToStageMenu(1);
+            PopToPhase(1, kMapPhaseStageMenu);
             return;
         }
         DrawMap();
@@ -398,7 +363,7 @@ void cMapScene::PhaseStart()
     const int chosen = RunChoice(37, 38);
     if (chosen < 0) return;
     if (chosen != 0) {
-        ReturnToStageMenu(-1);
+        PopToPhase(-1, kMapPhaseStageMenu);
         return;
     }
     // An ally that an event placed from the party before the menu is in the
@@ -417,34 +382,21 @@ void cMapScene::PhaseStart()
 
 void cMapScene::PhaseTurnBack()
 {
-    if (m_nStep == 0) {
-        g_MapCursor.m_lpCurrent->Clear();
-        g_MapCursor.m_lpCurrent->nRow = 1;
-        m_nStep = 1;
-    }
-    const int chosen = RunChoice(39, 40);
-    if (chosen < 0) return;
-    if (chosen == 0) {
-        g_Party.m_bTurnBack = 1;
-        g_Game.m_nNextType = kSceneWorldMap;
-        m_nPhase = kMapPhaseFadeOut;
-        m_nStep = 0;
-        return;
-    }
-    ReturnToStageMenu(-1);
-}
-
-void cMapScene::ReturnToStageMenu(int sound)
-{
-    if (sound >= 0) PlaySystemSE(sound);
-    g_MapCursor.Pop(1);
-    m_nPhase = kMapPhaseStageMenu;
+    if (RunConfirm(39, 40, kMapPhaseStageMenu) != 0) return;
+    g_Party.m_bTurnBack = 1;
+    g_Game.m_nNextType = kSceneWorldMap;
+    m_nPhase = kMapPhaseFadeOut;
     m_nStep = 0;
 }
 
 void cMapScene::DrawStartGroupView(const INPUT_STATE &input)
 {
-    DrawMapMarked(1, CellsOf(GroupAt(m_nStartGroup)));
+    DrawMarkedCursorView(1, CellsOf(GroupAt(m_nStartGroup)), input);
+}
+
+void cMapScene::DrawMarkedCursorView(int show, const VECTOR_CLASS<MapCell> &cells, const INPUT_STATE &input)
+{
+    DrawMapMarked(show, cells);
     DrawMapCursor();
     DrawUnitStatus(m_lpSelUnit);
     DrawTerrainInfo(input);

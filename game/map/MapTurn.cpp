@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr uint16_t kButton1 = 1, kButton2 = 2, kButton3 = 4, kButton8 = 128;
+constexpr uint16_t kButton1 = 1, kButton2 = 2, kButton8 = 128;
 constexpr int kTermActChara = 8;  // "ACTCHARA"
 constexpr int kTermTurn = 11;     // "TURN"
 constexpr int kCmdBattle = 1;
@@ -158,12 +158,7 @@ int cMapScene::ShowUnitSkillLists(cChara *unit, const VECTOR_CLASS<MapCell> *mar
         g_MapCursor.Pop(1);
         return 1;
     }
-    CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
-    if (input.m_wButton & kButton3) {
-        PlaySystemSE(5);
-        ChangeSkillList(m_nSkillList, m_nSkillSel, c->nRow, kMenuMapAll);
-        m_nListTop = 0;
-    }
+    TurnSkillListKey(input, kMenuMapAll);
     if (input.m_wButton & kButton2) {
         PlaySystemSE(2);
         g_MapCursor.Pop(1);
@@ -172,8 +167,7 @@ int cMapScene::ShowUnitSkillLists(cChara *unit, const VECTOR_CLASS<MapCell> *mar
     const int total = SlotCount(*unit, m_nSkillList);
     m_nListRows = std::min(total, kSkillRowsMax);
     const int y = SkillListTop(*unit);
-    g_MapCursor.MoveList(input.m_wDirection, 1, m_nListTop, y + 16, 16, kSkillX, m_nListRows, total, 0, nullptr);
-    PlayCursorSE(input.m_wDirection, 2, 0);
+    MoveListPointer(input, kSkillX, y, m_nListRows, total);
     m_lpShownSkills = m_nSkillList >= 0 && m_nSkillList < unit->m_vSlotSkill.Count()
                           ? &unit->m_vSlotSkill[size_t(m_nSkillList)]
                           : nullptr;
@@ -182,7 +176,7 @@ int cMapScene::ShowUnitSkillLists(cChara *unit, const VECTOR_CLASS<MapCell> *mar
     else
         DrawMap();
     DrawUnitStatus(unit);
-    DrawUnitSkillWindow(*unit, y, kMenuMapAll, kSkillUsage, c->nRow, 0);
+    DrawUnitSkillWindow(*unit, y, kMenuMapAll, kSkillUsage, g_MapCursor.m_lpCurrent->nRow, 0);
     DrawMenuPointer();
     return 0;
 }
@@ -212,10 +206,7 @@ void cMapScene::PhaseFriendTurn()
         DrawMapCursor();
         return;
     }
-    MoveMapCursor(input);
-    PlayCursorSE(input.m_wDirection, 3, 0);
-    m_lpSelUnit = GetUnitAtCursor();
-    cChara *unit = m_lpSelUnit;
+    cChara *unit = MoveFreeCursor(input);
     if (input.m_wButton & kButton1) {
         if (IsAlive(unit) && unit->m_bEnemy != 0) {
             PlaySystemSE(1);
@@ -239,8 +230,9 @@ void cMapScene::PhaseFriendTurn()
         return;
     }
     if (input.m_wButton & kButton2) {
-        if (IsAlive(unit) && OpenUnitSkillLists(unit)) m_nStep = 2;
-        else if (unit) PlaySystemSE(3);
+        // A unit without a usable list (or not alive) is refused there with
+        // its sound; an empty cell takes no key.
+        if (unit && OpenUnitSkillLists(unit)) m_nStep = 2;
         return;
     }
     if (input.m_wButton & kButton8) {
@@ -259,10 +251,7 @@ void cMapScene::PhaseFriendTurn()
 void cMapScene::PhaseUnitCommand()
 {
     const INPUT_STATE &input = Input();
-    if (m_nStep == 0) {
-        CenterCursorOnView();
-        m_nStep = 1;
-    }
+    CentreCursorOnStepZero();
     if (m_nStep == 1) {
         MoveMapCursor(input);
         PlayCursorSE(input.m_wDirection, 3, 0);
@@ -279,10 +268,7 @@ void cMapScene::PhaseUnitCommand()
             return;
         }
         if (input.m_wButton & kButton2) {
-            PlaySystemSE(2);
-            g_MapCursor.Pop(1);
-            m_nPhase = kMapPhaseFriendTurn;
-            m_nStep = 0;
+            PopToPhase(2, kMapPhaseFriendTurn);
             return;
         }
         DrawMap();
@@ -364,16 +350,11 @@ void cMapScene::PhaseWaitEnd()
     if (m_nStep == 1) {
         m_bLatchButton3 = 1;
         CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
-        if (input.m_wButton & kButton3) {
-            PlaySystemSE(5);
-            ChangeSkillList(m_nSkillList, m_nSkillSel, c->nRow, kMenuMapAutoBattle);
-            m_nListTop = 0;
-        }
+        TurnSkillListKey(input, kMenuMapAutoBattle);
         const int total = SlotCount(*unit, m_nSkillList);
         m_nListRows = std::min(total, kSkillRowsMax);
         const int y = SkillListTop(*unit);
-        g_MapCursor.MoveList(input.m_wDirection, 1, m_nListTop, y + 16, 16, kSkillX, m_nListRows, total, 0, nullptr);
-        PlayCursorSE(input.m_wDirection, 2, 0);
+        MoveListPointer(input, kSkillX, y, m_nListRows, total);
         if (input.m_wButton & kButton1) {
             // The set skill of automatic battle: a battle skill in the slot
             // (its SP is not asked here).
@@ -389,10 +370,7 @@ void cMapScene::PhaseWaitEnd()
                 return;
             }
         } else if (input.m_wButton & kButton2) {
-            PlaySystemSE(2);
-            g_MapCursor.Pop(1);
-            m_nPhase = kMapPhaseUnitCommand;
-            m_nStep = 2;
+            PopToPhase(2, kMapPhaseUnitCommand, 2);
             return;
         } else {
             DrawMap();
@@ -413,16 +391,7 @@ void cMapScene::PhaseWaitEnd()
         for (cChara *u : m_lstFriend)
             if (IsAlive(u) && !UnitActed(*u)) someoneLeft = true;
         if (!someoneLeft) {
-            if (EndSide(0)) return;
-            if (StartSide(1)) return;
-            DrawMap();
-            Present();
-            Sleep(kAutoTurnEndPauseMs);
-            DrawMap();
-            Present();
-            g_MapCursor.KeepTop();
-            m_nPhase = kMapPhaseComputerNext;
-            m_nStep = 0;
+            HandTurnToComputer(true);
             return;
         }
     }
@@ -433,22 +402,21 @@ void cMapScene::PhaseWaitEnd()
 
 void cMapScene::PhaseTurnEnd()
 {
-    if (m_nStep == 0) {
-        g_MapCursor.m_lpCurrent->Clear();
-        g_MapCursor.m_lpCurrent->nRow = 1;
-        m_nStep = 1;
+    if (RunConfirm(41, 42, kMapPhaseTurnMenu) == 0) HandTurnToComputer(false);
+}
+
+void cMapScene::HandTurnToComputer(bool pause)
+{
+    if (EndSide(0)) return;
+    if (StartSide(1)) return;
+    if (pause) {
+        DrawMap();
+        Present();
+        Sleep(kAutoTurnEndPauseMs);
+        DrawMap();
+        Present();
     }
-    const int chosen = RunChoice(41, 42);
-    if (chosen < 0) return;
-    if (chosen == 0) {
-        if (EndSide(0)) return;
-        if (StartSide(1)) return;
-        g_MapCursor.KeepTop();
-        m_nPhase = kMapPhaseComputerNext;
-        m_nStep = 0;
-        return;
-    }
-    g_MapCursor.Pop(1);
-    m_nPhase = kMapPhaseTurnMenu;
+    g_MapCursor.KeepTop();
+    m_nPhase = kMapPhaseComputerNext;
     m_nStep = 0;
 }

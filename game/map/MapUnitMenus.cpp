@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint16_t kButton1 = 1, kButton2 = 2, kButton3 = 4;
+constexpr uint16_t kButton1 = 1, kButton2 = 2;
 constexpr int kListX = 16;
 constexpr int kListRowsMax = 10;
 constexpr int kHelpAbove = 24;
@@ -67,11 +67,7 @@ int RunUnitMenuList(cMapScene &scene, const UnitMenu &menu)
     cChara *unit = scene.m_lpSelUnit;
     CURSOR_MEMORY *c = g_MapCursor.m_lpCurrent;
     scene.m_bLatchButton3 = 1;
-    if (input.m_wButton & kButton3) {
-        PlaySystemSE(5);
-        ChangeSkillList(scene.m_nSkillList, scene.m_nSkillSel, c->nRow, menu.kind);
-        scene.m_nListTop = 0;
-    }
+    scene.TurnSkillListKey(input, menu.kind);
     const VECTOR_CLASS<cHasSkill> *stock = menu.stock ? StockOf(scene.m_nSkillList) : nullptr;
     scene.m_lpShownSkills = menu.stock ? nullptr : SlotsOf(*unit, scene.m_nSkillList);
     scene.m_lpShownStock = stock;
@@ -79,9 +75,7 @@ int RunUnitMenuList(cMapScene &scene, const UnitMenu &menu)
                                  : (scene.m_lpShownSkills ? scene.m_lpShownSkills->Count() : 0);
     scene.m_nListRows = std::min(total, kListRowsMax);
     const int y = cMapScene::SkillListTop(*unit);
-    g_MapCursor.MoveList(input.m_wDirection, 1, scene.m_nListTop, y + 16, 16, kListX, scene.m_nListRows, total, 0,
-                         nullptr);
-    PlayCursorSE(input.m_wDirection, 2, 0);
+    scene.MoveListPointer(input, kListX, y, scene.m_nListRows, total);
     if (input.m_wButton & kButton1) {
         if (c->nRow >= 0 && c->nRow < total) return 1;
         PlaySystemSE(3);
@@ -188,11 +182,8 @@ void RunTargetStep(cMapScene &scene, const UnitMenu &menu)
 
 void cMapScene::ReturnToCommandMenu(int sound)
 {
-    PlaySystemSE(sound);
-    g_MapCursor.Pop(1);
+    PopToPhase(sound, kMapPhaseUnitCommand, 2);
     if (m_lpSelUnit) SetViewFromCell(UnitX(*m_lpSelUnit), UnitY(*m_lpSelUnit));
-    m_nPhase = kMapPhaseUnitCommand;
-    m_nStep = 2;
 }
 
 void cMapScene::PhaseEquip()

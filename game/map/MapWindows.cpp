@@ -58,6 +58,7 @@ void cMapScene::DrawTerrainInfo(const INPUT_STATE &input)
 {
     if (input.m_wButton & kButton5) {
         PlaySystemSE(5);
+        m_bDisplayKeySounded = 1;
         s_bShowTerrainInfo = !s_bShowTerrainInfo;
     }
     SURFACE_DATA *back = Back();

@@ -10,7 +10,11 @@
 // - after a use the menu reopens on the same list and row, for the unit's
 //   skills and for the party's stock;
 // - the wait command's skill choice in equipment mode takes what the battle
-//   skill test accepts (no weapon, no SP asked) and ends the action.
+//   skill test accepts (no weapon, no SP asked) and ends the action;
+// - one press, one sound: button 2 on a unit of the allies' turn opens its
+//   skill lists or is refused once; button 5 through the scene's frame
+//   sounds once where the terrain information takes it and where no phase
+//   does.
 #include <vector>
 
 #include "game/battle/SkillLists.h"
@@ -213,6 +217,57 @@ TEST_F(MapUnitMenusTest, WaitInEquipmentModeSetsABattleSkillWithoutAskingItsSp)
     EXPECT_EQ(1, map->m_nSkillSel);
     EXPECT_EQ(1, UnitActed(*u));
     EXPECT_EQ(kMapPhaseFriendTurn, map->m_nPhase);
+}
+
+// One press plays its sound once. Button 2 in the allies' turn: on a unit
+// while its skill list is offered on the map it opens the list (system
+// sound 1); while no list is offered it is refused (system sound 3, once);
+// an empty cell takes no key. Button 5 through the scene's frame: over the
+// map, where the terrain information switches with it, and in a phase that
+// draws nothing; both times the party's first display switch turns and
+// system sound 5 plays once.
+TEST_F(MapUnitMenusTest, OnePressPlaysItsSoundOnce)
+{
+    Holder(0, 4, 4, {kHeal});
+    Go(kMapPhaseFriendTurn);
+    Step();
+    int &offered = g_vecSkillList[0].m_vSceneFlag.At(kMenuMapAll);
+    struct Case {
+        int offered, x, y;
+        Se sounds;
+        int step;
+    };
+    for (const Case &c : {Case{0, 4, 4, Se{3}, 1}, Case{1, 8, 8, Se{}, 1}, Case{1, 4, 4, Se{1}, 2}}) {
+        offered = c.offered;
+        map->SetCursorCell(c.x, c.y);
+        map->m_nStep = 1;
+        Sounds();
+        Step(kB2);
+        EXPECT_EQ(Sounds(), c.sounds) << c.x << "," << c.y << " offered " << c.offered;
+        EXPECT_EQ(map->m_nStep, c.step) << c.x << "," << c.y << " offered " << c.offered;
+        if (map->m_nStep == 2) Step(kB2);  // closed again
+    }
+
+    constexpr uint16_t kB5 = 1 << 4;
+    auto press = [&](uint16_t buttons) {
+        INPUT_STATE &in = g_vecInput.At(0);
+        in.m_wButton = buttons;
+        map->Frame();
+        in.m_wButton = 0;
+        map->Frame();
+    };
+    const int display = g_Party.m_bDisplay1;
+    map->m_nStep = 1;
+    for (int phase : {int(kMapPhaseFriendTurn), 33}) {
+        Go(phase, 1);
+        Sounds();
+        press(kB5);
+        EXPECT_EQ(Sounds(), Se{5}) << "phase " << phase;
+        EXPECT_EQ(g_Party.m_bDisplay1, !display) << "phase " << phase;
+        press(kB5);  // and back
+        EXPECT_EQ(Sounds(), Se{5}) << "phase " << phase;
+        EXPECT_EQ(g_Party.m_bDisplay1, display) << "phase " << phase;
+    }
 }
 
 }  // namespace

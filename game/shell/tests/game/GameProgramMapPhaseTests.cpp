@@ -1,7 +1,8 @@
 // The side paths of the map scene in the game program's real window, driven
 // by keys from outside: the stage-start menu's "取り消し" and its map view,
 // the turn menu's search and its stock view, a unit's skill lists with
-// their help line, page and tabs, and the skill menu's target step.
+// their help line, page and tabs, the skill menu's target step, and a
+// computer unit's movement range shown from the allies' turn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,7 @@ using testsupport::kStateDeadlineMs;
 // (ScreenSample).
 struct Shot {
     std::vector<uint32_t> px;
+    Shot() = default;
     explicit Shot(HWND wnd) : px(ScreenSample(wnd)) {}
     uint32_t At(int x, int y) const
     {
@@ -287,6 +289,20 @@ protected:
         if (HasFatalFailure()) return;
         PrepareProject();
     }
+    // The game launched and continued into the stage, the allies placed
+    // (both with `both`; the placement saved as `shot` when named) and the
+    // stage started: the allies' turn. `menu` reads the pointer of the
+    // stage-start menu.
+    ::testing::AssertionResult IntoTheAlliesTurn(Game &game, HWND *wnd, MenuPointer *menu, bool both, Placed *placed,
+                                                 const char *shot)
+    {
+        ::testing::AssertionResult r = Launch(game, wnd);
+        if (r) r = ContinueIntoStageReadBack(game, *wnd);
+        if (!r) return r;
+        *menu = MenuPointer(*wnd);
+        r = PlaceAllies(game, *wnd, *menu, both, placed, shot);
+        return r ? StartTheStage(*wnd, *menu) : r;
+    }
     KeepTables keep_;
 };
 
@@ -377,12 +393,9 @@ TEST_F(MapPhases, TurnMenuSearchJumpsToTheAllyStillToActAndTheStockShowsItsHelp)
     if (HasFatalFailure()) return;
     Game game;
     HWND wnd = nullptr;
-    ASSERT_TRUE(Launch(game, &wnd));
-    ASSERT_TRUE(ContinueIntoStageReadBack(game, wnd));
-    const MenuPointer menu(wnd);
-    Placed placed{Shot(wnd), Shot(wnd)};
-    ASSERT_TRUE(PlaceAllies(game, wnd, menu, true, &placed, "MapPhase_Turn_1_Placed"));
-    ASSERT_TRUE(StartTheStage(wnd, menu));
+    MenuPointer menu(nullptr, 0);
+    Placed placed;
+    ASSERT_TRUE(IntoTheAlliesTurn(game, &wnd, &menu, true, &placed, "MapPhase_Turn_1_Placed"));
     const MapView view{wnd, ChipColour(wnd)};
     // The allies' turn opens with the cursor where the placement left it,
     // on the second ally (3, 8).
@@ -461,12 +474,9 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     if (HasFatalFailure()) return;
     Game game;
     HWND wnd = nullptr;
-    ASSERT_TRUE(Launch(game, &wnd));
-    ASSERT_TRUE(ContinueIntoStageReadBack(game, wnd));
-    const MenuPointer menu(wnd);
-    Placed placed{Shot(wnd), Shot(wnd)};
-    ASSERT_TRUE(PlaceAllies(game, wnd, menu, true, &placed, nullptr));
-    ASSERT_TRUE(StartTheStage(wnd, menu));
+    MenuPointer menu(nullptr, 0);
+    Placed placed;
+    ASSERT_TRUE(IntoTheAlliesTurn(game, &wnd, &menu, true, &placed, nullptr));
     const MapView view{wnd, ChipColour(wnd)};
     ASSERT_TRUE(WaitShown(&game, [&] { return Same(Shot(wnd), placed.second, kStatusName); },
                           "the second ally under the cursor"));
@@ -541,6 +551,72 @@ TEST_F(MapPhases, AllyTurnSkillListsTabsAndTheSkillTargetStep)
     EXPECT_TRUE(Shot(wnd).SameIn(skillMenu, 0, 0, 640, 480)) << "the list is not as it was before the target step";
     ASSERT_TRUE(PressUntil(&game, wnd, 'X', [&] { return menu.Shows(208, 224 + 16 * skillRow); },
                            "the command menu on \"スキル\""));
+
+    ASSERT_TRUE(EndsWithExitZero(game, wnd));
+}
+
+// A computer unit's range from the allies' turn. With an enemy two cells
+// right of the leader, the cursor on it shows its status window; button 1
+// shows its movement range instead (the cells beside it marked, no status
+// window); there the arrow keys and button 1 do nothing, and button 2
+// returns to the free cursor on the same cell: the enemy's status window
+// again, the marks gone, the view on column 5. Screenshots
+// MapPhase_Range_1 .. 3.
+TEST_F(MapPhases, AllyTurnShowsAComputerUnitsRangeUntilButtonTwo)
+{
+    if (HasFatalFailure()) return;
+    constexpr int kEnemyX = kStartX + 2;
+    {
+        cStage stage;
+        ASSERT_TRUE(stage.Load("data\\stage\\Phase.stg2"));
+        cPutEnemy enemy;
+        enemy.m_nEnemy = 1;
+        enemy.m_nX = kEnemyX;
+        enemy.m_nY = kStartY;
+        stage.m_vecEnemy.push_back(enemy);
+        ASSERT_TRUE(stage.Save("data\\stage\\Phase.stg2"));
+    }
+    Game game;
+    HWND wnd = nullptr;
+    MenuPointer menu(nullptr, 0);
+    Placed placed;
+    ASSERT_TRUE(IntoTheAlliesTurn(game, &wnd, &menu, false, &placed, nullptr));
+    const MapView view{wnd, ChipColour(wnd)};
+    ASSERT_TRUE(WaitShown(&game, [&] { return Same(Shot(wnd), placed.lead, kStatusName); },
+                          "the leader under the cursor"));
+    // The cells left and right of the enemy (screen cells 8 and 10 of row 7).
+    const Area left = {8 * 32, 7 * 32, 32, 32}, right = {10 * 32, 7 * 32, 32, 32};
+
+    ASSERT_TRUE(CursorToColumn(game, view, kEnemyX));
+    ASSERT_TRUE(WaitShown(&game, [&] { return !Same(Shot(wnd), placed.lead, kStatusName); },
+                          "the enemy's status window under the cursor"));
+    ASSERT_TRUE(WaitStill(&game, wnd, "the enemy under the cursor standing"));
+    const Shot enemy(wnd);
+    SaveScreen("MapPhase_Range_1_Enemy");
+
+    // Its range: both neighbours marked, the status window gone.
+    ASSERT_TRUE(PressUntil(&game, wnd, 'Z',
+                           [&] {
+                               const Shot s(wnd);
+                               return !Same(s, enemy, left) && !Same(s, enemy, right) && !Same(s, enemy, kStatusName);
+                           },
+                           "the enemy's movement range"));
+    SaveScreen("MapPhase_Range_2_Range");
+    // The cursor stays and button 1 does nothing here.
+    PressKey(wnd, VK_RIGHT, 100);
+    PressKey(wnd, 'Z', 100);
+    WaitFrames(wnd, 10);
+    EXPECT_FALSE(Same(Shot(wnd), enemy, kStatusName)) << "the range closed without button 2";
+
+    // Button 2: the free cursor on the enemy again.
+    ASSERT_TRUE(PressUntil(&game, wnd, 'X',
+                           [&] {
+                               const Shot s(wnd);
+                               return Same(s, enemy, kStatusName) && Same(s, enemy, left) && Same(s, enemy, right);
+                           },
+                           "the enemy's status window again, the range gone"));
+    SaveScreen("MapPhase_Range_3_Back");
+    EXPECT_EQ(view.CursorColumn(), kEnemyX) << "the cursor left the enemy's cell";
 
     ASSERT_TRUE(EndsWithExitZero(game, wnd));
 }
