@@ -346,6 +346,24 @@ bool GameOverBegun(const PlayState &s) { return s.scene == kSceneMap && s.phase 
 
 bool BattleReportWaits(const PlayState &s) { return s.scene == kSceneBattle && s.phase == cBattleScene::kPhaseEnd; }
 
+// What the game is doing, for a wait that ran out: its published state,
+// the frames it shows in a second, whether its window is in front and its
+// key polls.
+std::string GameSeen(HWND wnd)
+{
+    PlayState a = {}, b = {};
+    if (!ReadPlayState(wnd, &a)) return "no state published";
+    Sleep(1000);
+    ReadPlayState(wnd, &b);
+    std::string seen = PlayStateText(b) + ", " + std::to_string(b.frames - a.frames) + " frames in a second";
+    seen += GetForegroundWindow() == wnd ? ", the game in front" : ", another window in front";
+    DWORD_PTR result = 0;
+    seen += SendMessageTimeoutA(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result) ? ", its window's thread answers"
+                                                                                      : ", its window's thread silent";
+    if (const KeyReads *reads = GameKeyReads(wnd)) seen += ", key polls " + std::to_string(KeyPolls(*reads));
+    return seen;
+}
+
 bool WaitPlayState(Game &game, HWND wnd, const std::function<bool(const PlayState &)> &holds, const char *what)
 {
     PlayState state = {};
@@ -362,7 +380,7 @@ bool WaitPlayState(Game &game, HWND wnd, const std::function<bool(const PlayStat
                                   },
                                   kStateDeadlineMs, 10))
         return true;
-    ReportMissedState(what, PlayStateText(state) + (game.errorTexts.empty() ? "" : ", boxes:\n" + game.ErrorBoxes()));
+    ReportMissedState(what, GameSeen(wnd) + (game.errorTexts.empty() ? "" : ", boxes:\n" + game.ErrorBoxes()));
     return false;
 }
 
@@ -716,7 +734,7 @@ bool MenuPointer::At(int x, int y) const
     const std::string what = "the menu pointer at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return WaitShown(
         nullptr, [&] { return Shows(x, y); }, what.c_str(),
-        [&] { return Rgb(gametest::ScreenPixel(wnd, x + 4, y + 8)) + " there"; });
+        [&] { return Rgb(gametest::ScreenPixel(wnd, x + 4, y + 8)) + " there; " + GameSeen(wnd); });
 }
 
 bool MenuPointer::PressUntil(WORD vk, int x, int y) const
