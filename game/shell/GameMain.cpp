@@ -10,8 +10,12 @@
 #include <cstdlib>
 
 #include "data/Random.h"
+#include "game/map/MapScene.h"
+#include "game/shell/GameScene.h"
 #include "game/shell/Input.h"
 #include "game/shell/KeyReads.h"
+#include "game/shell/PlayState.h"
+#include "game/shell/Thread.h"
 
 namespace {
 
@@ -65,6 +69,39 @@ void PublishKeyReads()
     if (s_keyReads) s_readKey = SetKeyStateFn(&CountedKeyState);
 }
 
+// Test builds only: where the game stands after each frame shown, in the
+// shared block of PlayState.h.
+PlayState *s_playState = nullptr;
+
+void PlayStateShown()
+{
+    PlayState &p = *s_playState;
+    InterlockedIncrement(&p.begun);
+    const cScene *scene = g_Game.CurrentScene();
+    const cMapScene *map = g_Game.m_nCurrentType == kSceneMap ? g_lpMapScene : nullptr;
+    const CURSOR_MEMORY *cursor = g_MapCursor.m_lpCurrent;
+    p.scene = g_Game.m_nCurrentType;
+    p.phase = scene ? scene->m_nPhase : -1;
+    p.step = map ? map->m_nStep : -1;
+    p.friendTurn = map ? map->m_bFriendTurn : 0;
+    p.cursorColumn = cursor ? cursor->nColumn : -1;
+    p.cursorRow = cursor ? cursor->nRow : -1;
+    p.event = g_EventThread.Handle() != nullptr ? 1 : 0;
+    InterlockedIncrement(&p.frames);
+}
+
+void PublishPlayState()
+{
+    char name[32];
+    PlayStateName(GetCurrentProcessId(), name);
+    // Kept open for the process's life: the test opens it by name.
+    const HANDLE mapping =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(PlayState), name);
+    if (!mapping) return;
+    s_playState = static_cast<PlayState *>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(PlayState)));
+    if (s_playState) SetFrameShownFn(&PlayStateShown);
+}
+
 }  // namespace
 #endif
 
@@ -73,6 +110,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 #ifdef QM_TEST_SEAMS
     SeedFromEnvironment();
     PublishKeyReads();
+    PublishPlayState();
 #endif
     return GameMain(instance, showCommand);
 }

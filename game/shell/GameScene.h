@@ -89,6 +89,10 @@ extern int g_nGlobalFrame;
 void DDWaitFrame();
 // Presents the frame; a lost device is handed to the user-interface thread.
 void DDFlip();
+// Test seam: a function called after every frame DDFlip presented (none by
+// default). Returns the previous one.
+using FrameShownFn = void (*)();
+FrameShownFn SetFrameShownFn(FrameShownFn fn);
 // Formats the frame-counter text ("FPS%2d(%2d)").
 void FormatFpsText(char *out, int size, int fps, int workAverage);
 // Adds one frame's work time to the ring; every 16th value the average is

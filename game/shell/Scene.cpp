@@ -149,9 +149,21 @@ void DDWaitFrame()
     WorkerPausePoint();
 }
 
+namespace {
+FrameShownFn s_frameShown = nullptr;
+}  // namespace
+
+FrameShownFn SetFrameShownFn(FrameShownFn fn)
+{
+    const FrameShownFn previous = s_frameShown;
+    s_frameShown = fn;
+    return previous;
+}
+
 void DDFlip()
 {
     if (!DDPresent(g_Game.m_nFps)) SendMessageA(g_hMainWnd, WM_USER + 100, 0, 0);
+    if (s_frameShown) s_frameShown();
 }
 
 int GameCurrentSceneType()

@@ -64,10 +64,9 @@ TEST_F(GameProgram, ShippedArtOnTheTitleAndTheMap)
     ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre, 300)) << "no title";
     // The command words appear with the menu (x 224 .. 416, y 320 .. 448).
     int words = 0;
-    for (int i = 0; i < 100 && words < 150; ++i) {
-        words = Count(wnd, 224, 320, 192, 128, 2, White);
-        if (words < 150) Sleep(100);
-    }
+    WaitShown(
+        &game, [&] { return (words = Count(wnd, 224, 320, 192, 128, 2, White)) >= 150; }, "the title's command words",
+        [&] { return std::to_string(words) + " white samples"; });
     SaveScreen("Art_1_Title");
     EXPECT_GE(words, 150) << "the title's command words";
     EXPECT_GT(Count(wnd, 60, 100, 520, 100, 2, Gold), 800) << "the game's title in gold letters";

@@ -8,7 +8,9 @@
 #include "data/ProjectPaths.h"
 #include "data/System.h"
 #include "data/WorldMap.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Party.h"
+#include "game/map/MapScene.h"
 #include "game/menus/SaveSlots.h"
 #include "game/shell/KeyReads.h"
 
@@ -274,6 +276,134 @@ void WaitFrames(HWND wnd, int frames)
     WaitReads(wnd, [&] { return KeyPolls(*reads) - polls >= frames; });
 }
 
+namespace {
+
+// The state the game publishes (game/shell/PlayState.h), opened once per
+// game window; null for a game built without it.
+const PlayState *GamePlayState(HWND wnd)
+{
+    static HWND openFor = nullptr;
+    static const PlayState *view = nullptr;
+    if (wnd == openFor) return view;
+    openFor = wnd;
+    view = nullptr;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    char name[32];
+    PlayStateName(pid, name);
+    if (const HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name))
+        view = static_cast<const PlayState *>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(PlayState)));
+    return view;
+}
+
+}  // namespace
+
+bool ReadPlayState(HWND wnd, PlayState *state)
+{
+    const PlayState *shared = GamePlayState(wnd);
+    if (!shared) return false;
+    for (;;) {
+        const LONG frames = shared->frames;
+        MemoryBarrier();
+        state->frames = frames;
+        state->scene = shared->scene;
+        state->phase = shared->phase;
+        state->step = shared->step;
+        state->friendTurn = shared->friendTurn;
+        state->cursorColumn = shared->cursorColumn;
+        state->cursorRow = shared->cursorRow;
+        state->event = shared->event;
+        MemoryBarrier();
+        // No frame's writing began meanwhile: the copy is one frame's.
+        state->begun = shared->begun;
+        if (state->begun == frames) return true;
+        Sleep(0);
+    }
+}
+
+std::string PlayStateText(const PlayState &s)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "scene %ld, phase %ld, step %ld, %s side, cursor (%ld, %ld)%s, frame %ld",
+                  long(s.scene), long(s.phase), long(s.step), s.friendTurn ? "allies'" : "other", long(s.cursorColumn),
+                  long(s.cursorRow), s.event ? ", an event running" : "", long(s.frames));
+    return text;
+}
+
+bool MapAwaitsUnitChoice(const PlayState &s)
+{
+    return s.scene == kSceneMap && s.phase == kMapPhaseFriendTurn && s.step == 1 && s.friendTurn && !s.event;
+}
+
+bool MapAsksSetSkill(const PlayState &s)
+{
+    return s.scene == kSceneMap && s.phase == kMapPhaseWaitEnd && s.step == 1 && !s.event;
+}
+
+bool StageClearBegun(const PlayState &s) { return s.scene == kSceneMap && s.phase == kMapPhaseStageClear; }
+
+bool GameOverBegun(const PlayState &s) { return s.scene == kSceneMap && s.phase == kMapPhaseGameOver; }
+
+bool BattleReportWaits(const PlayState &s) { return s.scene == kSceneBattle && s.phase == cBattleScene::kPhaseEnd; }
+
+// What the game is doing, for a wait that ran out: its published state,
+// the frames it shows in a second, whether its window is in front and its
+// key polls.
+std::string GameSeen(HWND wnd)
+{
+    PlayState a = {}, b = {};
+    if (!ReadPlayState(wnd, &a)) return "no state published";
+    Sleep(1000);
+    ReadPlayState(wnd, &b);
+    std::string seen = PlayStateText(b) + ", " + std::to_string(b.frames - a.frames) + " frames in a second";
+    seen += GetForegroundWindow() == wnd ? ", the game in front" : ", another window in front";
+    DWORD_PTR result = 0;
+    seen += SendMessageTimeoutA(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result) ? ", its window's thread answers"
+                                                                                      : ", its window's thread silent";
+    if (const KeyReads *reads = GameKeyReads(wnd)) seen += ", key polls " + std::to_string(KeyPolls(*reads));
+    return seen;
+}
+
+bool WaitPlayState(Game &game, HWND wnd, const std::function<bool(const PlayState &)> &holds, const char *what)
+{
+    PlayState state = {};
+    if (!ReadPlayState(wnd, &state)) {
+        ReportMissedState(what, "no state published (a game built without its test seams)");
+        return false;
+    }
+    // The shared block is cheap to read: polled often, the boxes looked
+    // for now and then.
+    int polls = 0;
+    if (testsupport::WaitForState([&] { return ReadPlayState(wnd, &state) && holds(state); },
+                                  [&] {
+                                      if (++polls % 8 == 0) game.AnswerErrorBoxes();
+                                  },
+                                  kStateDeadlineMs, 10))
+        return true;
+    ReportMissedState(what, GameSeen(wnd) + (game.errorTexts.empty() ? "" : ", boxes:\n" + game.ErrorBoxes()));
+    return false;
+}
+
+bool WaitPlayStateFrames(Game &game, HWND wnd, const std::function<bool(const PlayState &)> &holds, int frames)
+{
+    PlayState state = {};
+    if (!ReadPlayState(wnd, &state)) return false;
+    const LONG from = state.frames;
+    bool held = false;
+    int polls = 0;
+    testsupport::WaitForState(
+        [&] {
+            if (!ReadPlayState(wnd, &state)) return true;
+            held = holds(state);
+            return held || state.frames - from >= frames || !IsWindow(wnd);
+        },
+        [&] {
+            if (++polls % 8 == 0) game.AnswerErrorBoxes();
+        },
+        kStateDeadlineMs, 10);
+    return held;
+}
+
 namespace
 {
 
@@ -285,14 +415,32 @@ std::string PixelWanted(int x, int y, uint32_t rgb)
 // How long the screen stays the same to count as still.
 constexpr DWORD kStillMs = 500;
 
-// The time to wait for a press's answer before pressing again: it grows
-// with each press, so that a slow machine gets its time.
-DWORD RepressMs(int presses)
-{
-    return std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs);
-}
-
 }  // namespace
+
+bool WaitAnswer(Game *game, HWND wnd, const std::function<bool()> &answered, int presses)
+{
+    // Counted in the game's frames: as many on a slow machine as on a quick
+    // one, and growing with each press.
+    const int frames = 60 << std::min(presses, 3);
+    PlayState state = {};
+    const bool counted = ReadPlayState(wnd, &state);
+    const LONG from = state.frames;
+    int polls = 0;
+    return testsupport::WaitForState(
+               [&] {
+                   if (answered()) return true;
+                   if (counted) {
+                       ReadPlayState(wnd, &state);
+                       if (state.frames - from >= frames || !IsWindow(wnd)) return true;
+                   }
+                   return false;
+               },
+               [&] {
+                   if (game && ++polls % 4 == 0) game->AnswerErrorBoxes();
+               },
+               counted ? kStateDeadlineMs : std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs)) &&
+           answered();
+}
 
 bool WaitShown(Game *game, const std::function<bool()> &shows, const char *what,
                const std::function<std::string()> &seen)
@@ -384,11 +532,7 @@ bool PressAnswered(Game *game, HWND wnd, WORD vk, int presses, const std::functi
 {
     const std::vector<uint32_t> before = ScreenSample(wnd, ignore);
     PressKey(wnd, vk);
-    return testsupport::WaitForState([&] { return (shows && shows()) || ScreenSample(wnd, ignore) != before; },
-                                     [&] {
-                                         if (game) game->AnswerErrorBoxes();
-                                     },
-                                     RepressMs(presses));
+    return WaitAnswer(game, wnd, [&] { return (shows && shows()) || ScreenSample(wnd, ignore) != before; }, presses);
 }
 
 std::string Unchanged(WORD vk)
@@ -465,8 +609,7 @@ bool PressUntilPixel(Game &game, HWND wnd, WORD vk, int mx, int my, uint32_t mrg
     for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
         if (target()) return true;
         PressKey(wnd, vk);
-        testsupport::WaitForState([&] { return target() || markGone(); }, [&] { game.AnswerErrorBoxes(); },
-                                  RepressMs(presses));
+        WaitAnswer(&game, wnd, [&] { return target() || markGone(); }, presses);
         // The mark gone: the scene took the press and is on its way.
         if (target() || markGone()) return WaitPixel(game, wnd, x, y, rgb);
     }
@@ -591,7 +734,7 @@ bool MenuPointer::At(int x, int y) const
     const std::string what = "the menu pointer at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return WaitShown(
         nullptr, [&] { return Shows(x, y); }, what.c_str(),
-        [&] { return Rgb(gametest::ScreenPixel(wnd, x + 4, y + 8)) + " there"; });
+        [&] { return Rgb(gametest::ScreenPixel(wnd, x + 4, y + 8)) + " there; " + GameSeen(wnd); });
 }
 
 bool MenuPointer::PressUntil(WORD vk, int x, int y) const
@@ -891,11 +1034,11 @@ bool TitlePointerOnContinue(Game &game, HWND wnd)
         return 0;
     };
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < kStateDeadlineMs) {
+    for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
         const int now = row();
         if (now == 1) return true;
         PressKey(wnd, now == 0 ? VK_DOWN : VK_UP, 100);
-        testsupport::WaitForState([&] { return row() != now; }, [&] { game.AnswerErrorBoxes(); }, 5000);
+        WaitAnswer(&game, wnd, [&] { return row() != now; }, presses);
     }
     if (row() == 1) return true;
     ReportMissedState("the title's pointer on \"続きから\"", "row " + std::to_string(row()));

@@ -30,6 +30,7 @@
 #include "data/SkillList.h"
 #include "data/Stage.h"
 #include "data/tests/TestSupport.h"
+#include "game/shell/PlayState.h"
 #include "game/shell/tests/game/GameFixture.h"
 #include "tests/common/StateWait.h"
 
@@ -89,6 +90,33 @@ void TapKey(HWND wnd, WORD vk);
 // what the game did rather than in time. Ends early when a box of the
 // game's shows, or the window is gone.
 void WaitFrames(HWND wnd, int frames);
+// The game's state as it published it after its last frame shown
+// (game/shell/PlayState.h), read whole; false for a game built without it.
+bool ReadPlayState(HWND wnd, PlayState *state);
+// Waits until the published state satisfies `holds`, answering error
+// boxes, up to the state deadline; a miss is reported as `what`, with the
+// state seen.
+bool WaitPlayState(Game &game, HWND wnd, const std::function<bool(const PlayState &)> &holds, const char *what);
+// Waits until the published state satisfies `holds` or the game has shown
+// `frames` more frames (a press it did not take); whether it holds.
+bool WaitPlayStateFrames(Game &game, HWND wnd, const std::function<bool(const PlayState &)> &holds, int frames);
+// What the published state says, by the game's own scene and phase numbers:
+// the map waits for the allies' choice of a unit (its cursor free, no event
+// running); the map asks an ally's set skill after "待機" (automatic
+// battles); the stage's clear or game over has begun; a battle's report
+// waits for the decide key.
+bool MapAwaitsUnitChoice(const PlayState &state);
+bool MapAsksSetSkill(const PlayState &state);
+bool StageClearBegun(const PlayState &state);
+bool GameOverBegun(const PlayState &state);
+bool BattleReportWaits(const PlayState &state);
+// After a press: waits until `answered` holds, or the game has shown
+// 60 << min(presses, 3) frames without it (a press the scene did not take,
+// to be pressed again; 3 s << presses for a game that publishes no
+// frames); whether it holds.
+bool WaitAnswer(Game *game, HWND wnd, const std::function<bool()> &answered, int presses);
+// The published state as text: scene, phase, step, side, cursor, event.
+std::string PlayStateText(const PlayState &state);
 // Waits until the pixel at a client point has the colour (0xRRGGBB), up to
 // the state deadline (`tenths` is no longer used: every wait has the one
 // deadline).

@@ -39,6 +39,27 @@ using namespace gameprogram;
 using testsupport::kStateDeadlineMs;
 using testsupport::Rgb;
 
+// --- where the play's time goes ------------------------------------------------
+
+// Seconds spent in each kind of wait, printed after every turn: the map
+// cursor's trips, the waits for a still screen, the computer side (and the
+// battles), the menus' presses.
+struct Spent {
+    double cursor = 0, still = 0, computer = 0, press = 0;
+    int steps = 0;
+};
+Spent g_spent;
+// Adds the time from its making to its end to one of the sums.
+class Timed {
+public:
+    explicit Timed(double *sum) : sum_(sum), start_(GetTickCount()) {}
+    ~Timed() { *sum_ += (GetTickCount() - start_) / 1000.0; }
+
+private:
+    double *sum_;
+    DWORD start_;
+};
+
 // --- the screen as a whole ----------------------------------------------------
 
 // The client area once, pixel by pixel (0xRRGGBB).
@@ -97,40 +118,6 @@ bool NearlySame(const Shot &a, const Shot &b)
 // The view keeps the cursor on screen cell (9, 7): map cell (x, y) is on
 // screen cell (x - cx + 9, y - cy + 7) while the cursor stands on (cx, cy).
 constexpr int kCursorCol = 9, kCursorRow = 7;
-
-// Whether `after` shows `before` moved by one cell against the cursor's step
-// (dx, dy): the view followed the cursor. Sampled below the status window
-// (which changes with the unit under the cursor), the cursor's cell left out.
-bool ViewStepped(const Shot &before, const Shot &after, int dx, int dy)
-{
-    if (before.px.empty() || after.px.empty()) return false;
-    // Only where the step makes a difference: the ground outside the map
-    // is one chip tiled, the same after any whole step. There the step
-    // itself must match far better than no step, and better than two; the
-    // blinking range and start-cell marks match neither.
-    int one = 0, none = 0, moved = 0, two = 0, twoTold = 0;
-    for (int y = 208; y < 480; y += 4)
-        for (int x = 2; x < 640; x += 4) {
-            if (x / 32 == kCursorCol && y / 32 == kCursorRow) continue;
-            const int x1 = x + 32 * dx, y1 = y + 32 * dy, x2 = x + 64 * dx, y2 = y + 64 * dy;
-            if (x1 < 0 || y1 < 208 || x1 >= 640 || y1 >= 480) continue;
-            const uint32_t now = after.At(x, y), p0 = before.At(x, y), p1 = before.At(x1, y1);
-            if (p0 != p1) {
-                ++moved;
-                one += now == p1 ? 1 : 0;
-                none += now == p0 ? 1 : 0;
-            }
-            if (x2 >= 0 && y2 >= 208 && x2 < 640 && y2 < 480) {
-                const uint32_t p2 = before.At(x2, y2);
-                if (p1 != p2) {
-                    ++twoTold;
-                    two += now == p2 ? 1 : 0;
-                    two -= now == p1 ? 1 : 0;
-                }
-            }
-        }
-    return one >= 40 && one >= 3 * none && one * 100 >= moved * 30 && (twoTold < 50 || two < 0);
-}
 
 // The ground outside the map: one chip tiled from the screen's corner,
 // read from a cell known to be outside (the lower part of a cell, below
@@ -582,9 +569,8 @@ bool PressUntilIgnoring(Game &game, HWND wnd, WORD vk, const std::function<bool(
         if (shows()) return true;
         const std::vector<uint32_t> before = ScreenSample(wnd, ignore);
         PressKey(wnd, vk);
-        const bool answered = testsupport::WaitForState(
-            [&] { return shows() || ScreenSample(wnd, ignore) != before; }, [&] { game.AnswerErrorBoxes(); },
-            std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs));
+        const bool answered =
+            WaitAnswer(&game, wnd, [&] { return shows() || ScreenSample(wnd, ignore) != before; }, presses);
         if (answered && !shows() && !WaitStill(&game, wnd, what, ignore)) return false;
     }
     if (shows()) return true;
@@ -615,42 +601,61 @@ public:
         return (colKnown || rowKnown) && (!colKnown || col == at.x) && (!rowKnown || row == at.y);
     }
 
-    // One press of the arrow key that moves the map cursor by (dx, dy): pressed
-    // again until the view has followed by exactly one cell.
+    // The map cursor's cell as the game publishes it after each frame shown.
+    bool Published(Cell *at) const
+    {
+        PlayState st = {};
+        if (!ReadPlayState(wnd_, &st)) return false;
+        *at = Cell{int(st.cursorColumn), int(st.cursorRow)};
+        return true;
+    }
+
+    // One press of the arrow key that moves the map cursor by (dx, dy): the
+    // cell the game publishes is waited for, and the key pressed again when
+    // the game has shown 30 frames without the step (a press the phase did
+    // not take).
     bool Step(int dx, int dy)
     {
+        ++g_spent.steps;
         const WORD vk = dx < 0 ? VK_LEFT : dx > 0 ? VK_RIGHT : dy < 0 ? VK_UP : VK_DOWN;
+        const Cell next{cursor.x + dx, cursor.y + dy};
         const DWORD start = GetTickCount();
-        for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
-            const Shot before = Grab(wnd_);
-            // The press alone: the view's step is what is waited for.
+        while (GetTickCount() - start < kStateDeadlineMs) {
+            // The press alone: held until the game has read it down once.
             TapKey(wnd_, vk);
-            const Cell next{cursor.x + dx, cursor.y + dy};
-            if (testsupport::WaitForState(
-                    [&] {
-                        const Shot now = Grab(wnd_);
-                        // The edges, where they show, have the last word.
-                        if (EdgesShow(now, next)) return true;
-                        return EdgesAgree(now, next) && !EdgesShow(now, cursor) && ViewStepped(before, now, dx, dy);
-                    },
-                                          [&] { game_.AnswerErrorBoxes(); },
-                                          std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs))) {
-                cursor.x += dx;
-                cursor.y += dy;
+            if (WaitPlayStateFrames(
+                    game_, wnd_, [&](const PlayState &st) { return st.cursorColumn == next.x && st.cursorRow == next.y; },
+                    30)) {
+                cursor = next;
                 return true;
             }
         }
-        testsupport::ReportMissedState("the map's view one cell further", "no such step after each press");
+        testsupport::ReportMissedState("the map cursor one cell further", "no such step after each press");
         return false;
     }
 
+    // The cursor to the cell, one step a press from where the game has it;
+    // then the screen shows the view there (the map's edges, where they
+    // show, agree).
     bool CursorTo(Cell to)
     {
+        const Timed timed(&g_spent.cursor);
+        if (!Published(&cursor)) {
+            testsupport::ReportMissedState("the map cursor's cell", "no state published");
+            return false;
+        }
         while (cursor.x != to.x)
             if (!Step(to.x < cursor.x ? -1 : 1, 0)) return false;
         while (cursor.y != to.y)
             if (!Step(0, to.y < cursor.y ? -1 : 1)) return false;
-        return true;
+        // Two frames shown since: the screen has the last.
+        PlayState st = {};
+        ReadPlayState(wnd_, &st);
+        const LONG there = st.frames;
+        if (!WaitPlayState(game_, wnd_, [&](const PlayState &now) { return now.frames - there >= 2; },
+                           "two frames shown with the cursor there"))
+            return false;
+        return WaitShown(&game_, [&] { return EdgesAgree(Grab(wnd_), to); }, "the view on the cursor's cell");
     }
 
     // The map's menu pointer at (x, y).
@@ -695,26 +700,65 @@ public:
     bool StatusShown() const { return StatusShown(Grab(wnd_)); }
 
     // Presses the key until the condition holds: after each press the
-    // condition is waited for, then the key is pressed again.
+    // condition is waited for. The key is pressed again only when the game
+    // has shown 30 frames with its published scene, phase, step and cursor
+    // as before the press (a press not taken); once they moved, the
+    // condition is waited for up to the state deadline.
     bool PressFor(WORD vk, const std::function<bool()> &done, const char *what)
     {
+        const Timed timed(&g_spent.press);
         const DWORD start = GetTickCount();
-        for (int presses = 0; GetTickCount() - start < kStateDeadlineMs; ++presses) {
+        auto same = [](const PlayState &a, const PlayState &b) {
+            return a.scene == b.scene && a.phase == b.phase && a.step == b.step && a.cursorColumn == b.cursorColumn &&
+                   a.cursorRow == b.cursorRow;
+        };
+        while (GetTickCount() - start < kStateDeadlineMs) {
             if (done()) return true;
-            PressKey(wnd_, vk);
-            if (testsupport::WaitForState(done, [&] { game_.AnswerErrorBoxes(); },
-                                          std::min<DWORD>(3000u << std::min(presses, 4), kStateDeadlineMs)))
-                return true;
+            PlayState before = {};
+            if (!ReadPlayState(wnd_, &before)) break;
+            TapKey(wnd_, vk);
+            bool taken = false;
+            int polls = 0;
+            testsupport::WaitForState(
+                [&] {
+                    if (done()) return true;
+                    PlayState now = {};
+                    ReadPlayState(wnd_, &now);
+                    taken = taken || !same(now, before);
+                    return !taken && now.frames - before.frames >= 30;
+                },
+                [&] {
+                    if (++polls % 8 == 0) game_.AnswerErrorBoxes();
+                },
+                kStateDeadlineMs - std::min(kStateDeadlineMs, GetTickCount() - start), 20);
+            if (taken) break;
         }
         if (done()) return true;
-        testsupport::ReportMissedState(what, "not after each press of key " + std::to_string(vk));
+        PlayState st = {};
+        ReadPlayState(wnd_, &st);
+        testsupport::ReportMissedState(what, "not after pressing key " + std::to_string(vk) + " (" + PlayStateText(st) + ")");
         return false;
+    }
+
+    // After an ally's action: until the game stands in a state that waits
+    // for the player (the next ally's choice, the set skill's list) or the
+    // allies' side has ended.
+    bool Settled(const char *what)
+    {
+        const Timed timed(&g_spent.still);
+        return WaitPlayState(
+            game_, wnd_,
+            [](const PlayState &st) {
+                return st.scene != kSceneMap || !st.friendTurn || MapAwaitsUnitChoice(st) || MapAsksSetSkill(st);
+            },
+            what);
     }
 
     // Waits until the screen has stayed nearly the same (NearlySame) for
     // half a second.
     bool Still(const char *what)
     {
+        const Timed timed(&g_spent.still);
         Shot last = Grab(wnd_);
         DWORD since = GetTickCount();
         return WaitShown(
@@ -765,6 +809,9 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     const ::testing::AssertionResult launched = Launch(game, &wnd);
     SetEnvironmentVariableA("QM_RANDOM_SEED", nullptr);
     ASSERT_TRUE(launched);
+    // The play waits for the states the game publishes.
+    PlayState published = {};
+    ASSERT_TRUE(ReadPlayState(wnd, &published)) << "no state published (a game built without its test seams)";
 
     // The title.
     ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre)) << "no title";
@@ -846,6 +893,7 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     ASSERT_TRUE(player.PointerTo(VK_UP, 264, 224)) << "no \"開始する\"";
     ASSERT_TRUE(PressTaken(&game, wnd, 'Z', "the stage started"));
     // The allies' first turn: the cursor where the leader was placed.
+    ASSERT_TRUE(WaitPlayState(game, wnd, MapAwaitsUnitChoice, "the allies' first turn"));
     player.cursor = allies[0].at;
     // The HP bars on (key D switches them): the leader's under the cursor.
     {
@@ -904,66 +952,72 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         return true;
     };
 
-    // Until the allies may act again: the battles of the computer side are
-    // paged on with Z whenever they wait; the allies' turn shows when a
-    // cursor key moves the view one cell and back. Ends on a stage end too.
+    // Until the allies may act again, by the state the game publishes: the
+    // reports of the battles (the computer side's and the ally's) are paged
+    // on with Z while they wait for it; the allies' turn is the map's
+    // choice of a unit (phase 9, step 1) on the allies' side with no event
+    // running. Ends on a stage end too, each shown on the screen.
     enum class Now { Ours, Clear, GameOver, Lost };
     // `under`: the name lines of the status window the allies' turn opens
-    // with (the leader's, under the cursor); the computer side's pauses
-    // between its units show the map at rest too, with the cursor on one
-    // of its own.
+    // with (the leader's, under the cursor), read from the screen.
     auto waitOurs = [&](const char *what, const std::vector<uint32_t> *under) {
         // The whole computer side may fight several battles: each of its
-        // steps comes within the state deadline.
-        Shot last;
+        // steps (a change of the scene or phase) comes within the state
+        // deadline.
+        const Timed timed(&g_spent.computer);
+        PlayState last = {};
         DWORD since = GetTickCount();
+        int polls = 0;
         for (;;) {
-            Shot s;
-            const bool seen = testsupport::WaitForState(
-                [&] {
-                    s = Grab(wnd);
-                    if (ClearShown(s) || GameOverShown(s)) return true;
-                    if (!NearlySame(s, last)) {
-                        last = s;
-                        since = GetTickCount();
-                        return false;
-                    }
-                    return GetTickCount() - since >= 500;
-                },
-                [&] { game.AnswerErrorBoxes(); });
-            if (!seen) break;
-            if (ClearShown(s)) return Now::Clear;
-            if (GameOverShown(s)) return Now::GameOver;
-            if (BattleShown(s)) {
-                PressKey(wnd, 'Z');  // the battle's report waits
+            PlayState st = {};
+            if (!ReadPlayState(wnd, &st)) break;
+            if (st.scene != last.scene || st.phase != last.phase || st.step != last.step) {
+                last = st;
+                since = GetTickCount();
+            }
+            if (GetTickCount() - since > kStateDeadlineMs) {
+                SaveScreen("Sample_NoTurn");
+                testsupport::ReportMissedState(what, PlayStateText(st));
+                return Now::Lost;
+            }
+            if (StageClearBegun(st)) {
+                if (!WaitShown(&game, [&] { return ClearShown(Grab(wnd)); }, "\"CLEAR!\" on the map")) return Now::Lost;
+                return Now::Clear;
+            }
+            if (GameOverBegun(st)) {
+                if (!WaitShown(&game, [&] { return GameOverShown(Grab(wnd)); }, "\"GAME OVER\" on the map"))
+                    return Now::Lost;
+                return Now::GameOver;
+            }
+            if (BattleReportWaits(st)) {
+                // The battle's report waits: one line a press.
+                TapKey(wnd, 'Z');
+                WaitFrames(wnd, 2);
                 continue;
             }
-            // The map at rest: the allies' turn if the cursor answers.
-            if (under && !under->empty() && !(player.StatusShown(s) && Player::NameLines(s) == *under)) {
-                if (GetTickCount() - since > kStateDeadlineMs) {
-                    SaveScreen("Sample_NoTurn");
-                    break;
-                }
-                WaitFrames(wnd, 5);
-                continue;
+            if (MapAwaitsUnitChoice(st)) {
+                player.cursor = Cell{int(st.cursorColumn), int(st.cursorRow)};
+                // Two frames shown since: the screen has the last.
+                if (!WaitPlayState(game, wnd, [&](const PlayState &now) { return now.frames - st.frames >= 2; },
+                                   "two frames of the allies' turn shown"))
+                    return Now::Lost;
+                // The screen: the map with the status window of the unit
+                // under the cursor (the leader's when the turn opens).
+                const bool shown = WaitShown(
+                    &game,
+                    [&] {
+                        const Shot s = Grab(wnd);
+                        return under && !under->empty() ? player.StatusShown(s) && Player::NameLines(s) == *under
+                                                        : !BattleShown(s);
+                    },
+                    what);
+                if (!shown) SaveScreen("Sample_NoTurn");
+                return shown ? Now::Ours : Now::Lost;
             }
-            const int dx = player.cursor.x < 19 ? 1 : -1;
-            PressKey(wnd, dx > 0 ? VK_RIGHT : VK_LEFT);
-            if (!testsupport::WaitForState([&] { return ViewStepped(s, Grab(wnd), dx, 0); },
-                                           [&] { game.AnswerErrorBoxes(); }, 3000)) {
-                // The map rests but the cursor does not answer: the computer
-                // side is still at it, up to the state deadline.
-                if (GetTickCount() - since > kStateDeadlineMs) {
-                    SaveScreen("Sample_NoTurn");
-                    break;
-                }
-                continue;
-            }
-            player.cursor.x += dx;
-            if (player.Step(-dx, 0)) return Now::Ours;
-            break;
+            if (++polls % 8 == 0) game.AnswerErrorBoxes();
+            Sleep(10);
         }
-        testsupport::ReportMissedState(what, "the screen changing without an end");
+        testsupport::ReportMissedState(what, "no state published");
         return Now::Lost;
     };
 
@@ -1034,17 +1088,18 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
             }
             PressKey(wnd, 'Z');
             --ally.heals;
-            return player.Still("after the heal");
+            return player.Settled("after the heal");
         }
         if (!plan.fights) {
             // "待機" heads the menu without a foe beside; in automatic battle
             // the set skill is asked first.
             if (!player.PressFor('Z', [&] { return !player.PointerAt(208, 224); }, "\"待機\" taken")) return false;
-            if (!player.Still("after \"待機\"")) return false;
-            if (player.SkillPointerY() >= 0 &&
-                !player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "the set skill taken"))
-                return false;
-            return true;
+            if (!player.Settled("after \"待機\"")) return false;
+            PlayState st = {};
+            if (!ReadPlayState(wnd, &st) || !MapAsksSetSkill(st)) return true;
+            if (!WaitShown(&game, [&] { return player.SkillPointerY() >= 0; }, "the set skill's list")) return false;
+            if (!player.PressFor('Z', [&] { return player.SkillPointerY() < 0; }, "the set skill taken")) return false;
+            return player.Settled("after the set skill");
         }
         // "闘う": the skill list on the set skill, then the target step on the
         // ally itself.
@@ -1080,7 +1135,12 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     // beaten, then the two holding the fort.
     constexpr int kTurns = 18;
     std::vector<Foe> foes;
+    const DWORD playStart = GetTickCount();
     for (; turn <= kTurns && !cleared; ++turn) {
+        std::printf("time: %.0f s in the play; cursor %.0f s (%d steps), still %.0f s, computer side %.0f s, "
+                    "presses %.0f s\n",
+                    (GetTickCount() - playStart) / 1000.0, g_spent.cursor, g_spent.steps, g_spent.still,
+                    g_spent.computer, g_spent.press);
         // The whole play runs past the stuck-test limit; each turn is progress.
         testsupport::WatchdogProgress();
         std::vector<Foe> enemies;
@@ -1131,6 +1191,10 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
             if (last) break;
         }
     }
+    std::printf("time: %.0f s in the play to its end; cursor %.0f s (%d steps), still %.0f s, computer side %.0f s, "
+                "presses %.0f s\n",
+                (GetTickCount() - playStart) / 1000.0, g_spent.cursor, g_spent.steps, g_spent.still, g_spent.computer,
+                g_spent.press);
     ASSERT_TRUE(cleared) << "no clear by turn " << kTurns;
     ASSERT_TRUE(player.Still("the clear's picture at rest"));
     SaveScreen("Sample_6_Clear");
