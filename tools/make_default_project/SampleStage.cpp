@@ -156,7 +156,9 @@ void BuildSampleStage(cStage &stage)
     act(15, {2, kSampleOpeningMusic}); // the stage's music
     act(14, {1});                      // database sound 1
     act(3, {kSampleOpeningWait});      // tenths of a second
-    act(4, {2, 0, 0, 0});             // cursor to position group 0
+    // Back to the start group's centre by its cell: an action cannot name
+    // position group 0.
+    act(4, {3, 1, kSampleStartX, kSampleStartY});
     for (cEvent &e : stage.m_vecEvent)
         if (e.m_strName == "看板") e.m_vecPage.push_back(opening);
     AddSampleUnitEvent(stage);

@@ -24,8 +24,8 @@ constexpr int kSampleLandRows = 8;
 
 // The sign's second page: trigger "ステージ開始前(A)" with a cursor move to
 // position group 1 (centre (15, 3)), a change of the stage music, a sound
-// effect and a wait, then the cursor back on the allies' start group 0
-// (centre (3, 11)), where the placement begins.
+// effect and a wait, then the cursor back on the centre of the allies'
+// start group 0, (3, 11), given as a cell, where the placement begins.
 constexpr int kSampleOpeningTrigger = 21;
 constexpr int kSampleOpeningMusic = 1;
 constexpr int kSampleOpeningWait = 10;

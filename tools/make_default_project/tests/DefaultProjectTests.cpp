@@ -655,6 +655,27 @@ TEST_F(DefaultProjectTest, ShopTradesForMoneyAndBattlesGiveExperience)
 // (each named, on a graphic of the sheet), the land uses several of them,
 // sea round the edge cannot be crossed, and the start, the way west and
 // the stage's entrance can.
+// The stage's opening shows the enemy camp and then brings the cursor (and
+// the view) back to the allies' start cells: its last action moves the
+// cursor to the start group's centre, as a cell (an action cannot name
+// position group 0).
+TEST_F(DefaultProjectTest, OpeningEndsOnTheStartCells)
+{
+    cStage stage;
+    ASSERT_EQ(1, stage.Load(kSampleStagePath));
+    const cEventPage *opening = nullptr;
+    for (const cEvent &e : stage.m_vecEvent)
+        for (const cEventPage &p : e.m_vecPage)
+            if (p.m_nTrigger == kSampleOpeningTrigger && !p.m_vecAct.empty() && p.m_vecAct.At(0).m_nKind == 4) opening = &p;
+    ASSERT_NE(opening, nullptr);
+    const cEventAct &last = opening->m_vecAct.At(opening->m_vecAct.Count() - 1);
+    EXPECT_EQ(last.m_nKind, 4);
+    EXPECT_EQ(last.m_vecInt.At(0), 3);  // "ステージ座標で指定"
+    const cGroupPos &start = stage.m_vecGroupPos.At(stage.m_nAllyStartGroup);
+    EXPECT_EQ(last.m_vecInt.At(2), start.m_nX);
+    EXPECT_EQ(last.m_vecInt.At(3), start.m_nY);
+}
+
 TEST_F(DefaultProjectTest, WorldMapHasItsPictureAndChips)
 {
     ASSERT_EQ(1, g_WorldMap.Load(g_strPathWorldMap));

@@ -764,8 +764,8 @@ bool WorldMapPainted(HWND wnd)
 }
 
 // The shop from the preparation menu: "ショップ" (row 2), "買う", the first
-// good (the sword) with a count of 1, bought: the count window closes and
-// the money line under the goods changes (1000G to 700G); out again.
+// good ("ヒール") with a count of 1, bought: the count window closes and
+// the money line under the goods changes (1000G to 900G); out again.
 // Screenshot Sample_Shop. A shop that reckons with a variable holding 0
 // keeps the count at 0 and refuses.
 ::testing::AssertionResult BuyInTheShop(HWND wnd, const ReadyMenu &ready)
@@ -851,7 +851,7 @@ bool WorldMapPainted(HWND wnd)
 
 }  // namespace
 
-// Title -> "初めから" -> the preparation menu, a sword bought in the shop ->
+// Title -> "初めから" -> the preparation menu, a "ヒール" bought in the shop ->
 // the world map with its picture -> the sample stage's entrance -> the
 // stage, its cursor on the allies' start cells, the allies placed and the
 // stage started; then turn by turn until "CLEAR!"; then the leader's
