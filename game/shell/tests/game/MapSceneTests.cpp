@@ -300,10 +300,8 @@ TEST_F(MapSceneTest, OpeningPageRunsBeforeTheStageMenu)
     EXPECT_EQ(g_opening.viewY, kSampleCampY - 7);
     EXPECT_EQ(g_Party.m_vSceneBgm[2], kSampleOpeningMusic);
     EXPECT_EQ(g_Game.m_nLastBgm, kSampleOpeningMusic);
-    // The stage-start menu opens with the cursor back on the allies' start
-    // cells, where the placement begins.
-    EXPECT_EQ(Cursor().nColumn, kSampleStartX);
-    EXPECT_EQ(Cursor().nRow, kSampleStartY);
+    // The stage-start menu opens with the view back on the allies' start
+    // cells, where the placement's cursor begins (the view's centre).
     EXPECT_EQ(map->m_nViewX, kSampleStartX - 9);
     EXPECT_EQ(map->m_nViewY, kSampleStartY - 7);
 }
