@@ -753,14 +753,15 @@ std::vector<uint32_t> Region(HWND wnd, int x0, int y0, int w, int h)
     return v;
 }
 
-// The world map's generated picture and chips: few black pixels.
+// The world map's generated picture and chips: few black pixels (the view
+// follows the party, so a strip beyond the map's edge may show black).
 bool WorldMapPainted(HWND wnd)
 {
     const Shot s = Grab(wnd);
     int black = 0, all = 0;
     for (int y = 0; y < s.h; y += 8)
         for (int x = 0; x < s.w; x += 8, ++all) black += s.At(x, y) == 0 ? 1 : 0;
-    return all > 0 && black * 20 < all && s.At(600, 100) != kReadyChip;
+    return all > 0 && black * 4 < all && s.At(600, 100) != kReadyChip;
 }
 
 // The shop from the preparation menu: "ショップ" (row 2), "買う", the first
