@@ -27,6 +27,7 @@
 #include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
+#include "tools/make_default_project/SampleWorldMap.h"
 
 const char kDefaultEventPltPath[] = "data\\plt\\default.plt";
 
@@ -100,6 +101,7 @@ void SetDefaultProjectData(cEvent &startEvent)
     g_vecEventActPlt.assign(1, cEventActPlt());
     g_WorldMap.SetDefault();
     SetSampleLands(g_vecLand);
+    SetSampleWorldMap(g_WorldMap);
     AddSampleWorldEntry(g_WorldMap);
     g_EditConfig.SetDefault();
     // The sample game's database: title, party variables, music, sounds,

@@ -52,6 +52,23 @@ const char *const kEnemyHelp[kSampleClassKinds] = {
 // Gold each enemy leaves when it falls.
 constexpr int kEnemyReward = 50;
 
+// --- experience and prices ----------------------------------------------------
+
+// Experience of one battle (100 make a level): the base, plus so much per
+// level the enemy is above the ally, twice that for the finishing blow, a
+// little more at a higher difficulty. A new project's system leaves every
+// term at 0, which gives no experience at all.
+constexpr int kExpBase = 30;
+constexpr double kExpPerLevel = 10.0;
+constexpr double kExpFinish = 2.0;
+constexpr double kExpDifficulty = 0.01;
+constexpr int kExpMin = 1;
+constexpr int kExpMax = 9999;
+// Hiring, revival and release: the base plus so much per level.
+constexpr int kHireBase = 200, kHirePerLevel = 50;
+constexpr int kReviveBase = 100, kRevivePerLevel = 50;
+constexpr int kReleaseBase = 50, kReleasePerLevel = 20;
+
 // --- music, sounds, help ------------------------------------------------------
 
 struct FileRow {
@@ -89,10 +106,13 @@ const HelpRow kHelp[] = {
       "Ａ・Ｓキー：キャラクターの切り替え", "Ｆキー：並びの入れ替え", nullptr}},
     {"遊び方", "はじまりの草原",
      {"山賊に荒らされた草原を取り戻そう。", "勝利条件：敵を全滅させる", "敗北条件：リーダーが倒される",
-      "隣の敵を選んで「闘う」で戦闘になる。", nullptr}},
+      "まず「配置」で味方を初期位置に置き「攻略開始」。", "動かした味方の隣に敵がいれば「戦闘」で戦う。", nullptr}},
     {"遊び方", "兵種",
      {"剣士：攻守の整った前衛", "弓兵：技能が高く攻撃が当たりやすい", "僧侶：ヒールで仲間の傷を癒す",
       "重騎士：硬く力強いが足が遅い", nullptr}},
+    {"遊び方", "装備",
+     {"鉄の剣は準備画面の「ステータス」で持たせる。", "味方のスキルの空き欄で「覚える」→ストックの剣。",
+      "持たせた剣で攻撃＋３。マップの「ストック」は回復用。", "マップの「装備」はオート戦闘で使う技を選ぶ。", nullptr}},
     {"遊び方", "地形",
      {"森・岩山・砦は守備が上がる。", "岩山と森は移動に手間がかかる。", "水と壁は通れない。", nullptr}},
 };
@@ -139,6 +159,18 @@ void SetSampleSystem()
     g_System.m_nReleaseVar = kSampleMoneyVar;
     g_System.m_nDifficultyVar = kSampleDifficultyVar;
     g_System.m_nDifficultyInit = 0;
+    g_System.m_nExpBase = kExpBase;
+    g_System.m_dExpLevelRate = kExpPerLevel;
+    g_System.m_dExpFinishRate = kExpFinish;
+    g_System.m_dExpDifficultyRate = kExpDifficulty;
+    g_System.m_nExpMin = kExpMin;
+    g_System.m_nExpMax = kExpMax;
+    g_System.m_nHireBase = kHireBase;
+    g_System.m_nHirePerLevel = kHirePerLevel;
+    g_System.m_nReviveBase = kReviveBase;
+    g_System.m_nRevivePerLevel = kRevivePerLevel;
+    g_System.m_nReleaseBase = kReleaseBase;
+    g_System.m_nReleasePerLevel = kReleasePerLevel;
     // The common variables behind them carry the same names.
     for (const cPtVal &v : vars)
         if (v.m_nVar >= 0 && size_t(v.m_nVar) < g_vecGValInfo.size()) g_vecGValInfo[size_t(v.m_nVar)].m_strName = v.m_strName;
@@ -209,6 +241,14 @@ void SetSampleSkills()
     cSkillList &list = g_vecSkillList[0];
     // The list's name heads its tab in the game's skill windows.
     list.m_strName = "スキル";
+    // The shop trades it for the money (a new list's currency is party
+    // variable 1, here the difficulty).
+    list.m_nTradeVar = kSampleMoneyVar;
+    // A sword in the stock is learnt into an empty slot after a question
+    // (without it and without forgotten skills going back to the stock,
+    // learning from the stock is refused); one taken off goes back.
+    list.m_bConfirmLearn = 1;
+    list.m_bForgetToStock = 1;
     cSkill &attack = list.m_vSkill[kSampleAttackSkill];
     attack.m_strName = "攻撃";
     attack.m_strHelp = "手にした武器で斬りかかる";

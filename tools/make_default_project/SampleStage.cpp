@@ -95,15 +95,15 @@ void BuildSampleStage(cStage &stage)
     stage.m_vecGroupPos.assign(2, cGroupPos());
     cGroupPos &start = stage.m_vecGroupPos[0];
     start.m_strName = "味方の初期位置";
-    start.m_nX = 3;
-    start.m_nY = 11;
+    start.m_nX = kSampleStartX;
+    start.m_nY = kSampleStartY;
     for (POINT p : {POINT{2, 11}, POINT{3, 11}, POINT{4, 11}, POINT{3, 12}, POINT{2, 12}, POINT{4, 12}})
         start.m_vecPos.push_back(p);
     cGroupPos &camp = stage.m_vecGroupPos[1];
     camp.m_strName = "敵の陣地";
-    camp.m_nX = 15;
-    camp.m_nY = 3;
-    camp.m_vecPos.push_back(POINT{15, 3});
+    camp.m_nX = kSampleCampX;
+    camp.m_nY = kSampleCampY;
+    camp.m_vecPos.push_back(POINT{kSampleCampX, kSampleCampY});
     stage.m_nAllyStartGroup = 0;
     stage.m_bAllGroupsAtStart = 1;
 
@@ -138,7 +138,8 @@ void BuildSampleStage(cStage &stage)
     }
     // Before the stage-start menu the sign shows the enemy camp: the cursor
     // goes to the camp's centre, the stage music changes, a sound plays and
-    // the view stays there for a second.
+    // the view stays there for a second; then the cursor goes back to the
+    // allies' start cells, where the player places the party.
     cEventPage opening;
     opening.SetDefault();
     opening.m_nGraphic = 2;
@@ -155,6 +156,9 @@ void BuildSampleStage(cStage &stage)
     act(15, {2, kSampleOpeningMusic}); // the stage's music
     act(14, {1});                      // database sound 1
     act(3, {kSampleOpeningWait});      // tenths of a second
+    // Back to the start group's centre by its cell: an action cannot name
+    // position group 0.
+    act(4, {3, 1, kSampleStartX, kSampleStartY});
     for (cEvent &e : stage.m_vecEvent)
         if (e.m_strName == "看板") e.m_vecPage.push_back(opening);
     AddSampleUnitEvent(stage);

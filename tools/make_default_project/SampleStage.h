@@ -24,12 +24,15 @@ constexpr int kSampleLandRows = 8;
 
 // The sign's second page: trigger "ステージ開始前(A)" with a cursor move to
 // position group 1 (centre (15, 3)), a change of the stage music, a sound
-// effect and a wait.
+// effect and a wait, then the cursor back on the centre of the allies'
+// start group 0, (3, 11), given as a cell, where the placement begins.
 constexpr int kSampleOpeningTrigger = 21;
 constexpr int kSampleOpeningMusic = 1;
 constexpr int kSampleOpeningWait = 10;
 constexpr int kSampleCampX = 15;
 constexpr int kSampleCampY = 3;
+constexpr int kSampleStartX = 3;
+constexpr int kSampleStartY = 11;
 
 // The stage's ending event in the bottom-right corner: a victory page
 // (trigger 9, no enemy anywhere -> stage clear) and a defeat page (trigger

@@ -30,7 +30,8 @@ void AddSampleStartActions(cEvent &startEvent)
     AddAct(page, 19, {0, kSampleSwordSkill, kSampleStartStock});  // swords in the stock
     // The shop's goods, unlimited: the sword, the fire magic and the heal.
     for (int skill : {kSampleSwordSkill, kSampleFireSkill, kSampleHealSkill}) AddAct(page, 20, {0, skill, 1, 1});
-    AddAct(page, 22, {kSampleAllyHeavy, 1});  // the heavy knight at the recruiter
+    // The heavy knight waits at the recruiter by his record's own switch
+    // ("最初から仲間屋へ登録"); an action adding him as well would offer him twice.
 }
 
 void AddSampleUnitEvent(cStage &stage)

@@ -13,9 +13,9 @@ constexpr int kSampleGuestY = 12;
 constexpr int kSampleStartMoney = 1000;
 constexpr int kSampleStartStock = 2;  // swords (skill 5 of list 0)
 
-// Appends to page 0 of the initial event: money, swords in the stock, the
-// shop's goods (sword, fire magic, heal) and the heavy knight in the
-// recruit shop.
+// Appends to page 0 of the initial event: money, swords in the stock and the
+// shop's goods (sword, fire magic, heal); the heavy knight's record puts him
+// in the recruit shop.
 void AddSampleStartActions(cEvent &startEvent);
 // Appends the stage's "援軍" event: one "ステージ開始前(A)" page placing the
 // guest (the enemies come with no reinforcements: five of them, the stage

@@ -16,11 +16,15 @@
 //    difficulty on their own party variables, names of every class, ally,
 //    enemy, skill and terrain the sample uses, fights of several hits, the
 //    music and sound tables on files the project holds, the help topics
+//  - what a new game meets: the shop's currency, prices, experience of a
+//    battle, the recruiter's price and single offer, the world map's
+//    picture and chips
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,7 @@
 #include "tools/make_default_project/SampleRecovery.h"
 #include "tools/make_default_project/SampleStage.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
+#include "tools/make_default_project/SampleWorldMap.h"
 
 using charatables::InRange;
 using testsupport::ReadAll;
@@ -337,11 +342,15 @@ TEST_F(DefaultProjectTest, UnitAndPartyEvents)
     cEvent start;
     ASSERT_EQ(1, start.Load(g_strPathStartEvent));
     ASSERT_EQ(1u, start.m_vecPage.size());
-    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 23, 17, 19, 20, 20, 20, 22, 19}));
+    EXPECT_EQ(Kinds(start.m_vecPage[0]), (std::vector<int>{23, 23, 17, 19, 20, 20, 20, 19}));
     EXPECT_EQ(start.m_vecPage[0].m_vecAct[2].m_vecInt[0], kSampleStartMoney);
     EXPECT_EQ(start.m_vecPage[0].m_vecAct[3].m_vecInt[1], kSampleSwordSkill);
     EXPECT_EQ(start.m_vecPage[0].m_vecAct[3].m_vecInt[2], kSampleStartStock);
-    EXPECT_EQ(start.m_vecPage[0].m_vecAct[7].m_vecInt[0], kSampleAllyHeavy);
+    // The recruiter offers the heavy knight once: by his record's switch,
+    // and no action adds him (or anyone) a second time.
+    for (int ally = 1; ally < g_vecFriend.Count(); ++ally)
+        EXPECT_EQ(g_vecFriend[ally].m_bInitialRecruit, ally == kSampleAllyHeavy ? 1 : 0) << ally;
+    for (const cEventAct &a : start.m_vecPage[0].m_vecAct) EXPECT_NE(a.m_nKind, 22) << "a recruit added by the event";
 
     ASSERT_EQ(1, g_Stage.Load(kSampleStagePath));
     const cEvent *reinforcements = nullptr;
@@ -593,4 +602,104 @@ TEST_F(DefaultProjectTest, SampleRecordsAreNamedAndFightsTakeSeveralHits)
         }
     // The stage shows every terrain.
     EXPECT_EQ(std::vector<int>(used.begin() + 1, used.end()), std::vector<int>(used.size() - 1, 1));
+}
+
+// What a new player meets first: the shop trades for the money the party
+// has (not the difficulty), at prices that money pays; the recruiter asks a
+// price; a battle gives experience (a new project's system gives none: its
+// limits are both 0) and no enemy's award is fixed at nothing.
+TEST_F(DefaultProjectTest, ShopTradesForMoneyAndBattlesGiveExperience)
+{
+    ASSERT_EQ(1, g_System.Load(g_strPathSystem));
+    ASSERT_EQ(1, g_Database.LoadResources());
+    ASSERT_EQ(1, LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_EQ(1, LoadVectorFile(g_vecEnemy, g_strPathEnemy));
+    const cSkillList &list = g_vecSkillList.At(0);
+    EXPECT_EQ(list.m_nTradeVar, g_System.m_nMoneyVar);
+    ASSERT_TRUE(InRange(g_Database.m_vPtVal, list.m_nTradeVar));
+    EXPECT_EQ("所持金", g_Database.m_vPtVal[size_t(list.m_nTradeVar)].m_strName);
+    for (int skill : {kSampleSwordSkill, kSampleFireSkill, kSampleHealSkill}) {
+        SCOPED_TRACE(skill);
+        const int price = list.m_vSkill.At(skill).m_nPrice;
+        EXPECT_GT(price, 0);
+        EXPECT_LE(price, kSampleStartMoney);
+    }
+    // A sword in the stock can be learnt into a slot.
+    EXPECT_TRUE(list.m_bConfirmLearn || list.m_bForgetToStock);
+    EXPECT_GT(g_System.m_nHireBase, 0);
+    EXPECT_EQ(g_System.m_nHireVar, g_System.m_nMoneyVar);
+
+    EXPECT_GE(g_System.m_nExpMin, 1);
+    EXPECT_GE(g_System.m_nExpMax, 100);
+    // A finishing blow on an enemy of the ally's level: base x finish.
+    const int kill = int(g_System.m_nExpBase * g_System.m_dExpFinishRate);
+    EXPECT_GT(g_System.m_nExpBase, 0);
+    EXPECT_GT(kill, g_System.m_nExpBase);
+    EXPECT_LT(kill, 100) << "a level a kill";
+    for (int e = 1; e < g_vecEnemy.Count(); ++e) {
+        SCOPED_TRACE(g_vecEnemy[e].m_strName);
+        EXPECT_TRUE(!g_vecEnemy[e].m_bFixedExp || g_vecEnemy[e].m_nFixedExp > 0);
+    }
+
+    // The help tells how the sword is put on and that the placement comes
+    // first.
+    std::string help;
+    for (const cEdHelp &topic : g_Database.m_vHelp)
+        for (const cEdHelpText &line : topic.m_vText) help += line.m_strText + "\n";
+    for (const char *word : {"鉄の剣", "「覚える」", "「装備」", "「配置」", "「戦闘」"})
+        EXPECT_NE(std::string::npos, help.find(word)) << word;
+}
+
+// The world map shows its meadow picture under a land of chips: the picture
+// is a file of the project, the chip table has the chip picture's rows
+// (each named, on a graphic of the sheet), the land uses several of them,
+// sea round the edge cannot be crossed, and the start, the way west and
+// the stage's entrance can.
+// The stage's opening shows the enemy camp and then brings the cursor (and
+// the view) back to the allies' start cells: its last action moves the
+// cursor to the start group's centre, as a cell (an action cannot name
+// position group 0).
+TEST_F(DefaultProjectTest, OpeningEndsOnTheStartCells)
+{
+    cStage stage;
+    ASSERT_EQ(1, stage.Load(kSampleStagePath));
+    const cEventPage *opening = nullptr;
+    for (const cEvent &e : stage.m_vecEvent)
+        for (const cEventPage &p : e.m_vecPage)
+            if (p.m_nTrigger == kSampleOpeningTrigger && !p.m_vecAct.empty() && p.m_vecAct.At(0).m_nKind == 4) opening = &p;
+    ASSERT_NE(opening, nullptr);
+    const cEventAct &last = opening->m_vecAct.At(opening->m_vecAct.Count() - 1);
+    EXPECT_EQ(last.m_nKind, 4);
+    EXPECT_EQ(last.m_vecInt.At(0), 3);  // "ステージ座標で指定"
+    const cGroupPos &start = stage.m_vecGroupPos.At(stage.m_nAllyStartGroup);
+    EXPECT_EQ(last.m_vecInt.At(2), start.m_nX);
+    EXPECT_EQ(last.m_vecInt.At(3), start.m_nY);
+}
+
+TEST_F(DefaultProjectTest, WorldMapHasItsPictureAndChips)
+{
+    ASSERT_EQ(1, g_WorldMap.Load(g_strPathWorldMap));
+    const cWorldMap &map = g_WorldMap;
+    EXPECT_EQ(1, map.m_bUseBackImage);
+    EXPECT_TRUE(FileExists(map.m_strBackImage)) << map.m_strBackImage;
+    EXPECT_TRUE(FileExists("image\\WorldMapChip.png"));
+    ASSERT_EQ(size_t(kWorldChipRows), map.m_vecWorldChip.size());
+    for (int i = 0; i < kWorldChipRows; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(map.m_vecWorldChip[size_t(i)].m_nGraphic, i);
+        EXPECT_FALSE(map.m_vecWorldChip[size_t(i)].m_strName.empty());
+    }
+    std::set<int> used;
+    for (int y = 0; y < map.m_nHeight; ++y)
+        for (int x = 0; x < map.m_nWidth; ++x) used.insert(*g_WorldMap.Cell(x, y));
+    EXPECT_GE(used.size(), 6u);
+    EXPECT_EQ(*g_WorldMap.Cell(0, 0), kWorldChipSea);
+    EXPECT_EQ(1, map.m_vecWorldChip[kWorldChipSea].m_bImpassable);
+    ASSERT_EQ(1u, map.m_vecEvent.size());
+    const int ey = map.m_vecEvent[0].m_nY;
+    for (int x = map.m_vecEvent[0].m_nX; x <= map.m_nStartX + 1; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(ey, map.m_nStartY);
+        EXPECT_EQ(0, map.m_vecWorldChip.At(*g_WorldMap.Cell(x, ey)).m_bImpassable);
+    }
 }

@@ -918,6 +918,15 @@ void GameProgram::SetUp()
     // keys, and these tests press each key once.
     g_System.m_vecBgm.Fill(0);
     ASSERT_TRUE(g_System.Save("data\\database\\System.dat"));
+    // These tests tell the world map by its black: their copy's world map
+    // shows neither its picture nor its chips (the sample's play takes the
+    // project's own map back).
+    g_nDataVersion = 261;
+    ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
+    g_WorldMap.m_bUseBackImage = 0;
+    g_WorldMap.ClearChips();
+    ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
+    g_WorldMap.SetDefault();
 }
 
 ::testing::AssertionResult LaunchGame(Game &game, HWND *wnd, const std::string &title, int show)

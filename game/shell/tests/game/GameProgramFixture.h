@@ -5,7 +5,7 @@
 // pixels of the desktop.
 //  - Game: one started game process, its windows, error boxes and exit
 //  - GameProgram: the test fixture (the project copied into a fresh folder
-//    with its situation music off,
+//    with its situation music off, its world map black (no picture, no chips),
 //    a stage entrance beside the world map's start, a saved leader)
 //  - keys, pixels and screenshots: PressKey, WaitPixel, PressUntil,
 //    PressUntilPixel, SaveScreen. Every wait for a state runs to the one

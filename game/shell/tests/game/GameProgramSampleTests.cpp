@@ -1,7 +1,8 @@
 // The shipped sample game played by keys from outside, in the real game
 // program on a copy of the generated default project: from the title's
-// "初めから" through the preparation menu and the world map into the sample
-// stage, then turn by turn to its clear. The game's random source is fixed
+// "初めから" through the preparation menu (a purchase in its shop) and the
+// world map into the sample stage, then turn by turn to its clear and the
+// experience the allies gained there. The game's random source is fixed
 // (QM_RANDOM_SEED), battles are fought automatically with the forecast
 // shown, and a small planner in the test picks each ally's move: it knows
 // the stage's terrain from the project's files, finds the units and their
@@ -21,11 +22,14 @@
 
 #include "data/Class.h"
 #include "data/DataFile.h"
+#include "data/Database.h"
 #include "data/Land.h"
 #include "data/ProjectPaths.h"
 #include "data/Stage.h"
 #include "data/System.h"
 #include "data/VectorSerial.h"
+#include "game/battle/Party.h"
+#include "game/menus/SaveSlots.h"
 #include "game/shell/tests/game/GameProgramFixture.h"
 #include "tests/common/Watchdog.h"
 #include "tools/make_default_project/SampleDatabase.h"
@@ -780,13 +784,127 @@ public:
     MenuPointer menu_;
 };
 
+
+// --- what a new game meets beside the stage ------------------------------------
+
+// The pixels of a screen rectangle, one copy of the screen.
+std::vector<uint32_t> Region(HWND wnd, int x0, int y0, int w, int h)
+{
+    const Shot s = Grab(wnd);
+    std::vector<uint32_t> v;
+    for (int y = y0; y < y0 + h; y += 2)
+        for (int x = x0; x < x0 + w; x += 2) v.push_back(s.At(x, y));
+    return v;
+}
+
+// The world map's generated picture and chips: few black pixels (the view
+// follows the party, so a strip beyond the map's edge may show black).
+bool WorldMapPainted(HWND wnd)
+{
+    const Shot s = Grab(wnd);
+    int black = 0, all = 0;
+    for (int y = 0; y < s.h; y += 8)
+        for (int x = 0; x < s.w; x += 8, ++all) black += s.At(x, y) == 0 ? 1 : 0;
+    return all > 0 && black * 4 < all && s.At(600, 100) != kReadyChip;
+}
+
+// The shop from the preparation menu: "ショップ" (row 2), "買う", the first
+// good ("ヒール") with a count of 1, bought: the count window closes and
+// the money line under the goods changes (1000G to 900G); out again.
+// Screenshot Sample_Shop. A shop that reckons with a variable holding 0
+// keeps the count at 0 and refuses.
+::testing::AssertionResult BuyInTheShop(HWND wnd, const ReadyMenu &ready)
+{
+    // Three goods: the money line at y 64 + 56 + 16 x 3, the count window
+    // from y 64 + 96 + 16 x 3, both from x 240.
+    constexpr int kGoods = 3, kLineY = 64 + 56 + 16 * kGoods, kBoxY = 64 + 96 + 16 * kGoods;
+    const int cmdX = 320 - cCmd::GetWindowWidth(g_System.m_vecShopCmd, 16) / 2;
+    if (!ready.Row(2, VK_DOWN)) return ::testing::AssertionFailure() << "no \"ショップ\" row";
+    if (!ready.Step('Z', ready.To(cmdX, 272))) return ::testing::AssertionFailure() << "no shop commands";
+    if (!ready.Step('Z', ready.Gone(cmdX, 272))) return ::testing::AssertionFailure() << "no goods after \"買う\"";
+    WaitFrames(wnd, 30);
+    const std::vector<uint32_t> money = Region(wnd, 240, kLineY, 160, 16), noBox = Region(wnd, 240, kBoxY + 4, 200, 44);
+    if (!ready.Step('Z', [&] { return Region(wnd, 240, kBoxY + 4, 200, 44) != noBox; }))
+        return ::testing::AssertionFailure() << "no count window on the first good";
+    WaitFrames(wnd, 30);
+    if (!ready.Step('Z', [&] { return Region(wnd, 240, kBoxY + 4, 200, 44) == noBox; }))
+        return ::testing::AssertionFailure() << "the purchase refused (the count window stays)";
+    WaitFrames(wnd, 30);
+    SaveScreen("Sample_Shop");
+    if (Region(wnd, 240, kLineY, 160, 16) == money) return ::testing::AssertionFailure() << "the money line unchanged";
+    if (!ready.Step('X', ready.To(cmdX, 272))) return ::testing::AssertionFailure() << "not back at the shop commands";
+    if (!ready.Step('X', ready.To(ReadyMenu::kX, ReadyMenu::kY + 32)))
+        return ::testing::AssertionFailure() << "not back in the preparation menu";
+    return ::testing::AssertionSuccess();
+}
+
+// From the preparation scene to the world map, which shows the sample's
+// picture and chips. Screenshot Sample_WorldMap.
+::testing::AssertionResult ShowTheWorldMap(Game &game, HWND wnd, const char *shot)
+{
+    if (!PressUntil(&game, wnd, 'X', [&] { return gametest::ScreenPixel(wnd, 600, 100) != kReadyChip; },
+                    "the preparation scene left"))
+        return ::testing::AssertionFailure() << "the preparation scene stays";
+    // The fade-out, a black moment and the fade-in: painted and at rest.
+    for (int i = 0; i < 2; ++i) {
+        if (!WaitStill(&game, wnd, "the world map standing still", kWorldMarker))
+            return ::testing::AssertionFailure() << "the world map did not come to rest";
+        if (!WaitShown(&game, [&] { return WorldMapPainted(wnd); }, "the world map's picture"))
+            return ::testing::AssertionFailure() << "the world map is black";
+    }
+    if (shot) SaveScreen(shot);
+    return ::testing::AssertionSuccess();
+}
+
+// After the clear: on to the world map, back to the preparation scene, the
+// status of the roster's first ally (the leader; screenshot
+// Sample_Experience), then slot 1 saved and read back here: the allies that
+// fought have gained experience (a level, or points toward one).
+::testing::AssertionResult ExperienceAfterTheClear(Game &game, HWND wnd)
+{
+    if (!PressUntil(&game, wnd, 'Z', [&] { return WorldMapPainted(wnd); }, "the world map after the clear"))
+        return ::testing::AssertionFailure() << "no world map after the clear";
+    if (!WaitStill(&game, wnd, "the world map standing still", kWorldMarker))
+        return ::testing::AssertionFailure() << "the world map did not come to rest";
+    if (!PressUntil(&game, wnd, 'X', [&] { return gametest::ScreenPixel(wnd, 600, 100) == kReadyChip; },
+                    "the preparation scene"))
+        return ::testing::AssertionFailure() << "no preparation scene";
+    ReadyMenu menu(wnd);
+    if (!menu.Find()) return ::testing::AssertionFailure() << "no preparation menu";
+    const std::vector<uint32_t> noStatus = Region(wnd, 16, 16, 608, 160);
+    if (!menu.Step('Z', [&] { return Region(wnd, 16, 16, 608, 160) != noStatus; }))
+        return ::testing::AssertionFailure() << "no status after \"ステータス\"";
+    WaitFrames(wnd, 30);
+    SaveScreen("Sample_Experience");
+    if (!menu.Step('X', menu.To(ReadyMenu::kX, ReadyMenu::kY))) return ::testing::AssertionFailure() << "no menu";
+    if (!menu.Row(7, VK_DOWN) || !menu.SaveToSlotOne()) return ::testing::AssertionFailure() << "not saved";
+    if (!menu.WaitFor([] { return GetFileAttributesA("user_data\\SaveData01.dat") != INVALID_FILE_ATTRIBUTES; }))
+        return ::testing::AssertionFailure() << "slot 1 not written";
+    if (::testing::AssertionResult end = EndsWithExitZero(game, wnd); !end) return end;
+    if (!g_Database.LoadResources() || !LoadGame(0)) return ::testing::AssertionFailure() << "slot 1 unreadable";
+    std::string seen;
+    bool leaderGrew = false;
+    for (const cFriend &f : g_vecRoster) {
+        if (f.m_nClass == 0) continue;
+        seen += " " + f.m_strName + " LV " + std::to_string(f.m_nLevel) + " EX " + std::to_string(f.m_nExp);
+        if (f.m_nLevel > 1 || f.m_nExp > 0) leaderGrew = leaderGrew || f.m_strName == "アルス";
+    }
+    std::printf("after the clear:%s\n", seen.c_str());
+    if (!leaderGrew) return ::testing::AssertionFailure() << "the leader gained no experience:" << seen;
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
-// Title -> "初めから" -> the preparation menu -> the world map -> the sample
-// stage's entrance -> the stage, its allies placed and the stage started;
-// then turn by turn until "CLEAR!". Screenshots Sample_1_Title ..
-// Sample_6_Clear (and Sample_HealTarget, the first heal's target step;
-// SampleScan_NN, the map the planner reads on turn NN). With the fixed seed
+// Title -> "初めから" -> the preparation menu, a "ヒール" bought in the shop ->
+// the world map with its picture -> the sample stage's entrance -> the
+// stage, its cursor on the allies' start cells, the allies placed and the
+// stage started; then turn by turn until "CLEAR!"; then the leader's
+// status in the preparation scene, saved and read back with the experience
+// of the fights. Screenshots Sample_1_Title .. Sample_6_Clear (and
+// Sample_Shop, Sample_WorldMap, Sample_StageStart, Sample_Experience;
+// Sample_HealTarget, the first heal's target step; SampleScan_NN, the map
+// the planner reads on turn NN). With the fixed seed
 // the party beats the first group and the swordsman drawn out of the fort
 // by turn 8, then the armoured guard, who holds the fort, on turn 13.
 TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
@@ -798,6 +916,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     g_System.m_bAutoTurnEnd = 1;
     g_System.m_bReactAfterKill = 0;
     ASSERT_TRUE(g_System.Save(g_strPathSystem));
+    // The project's own world map, with its picture (the fixture's is black).
+    ASSERT_TRUE(CopyFileA((WinePath(QM_DEFAULT_PROJECT_DIR) + "\\" + g_strPathWorldMap).c_str(), g_strPathWorldMap, FALSE));
     Terrain terrain;
     ASSERT_TRUE(LoadTerrain(&terrain)) << "no sample stage in the project";
     VECTOR_CLASS<cClass> classes;
@@ -823,7 +943,8 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     ReadyMenu ready(wnd);
     ASSERT_TRUE(ready.Find()) << "no preparation menu";
     SaveScreen("Sample_2_Preparation");
-    ASSERT_TRUE(ReadyToWorldMap(game, wnd));
+    ASSERT_TRUE(BuyInTheShop(wnd, ready));
+    ASSERT_TRUE(ShowTheWorldMap(game, wnd, "Sample_WorldMap"));
 
     // The sample stage's entrance two cells left of the start: one step, and
     // the next asks at once (on "やっぱりやめる").
@@ -840,19 +961,20 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
         << testsupport::ReadAll("Report_Game.txt");
     Player player(game, wnd);
     ASSERT_TRUE(player.WaitPointer(32, 192)) << "no stage-start menu";
-    // The opening left the view on the enemy camp: the top right cell is
-    // outside the map.
-    player.cursor = Cell{kSampleCampX, kSampleCampY};
+    // The opening showed the enemy camp and brought the cursor back to the
+    // allies' start cells: a cell of the top left is outside the map.
+    player.cursor = Cell{kSampleStartX, kSampleStartY};
     player.mapW = terrain.w;
     player.mapH = terrain.h;
     {
         const Shot s = Grab(wnd);
-        player.outside.ref = OffMap::Of(s, 19, 0);
-        // The map's right edge after screen column 13, its top edge above
-        // screen row 4 (the party panel covers the cursor's row).
-        ASSERT_TRUE(player.outside.Outside(s, 14, 2) && !player.outside.Outside(s, 13, 4) &&
-                    player.outside.Outside(s, 12, 3) && !player.outside.Outside(s, 12, 4))
-            << "the view is not on the enemy camp";
+        SaveScreen("Sample_StageStart");
+        player.outside.ref = OffMap::Of(s, 0, 2);
+        // The map's left edge after screen column 5, its bottom edge below
+        // screen row 10 (right of the party panel).
+        ASSERT_TRUE(player.outside.Outside(s, 5, 2) && !player.outside.Outside(s, 6, 2) &&
+                    player.outside.Outside(s, 17, 11) && !player.outside.Outside(s, 17, 10))
+            << "the view is not on the allies' start cells";
     }
 
     // "配置": the leader (roster slot 0) on the start group's cell below its
@@ -1198,5 +1320,5 @@ TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
     ASSERT_TRUE(cleared) << "no clear by turn " << kTurns;
     ASSERT_TRUE(player.Still("the clear's picture at rest"));
     SaveScreen("Sample_6_Clear");
-    ASSERT_TRUE(EndsWithExitZero(game, wnd));
+    ASSERT_TRUE(ExperienceAfterTheClear(game, wnd));
 }

@@ -290,9 +290,9 @@ TEST_F(MapSceneTest, OpeningPageRunsBeforeTheStageMenu)
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->m_nPhase, kMapPhaseStageMenu);
     // Cursor, music and sound take a frame each; the wait 60 frames and one
-    // more call that ends it; the reinforcement event's page of the same
-    // trigger places its guest in one more.
-    EXPECT_EQ(g_opening.presents, 3 + 61 + 1);
+    // more call that ends it; the cursor's way back one; the reinforcement
+    // event's page of the same trigger places its guest in one more.
+    EXPECT_EQ(g_opening.presents, 3 + 61 + 1 + 1);
     EXPECT_TRUE(g_opening.saved);
     EXPECT_EQ(g_opening.column, kSampleCampX);
     EXPECT_EQ(g_opening.row, kSampleCampY);
@@ -300,14 +300,10 @@ TEST_F(MapSceneTest, OpeningPageRunsBeforeTheStageMenu)
     EXPECT_EQ(g_opening.viewY, kSampleCampY - 7);
     EXPECT_EQ(g_Party.m_vSceneBgm[2], kSampleOpeningMusic);
     EXPECT_EQ(g_Game.m_nLastBgm, kSampleOpeningMusic);
-    // The view stays on the camp: the enemy at (14, 2) on screen cell (8, 6),
-    // drawn over grass, the camp's grass centre on screen cell (9, 7).
-    map->Frame();
-    const uint32_t grass = At(9 * 32 + 16, 7 * 32 + 2);
-    int differing = 0;
-    for (int y = 0; y < 32; y += 4)
-        for (int x = 0; x < 32; x += 4) differing += At(8 * 32 + x, 6 * 32 + y) != grass;
-    EXPECT_GT(differing, 0);
+    // The stage-start menu opens with the view back on the allies' start
+    // cells, where the placement's cursor begins (the view's centre).
+    EXPECT_EQ(map->m_nViewX, kSampleStartX - 9);
+    EXPECT_EQ(map->m_nViewY, kSampleStartY - 7);
 }
 
 TEST_F(MapSceneTest, EventGraphicOutsideTheSheetDrawsNothing)

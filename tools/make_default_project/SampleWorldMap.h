@@ -1,0 +1,17 @@
+#pragma once
+// The shipped project's world map: its meadow picture ("image\\WorldBack.png")
+// under a chip table of the sixteen world chips of "image\\WorldMapChip.png"
+// and a small land drawn with them round the party's start.
+#include "data/WorldMap.h"
+
+// The background picture the world map shows under its chips.
+extern const char kSampleWorldBack[];
+// Chip rows (row n shows graphic n of the chip picture): row 0 is the empty
+// chip, where the picture shows through.
+constexpr int kWorldChipMeadow = 0;
+constexpr int kWorldChipSea = 1;
+constexpr int kWorldChipRows = 16;
+
+// The chip table, the grid and the picture (the start and the size stay the
+// map's defaults; the stage's entry is AddSampleWorldEntry's).
+void SetSampleWorldMap(cWorldMap &map);
