@@ -27,6 +27,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "data/Class.h"
@@ -224,25 +225,31 @@ Kind KeptAside(Kind k, std::function<void()> save)
 SYSTEMTIME g_sweepClock = {2026, 4, 0, 12, 9, 30, 0, 0};
 void SweepClock(SYSTEMTIME *t) { *t = g_sweepClock; }
 
-// The running party and roster as bytes, for before/after comparisons.
-std::vector<unsigned char> RunningGame()
-{
-    std::vector<unsigned char> bytes;
-    auto append = [&bytes](const char *path) {
-        FILE *f = fopen(path, "rb");
-        if (!f) return;
-        unsigned char buf[16384];
-        for (size_t got; (got = fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + got);
-        fclose(f);
-    };
-    std::unique_ptr<cParty> party(new cParty(g_Party));
-    party->Save(kRoundTrip);
-    append(kRoundTrip);
-    VECTOR_CLASS<cFriend> roster(g_vecRoster);
-    SaveVectorFile(roster, kRoundTrip);
-    append(kRoundTrip);
-    return bytes;
-}
+// The running party and roster, kept in memory for before/after
+// comparisons: every field the slot file holds, the save stamp with them.
+struct RunningGame {
+    std::unique_ptr<cParty> party;
+    VECTOR_CLASS<cFriend> roster;
+
+    static RunningGame Now()
+    {
+        RunningGame game;
+        game.party.reset(new cParty(g_Party));
+        game.roster = g_vecRoster;
+        return game;
+    }
+    bool IsRunning() const
+    {
+        return g_Party.Compare(*party) &&
+               memcmp(&g_Party.m_stSaveTime, &party->m_stSaveTime, sizeof g_Party.m_stSaveTime) == 0 &&
+               SerialVectorCompare(g_vecRoster, roster);
+    }
+    void MakeRunning() const
+    {
+        g_Party = *party;
+        g_vecRoster = roster;
+    }
+};
 
 // The bytes a record takes in a data file of its own, without the version.
 template <class R>
@@ -273,15 +280,16 @@ Kind SaveSlotKind()
 {
     static char path[kSaveFileNameSize];
     MakeSaveFileName(path, 0);
-    auto before = std::make_shared<std::vector<unsigned char>>();
-    auto party = std::make_shared<std::unique_ptr<cParty>>();
-    auto roster = std::make_shared<VECTOR_CLASS<cFriend>>();
+    auto before = std::make_shared<RunningGame>();
     Kind k;
     k.name = "SaveData01.dat";
     k.path = path;
+    // The sweep decides on slot 1 only (slot 2 is the fixed point's scratch
+    // file): the load list holds slot 1's summary alone, so that a case does
+    // not open the 98 other slot files a full list would read.
     k.writeSeed = [] {
         SetLocalTimeFn(&SweepClock);
-        g_vecSaveFileInfo.assign(kSaveSlotCount, cSaveFileInfo());
+        g_vecSaveFileInfo.assign(1, cSaveFileInfo());
         g_Party.ResetForNewGame();
         g_Party.Validate();
         g_Party.SetMoney(1234);
@@ -295,29 +303,23 @@ Kind SaveSlotKind()
         ReadSaveFileInfos(g_vecSaveFileInfo);
         return LoadSlotFromList(g_vecSaveFileInfo, 0) == kSlotLoaded;
     };
-    k.remember = [before, party, roster] {
-        *before = RunningGame();
-        party->reset(new cParty(g_Party));
-        *roster = g_vecRoster;
-    };
+    k.remember = [before] { *before = RunningGame::Now(); };
     k.check = [before](bool accepted) -> std::string {
         const cSaveFileInfo &info = g_vecSaveFileInfo[0];
         if (!accepted) {
             if (!info.m_bDamaged || info.m_bValid || info.FormatInfo() != kDamagedSlotText)
                 return "a refused slot is not marked damaged in the list";
-            return RunningGame() == *before ? "" : "a refused slot changed the running party or roster";
+            return before->IsRunning() ? "" : "a refused slot changed the running party or roster";
         }
         if (!info.m_bValid || info.m_bDamaged) return "a slot that loaded is not valid in the list";
-        // The loaded game is a fixed point of save and load.
+        // The loaded game is a fixed point of save and load: the save
+        // repairs what it writes, the load of that file gives it back.
         if (!SaveGame(1)) return "the loaded game could not be saved";
-        const std::vector<unsigned char> once = RunningGame();
+        const RunningGame once = RunningGame::Now();
         if (!LoadGame(1)) return "the loaded game, saved, does not load back";
-        return RunningGame() == once ? "" : "the loaded game changes when saved and loaded again";
+        return once.IsRunning() ? "" : "the loaded game changes when saved and loaded again";
     };
-    k.restore = [party, roster] {
-        g_Party = **party;
-        g_vecRoster = *roster;
-    };
+    k.restore = [before] { before->MakeRunning(); };
     k.refusedBox = [](bool tooNew) {
         return std::string(path) + " を読み込めません。\n（" +
                (tooNew ? "ソフトより上位のバージョンのファイルです" : "ファイルが壊れています") + "）";
