@@ -4,10 +4,12 @@
 #include <imm.h>
 
 #include "data/Report.h"
+#include "framework/SheetFrameKeys.h"
 
 namespace {
 
 const char kHookProp[] = "cHook";
+const char kSheetFrameProp[] = "cHookSheetFrame";
 
 HHOOK s_hHook = nullptr;
 int s_bCtrlHeld = 0;
@@ -60,6 +62,9 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     HookTarget target = HookTarget::None;
     if (hook && hook->m_hWnd == active) target = hook->m_bEatEsc ? HookTarget::EatEsc : HookTarget::Dialog;
     else if (hook) target = HookTarget::Elsewhere;
+    // Esc in a property sheet's frame is the sheet's Cancel.
+    if (!hook && wParam == kVkEsc && active && GetPropA(active, kSheetFrameProp))
+        return CallNextHookEx(s_hHook, code, wParam, lParam);
     const ImeState ime = ReadImeState(active);
     const int bKeyUp = (static_cast<unsigned long>(lParam) >> 31) & 1;
     const HookKeyDecision d =
@@ -81,9 +86,10 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
                               int bCtrlHeld, int bFocusTakesEnter)
 {
     HookKeyDecision d;
-    // Esc outside the dialogs (message boxes, the sheet frame, the main
-    // view) closes nothing, unless the input method is composing or its
-    // state cannot be read.
+    // Esc outside the dialogs (message boxes, the main view) closes nothing,
+    // unless the input method is composing or its state cannot be read (a
+    // property sheet's frame, which the hook passes Esc to, is not decided
+    // here).
     if (target == HookTarget::None || target == HookTarget::EatEsc) {
         if (vk == kVkEsc && ime == ImeState::Idle) {
             d.bSwallow = 1;
@@ -117,6 +123,16 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
     // work through the message loop instead.
     if (!(bModeless && ctrl)) d.bPostKeyDown = 1;
     return d;
+}
+
+void MarkSheetFrame(HWND hWnd)
+{
+    if (hWnd) SetPropA(hWnd, kSheetFrameProp, reinterpret_cast<HANDLE>(1));
+}
+
+void UnmarkSheetFrame(HWND hWnd)
+{
+    if (hWnd && IsWindow(hWnd)) RemovePropA(hWnd, kSheetFrameProp);
 }
 
 cHook::~cHook()

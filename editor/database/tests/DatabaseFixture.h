@@ -49,6 +49,29 @@ constexpr int kApplyButton = 0x3021;  // the sheet's Apply button
 // first, as in the editor, which deletes a sheet the user has closed.
 inline void Drain() { testsupport::DrainMessages(&stagewin::EditorPreTranslate); }
 
+// A key pressed and released on the real keyboard input.
+inline void TypeKey(WORD vk)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = vk;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// The keyboard and mouse messages the thread has, through the editor's loop
+// (the keyboard hook, then the window list, then the window). Drain alone
+// never reaches them: the queue hands out its posted mark before any input.
+inline void DrainInput()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+        if (stagewin::EditorPreTranslate(&msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 struct DialogWanted {
     const char *title;
     int id;

@@ -11,6 +11,8 @@
 //    enabled), Apply writes the tables and files, a later edit dropped by Cancel; closing
 //    hands back to the main stage window and the loop deletes the window
 //  - Cancel without Apply writes nothing; OK applies and closes
+//  - Escape typed on the keyboard (focus in a page's edit, or on the tab
+//    strip) cancels the sheet as Cancel does: closed, nothing applied
 //  - Apply writes every file, also of pages that do not exist; each of the
 //    sixteen files blocked by a folder is reported by name in write order
 //    and the others are still written; Apply twice writes the same bytes
@@ -28,6 +30,7 @@
 #include "data/GValInfo.h"
 #include "editor/database/ClassPage.h"
 #include "editor/database/PartyValPage.h"
+#include "tests/common/ScreenShot.h"
 #include "tools/make_default_project/DefaultProject.h"
 
 namespace {
@@ -219,6 +222,47 @@ TEST_F(DatabaseWindowTest, CancelWritesNothingAndOkAppliesAndCloses)
     EXPECT_EQ(1, g_Database.m_vPtVal[1].m_bShowStatus);
     EXPECT_EQ(1, PartyValFile()[1].m_bShowStatus);
     EXPECT_TRUE(FileExists(g_strPathClass));
+}
+
+// Escape on the keyboard is the sheet's Cancel, wherever the focus is in it.
+TEST_F(DatabaseWindowTest, EscapeTypedCancelsTheSheet)
+{
+    struct Case {
+        const char *what;
+        bool inPageEdit;  // else on the sheet's tab strip
+    };
+    const Case cases[] = {{"focus in a page's edit", true}, {"focus on the tab strip", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenPartyVal();
+        DeleteFileA(g_strPathPartyVal);
+        SetDlgItemTextA(Page(), IDC_DB_PTVAL_NAME, "お金");
+        ASSERT_EQ("お金", g_lpDbPtVal->m_vecWork[1].m_strName);
+        HWND focus = c.inPageEdit ? GetDlgItem(Page(), IDC_DB_PTVAL_NAME)
+                                  : reinterpret_cast<HWND>(SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
+        SetForegroundWindow(Sheet());
+        SetFocus(focus);
+        ASSERT_TRUE(testsupport::DrainUntil(
+            [&] { return GetActiveWindow() == Sheet() && GetFocus() == focus; }, "the sheet active, focus set",
+            [&] { return "active " + std::to_string(GetActiveWindow() == Sheet()); }, &stagewin::EditorPreTranslate));
+        SaveScreenPng(c.inPageEdit ? "database_before_escape_in_edit" : "database_before_escape_on_tabs");
+
+        TypeKey(VK_ESCAPE);
+        EXPECT_TRUE(testsupport::DrainUntil(
+            [&] {
+                DrainInput();
+                return g_lpPropDatabase == nullptr;
+            },
+            "the database window closed by Escape", [] { return std::string("it still open"); },
+            &stagewin::EditorPreTranslate));
+        if (g_lpPropDatabase) Press(PSBTN_CANCEL);
+        EXPECT_EQ(nullptr, g_lpDbPtVal);
+        EXPECT_EQ("ゴールド", g_Database.m_vPtVal[1].m_strName);
+        EXPECT_FALSE(FileExists(g_strPathPartyVal));
+        EXPECT_TRUE(IsWindowVisible(Main().m_hWnd));
+        EXPECT_TRUE(IsWindowEnabled(Main().m_hWnd));
+        EXPECT_EQ(0u, boxes_.calls.size());
+    }
 }
 
 // The files of the apply step in the order it writes them.
