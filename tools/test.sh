@@ -83,9 +83,10 @@ lanes=${QM_TEST_LANES:-4}
 rc=0
 "$top/tools/with-lanes" "$build/x86_64" "$lanes" bash -c '
   set -u
-  # Every program runs once: a failure is a failure. (The sound device that
-  # a fresh wine prefix can be slow to give is retried by the programs that
-  # use it, tests/common/SoundDevice.cpp.)
+  # Every program runs once: a failure is a failure. (Every lane'"'"'s prefix
+  # has had its sound device opened once when it was made, tools/wine-prefix;
+  # the programs that play sound still print any retry of their first open,
+  # tests/common/SoundDevice.cpp.)
   ctest --output-on-failure --no-tests=error -j"$1" --resource-spec-file "$QM_LANES_SPEC" "${@:2}"
   rc=$?
   # Each entry'"'"'s time and its longest single test (tools/run-gtest), so that

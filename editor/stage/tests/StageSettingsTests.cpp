@@ -194,7 +194,10 @@ void CancelLeftDialogs(DWORD thread, HWND main)
     };
     // A dialog the step ended may still show while its run unwinds.
     if (testsupport::WaitForState([&] { return !left(); })) return;
-    ADD_FAILURE() << "the step left a dialog open; cancelling what is left";
+    char title[128] = {};
+    if (args.found) GetWindowTextA(args.found, title, sizeof title);
+    ADD_FAILURE() << "the step left a dialog open (\"" << title << "\"" << (IsWindowEnabled(args.found) ? "" : ", disabled")
+                  << "); cancelling what is left";
     testsupport::WaitForState(
         [&] {
             if (!left()) return true;
