@@ -151,24 +151,31 @@ std::string Game::ErrorBoxes() const
 
 namespace {
 
-// The key reads the game publishes (game/shell/KeyReads.h), opened once per
-// game window; null for a game built without them.
-const KeyReads *GameKeyReads(HWND wnd)
+// A block a test build of the game publishes in shared memory, named after
+// its process, opened once per game window; null for a game built without
+// it. The mapping stays open for the test program's life: a game's block is
+// small, and a later game has a name of its own.
+template <class Block, void (*NameOf)(DWORD, char (&)[32])>
+const Block *GameBlock(HWND wnd)
 {
     static HWND openFor = nullptr;
-    static const KeyReads *view = nullptr;
+    static const Block *view = nullptr;
     if (wnd == openFor) return view;
     openFor = wnd;
     view = nullptr;
     DWORD pid = 0;
     GetWindowThreadProcessId(wnd, &pid);
     char name[32];
-    KeyReadsName(pid, name);
-    // The mapping stays open for the test program's life: a game's block is
-    // small, and a later game has a name of its own.
+    NameOf(pid, name);
     if (const HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name))
-        view = static_cast<const KeyReads *>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(KeyReads)));
+        view = static_cast<const Block *>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(Block)));
     return view;
+}
+
+// The key reads the game publishes (game/shell/KeyReads.h).
+const KeyReads *GameKeyReads(HWND wnd)
+{
+    return GameBlock<KeyReads, KeyReadsName>(wnd);
 }
 
 // The game's frames as its key reads count them: each frame's poll reads
@@ -278,22 +285,10 @@ void WaitFrames(HWND wnd, int frames)
 
 namespace {
 
-// The state the game publishes (game/shell/PlayState.h), opened once per
-// game window; null for a game built without it.
+// The state the game publishes (game/shell/PlayState.h).
 const PlayState *GamePlayState(HWND wnd)
 {
-    static HWND openFor = nullptr;
-    static const PlayState *view = nullptr;
-    if (wnd == openFor) return view;
-    openFor = wnd;
-    view = nullptr;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    char name[32];
-    PlayStateName(pid, name);
-    if (const HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name))
-        view = static_cast<const PlayState *>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(PlayState)));
-    return view;
+    return GameBlock<PlayState, PlayStateName>(wnd);
 }
 
 }  // namespace
