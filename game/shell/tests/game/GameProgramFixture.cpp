@@ -348,6 +348,9 @@ std::string GameSeen(HWND wnd)
 {
     PlayState a = {}, b = {};
     if (!ReadPlayState(wnd, &a)) return "no state published";
+    // Only after a wait has already failed: the game's frame rate is counted
+    // over one second of the clock, so the report can say whether it still
+    // draws. Nothing waits on this.
     Sleep(1000);
     ReadPlayState(wnd, &b);
     std::string seen = PlayStateText(b) + ", " + std::to_string(b.frames - a.frames) + " frames in a second";
