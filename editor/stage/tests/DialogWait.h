@@ -45,15 +45,19 @@ inline HWND Wait(DWORD thread, const char *title, int ms = int(testsupport::kSta
     return search.found;
 }
 
-// Whether the window goes away within ms (the state deadline by default).
+// Whether the dialog's window is destroyed within ms (the state deadline by
+// default). A modal dialog hides as it is ended but runs its loop until it
+// next takes a message; a command sent to its owner before the window is
+// destroyed can still arrive inside that loop, in the middle of the owner's
+// own command that opened it.
 inline bool WaitGone(HWND hWnd, int ms = int(testsupport::kStateDeadlineMs))
 {
-    const bool gone =
-        testsupport::WaitForState([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nullptr, DWORD(ms), 20);
+    const bool gone = testsupport::WaitForState([&] { return !IsWindow(hWnd); }, nullptr, DWORD(ms), 20);
     if (!gone && DWORD(ms) >= testsupport::kStateDeadlineMs) {
         char text[256] = {};
         GetWindowTextA(hWnd, text, sizeof text);
-        testsupport::ReportMissedState("the window going away", std::string("\"") + text + "\" still shown");
+        testsupport::ReportMissedState("the dialog destroyed", std::string("\"") + text + "\"" +
+                                                                   (IsWindowVisible(hWnd) ? " still shown" : " hidden"));
     }
     return gone;
 }

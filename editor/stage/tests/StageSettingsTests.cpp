@@ -42,6 +42,7 @@
 #include "editor/stage/StageSettingsDlg.h"
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/ViewMain.h"
+#include "editor/stage/tests/DialogWait.h"
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/ScreenShot.h"
@@ -59,44 +60,10 @@ const char kGroupsTitle[] = "位置グループの設定";
 const char kGroupTitle[] = "位置グループの編集";
 const char kCountTitle[] = "データ数";
 
-struct FindArgs {
-    const char *title;
-    HWND found;
-};
-
-BOOL CALLBACK FindTitled(HWND hWnd, LPARAM lParam)
-{
-    auto *args = reinterpret_cast<FindArgs *>(lParam);
-    char name[16] = {}, text[128] = {};
-    GetClassNameA(hWnd, name, sizeof name);
-    GetWindowTextA(hWnd, text, sizeof text);
-    if (IsWindowVisible(hWnd) && lstrcmpA(name, "#32770") == 0 && lstrcmpA(text, args->title) == 0) {
-        args->found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The visible dialog of the thread with the caption, waited for up to the
-// state deadline.
-HWND WaitDialog(DWORD thread, const char *title)
-{
-    FindArgs args{title, nullptr};
-    testsupport::WaitForState(
-        [&] {
-            EnumThreadWindows(thread, &FindTitled, reinterpret_cast<LPARAM>(&args));
-            return args.found != nullptr;
-        },
-        nullptr, testsupport::kStateDeadlineMs, 25);
-    return args.found;
-}
-
-// Until the dialog's window is gone (the state deadline at most).
-void WaitGone(HWND dlg)
-{
-    testsupport::WaitForState([&] { return !IsWindow(dlg) || !IsWindowVisible(dlg); }, nullptr,
-                              testsupport::kStateDeadlineMs, 25);
-}
+// A dialog of the thread by its caption; a modal dialog's run has ended
+// once its window is destroyed.
+HWND WaitDialog(DWORD thread, const char *title) { return dialogwait::Wait(thread, title); }
+void WaitGone(HWND dlg) { dialogwait::WaitGone(dlg); }
 
 void Click(HWND dlg, int id)
 {

@@ -331,10 +331,15 @@ TEST_F(WorldEventDialog, PreviewColumnFollowsTheStageNumber)
     std::atomic<int> graphics{0};
     EXPECT_EQ(Run([&](HWND dlg) {
                   graphics = static_cast<int>(SendDlgItemMessageA(dlg, IDC_WORLDEVENT_GRAPHIC, CB_GETCOUNT, 0, 0));
+                  // The dialog's thread repaints the preview (black first, then
+                  // the icon) whenever it likes, so each colour is waited for.
                   HDC back = g_lpDlgWorldEventSet->m_vecPicture[0].m_dibBack.m_hDC;
-                  numbered = GetPixel(back, 10, 10);
+                  auto shows = [&](std::atomic<COLORREF> &seen, COLORREF want) {
+                      testsupport::WaitForState([&] { return (seen = GetPixel(back, 10, 10)) == want; });
+                  };
+                  shows(numbered, RGB(255, 0, 0));
                   Type(dlg, IDC_WORLDEVENT_STAGENO, "0");
-                  unnumbered = GetPixel(back, 10, 10);
+                  shows(unnumbered, RGB(0, 255, 0));
                   Click(dlg, IDC_WORLDEVENT_CANCEL);
               }),
               0);
