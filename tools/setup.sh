@@ -133,8 +133,21 @@ if [ ${#need_src[@]} -gt 0 ]; then
   done
 fi
 
+# The package lists have a lock of their own, which the dpkg lock timeout
+# above does not cover: while another apt run updates them, wait for it.
+apt_update() {
+  local err=$deps/apt-update.err i
+  for ((i = 0; i < 60; i++)); do
+    "${apt_get[@]}" update -qq 2>"$err" && return 0
+    grep -q 'Could not get lock' "$err" || break
+    [ "$i" -eq 0 ] && echo "setup: the package lists are locked by another apt run; waiting"
+    sleep 10
+  done
+  cat "$err" >&2
+  return 1
+}
 if [ ${#missing[@]} -gt 0 ] || [ "$updated" -eq 1 ]; then
-  "${apt_get[@]}" update -qq
+  apt_update
 fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
