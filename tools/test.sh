@@ -22,6 +22,7 @@ stop_load() {
   if [ ${#load_pids[@]} -gt 0 ]; then
     kill "${load_pids[@]}" 2>/dev/null || true
     wait "${load_pids[@]}" 2>/dev/null || true
+    load_pids=()
   fi
 }
 start_load() {
@@ -101,6 +102,8 @@ rc=0
   QM_BENCH_NO_BUILD=1 "$0/tools/bench.sh" tiny || rc=1
   exit $rc' "$top" "$jobs" "$@" || rc=$?
 echo "test: tests done in $(( $(date +%s) - start )) s"
+# The busy processes load the tests, not the release build still running.
+stop_load
 
 release_rc=0
 wait "$release_pid" || release_rc=$?
