@@ -294,13 +294,22 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
         ASSERT_TRUE(config.Load(g_strPathEditConfig));
         ASSERT_TRUE(LoadVectorFile(g_vecLand, g_strPathLand));  // the stage checks its chips against it
         int chip = -1;
+        // Saving again does no harm, so a chord that did not take is typed
+        // again, as a person would. (Once, in a loaded run, the first chord
+        // saved nothing; the likely cause is the focus change that made the
+        // window the foreground one reaching wine after the keys, where it
+        // sets the key state back to the X server's: Ctrl up before S.)
+        int polls = 0;
         testsupport::WaitForState(
             [&] {
                 cStage saved;
                 if (saved.Load(config.m_strDefaultStage.c_str()) && saved.Cell(2, 1)) chip = *saved.Cell(2, 1);
                 return chip == 1;
             },
-            nullptr, testsupport::kStateDeadlineMs, 100);
+            [&] {
+                if (++polls % 50 == 0 && GetForegroundWindow() == stage) SendInput(4, keys, sizeof(INPUT));
+            },
+            testsupport::kStateDeadlineMs, 100);
         EXPECT_EQ(chip, 1) << "the stage file does not hold the painted chip";
         g_vecLand.clear();
     }
