@@ -20,7 +20,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   libz-mingw-w64-dev
   wine64 xvfb xauth fonts-ipafont-gothic fonts-ipafont-mincho
-  cmake make dpkg-dev googletest ccache locales python3
+  cmake make dpkg-dev googletest locales python3
 )
 
 missing=()

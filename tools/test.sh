@@ -52,13 +52,15 @@ cmake --build "$build/x86_64" -j"$jobs"
 echo "test: x86_64 build done in $(( $(date +%s) - start )) s"
 
 # The i686 build is the release: compiled, linked and packaged, never run
-# here. It builds beside the tests at a lower priority, so that the tests
-# keep the cores they ask for and the compiler takes the rest; its output
-# goes to build/i686-release.log and its end is waited for below.
+# here. It builds what ships (the programs and Vox.dll; the generator and
+# the benchmarks run from the x86_64 build) beside the tests at a lower
+# priority, so that the tests keep the cores they ask for and the compiler
+# takes the rest; its output goes to build/i686-release.log and its end is
+# waited for below.
 release_log=$build/i686-release.log
 (
   set -e
-  nice -n 10 cmake --build "$build/i686" -j"$jobs"
+  nice -n 10 cmake --build "$build/i686" -j"$jobs" --target Quillmoor2 Quillmoor2_Game Vox
   # The release computes doubles as the tested build does.
   "$top/tools/check-fp-flags" "$build/i686" -msse2 -mfpmath=sse -ffp-contract=off
   # The distributed package of the release just built, with its checks.
