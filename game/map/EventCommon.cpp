@@ -12,8 +12,6 @@
 
 namespace {
 
-int Finished(cEventAct &) { return 1; }
-
 std::string Decimal(int value)
 {
     char text[16];

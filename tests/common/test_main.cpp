@@ -3,6 +3,7 @@
 // A test stuck far past every deadline ends the program with its name
 // (tests/common/Watchdog.h).
 #include <gtest/gtest.h>
+#include <process.h>
 #include <windows.h>
 #include <cstdio>
 
@@ -16,5 +17,14 @@ int main(int argc, char **argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::InstallWatchdog();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The C runtime's exit work (static objects destroyed, streams flushed),
+    // then the process ends at once. A plain exit also runs every Unix
+    // library's exit handlers under wine after its server has been told the
+    // process is gone, and the server kills a process still running half a
+    // second later: on a busy machine a program whose tests had all passed
+    // died of SIGKILL while its graphics driver shut down.
+    _cexit();
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(result));
+    return result;
 }

@@ -118,8 +118,12 @@ TEST_F(DatabaseWindowTest, OpensOverHiddenWindowsWithTheTabsOfTheTable)
     const RECT work = ScreenWorkArea();
     EXPECT_GE(sheet.left, work.left);
     EXPECT_GE(sheet.top, work.top);
-    if (sheet.bottom - sheet.top <= work.bottom - work.top) EXPECT_LE(sheet.bottom, work.bottom);
-    if (sheet.right - sheet.left <= work.right - work.left) EXPECT_LE(sheet.right, work.right);
+    if (sheet.bottom - sheet.top <= work.bottom - work.top) {
+        EXPECT_LE(sheet.bottom, work.bottom);
+    }
+    if (sheet.right - sheet.left <= work.right - work.left) {
+        EXPECT_LE(sheet.right, work.right);
+    }
 
     // One tab per row of the table that has a page, in table order; with
     // every row filled that is 25.

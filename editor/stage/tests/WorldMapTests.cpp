@@ -512,7 +512,9 @@ TEST_F(WorldMapTest, ChipPaletteOpensInsideTheWorkArea)
         GetClientRect(g_lpWorldChipDlg->m_hWnd, &client);
         EXPECT_GT(g_lpWorldChipDlg->m_nDrawH, 0) << c.what;
         EXPECT_LE(g_lpWorldChipDlg->m_nDrawY + g_lpWorldChipDlg->m_nDrawH, client.bottom) << c.what;
-        if (c.h == 200) EXPECT_EQ(rc.top, 40) << "a placement inside the work area stands";
+        if (c.h == 200) {
+            EXPECT_EQ(rc.top, 40) << "a placement inside the work area stands";
+        }
     }
     SaveScreenPng("worldchip_palette_in_work_area");
 }
