@@ -34,6 +34,35 @@ namespace {
 using editorproc::Editor;
 using editorproc::FindProcessWindow;
 
+// The last write of a file, read without opening it.
+ULONGLONG WriteTime(const char *path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+// A copy of a file the editor may be saving: the handle lets the save's
+// replace go through (the data layer's own reads would make it fail).
+bool CopyWhileSaving(const char *from, const char *to)
+{
+    HANDLE in = CreateFileA(from, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+    if (in == INVALID_HANDLE_VALUE) return false;
+    std::string bytes;
+    char block[4096];
+    DWORD got = 0;
+    while (ReadFile(in, block, sizeof block, &got, nullptr) && got > 0) bytes.append(block, got);
+    CloseHandle(in);
+    HANDLE out = CreateFileA(to, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return false;
+    DWORD put = 0;
+    const bool ok = WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
+                    put == bytes.size();
+    CloseHandle(out);
+    return ok;
+}
+
 TEST(EditorProgram, StartsSecondStartAndCloses)
 {
     TempDir dir;
@@ -281,6 +310,10 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
         testsupport::WaitForState([&] { return GetForegroundWindow() == stage; },
                                   [&] { SetForegroundWindow(stage); }, testsupport::kStateDeadlineMs, 100);
         ASSERT_EQ(GetForegroundWindow(), stage);
+        cEditConfig config;
+        ASSERT_TRUE(config.Load(g_strPathEditConfig));
+        const char *stageFile = config.m_strDefaultStage.c_str();
+        const ULONGLONG unsaved = WriteTime(stageFile);
         INPUT keys[4] = {};
         for (INPUT &k : keys) k.type = INPUT_KEYBOARD;
         keys[0].ki.wVk = VK_CONTROL;
@@ -290,24 +323,27 @@ TEST(EditorProgram, PenClickPaintsDefaultStage)
         keys[3].ki.wVk = VK_CONTROL;
         keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
         ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
-        cEditConfig config;
-        ASSERT_TRUE(config.Load(g_strPathEditConfig));
         ASSERT_TRUE(LoadVectorFile(g_vecLand, g_strPathLand));  // the stage checks its chips against it
         int chip = -1;
-        // Saving again does no harm, so a chord that did not take is typed
-        // again, as a person would. (Once, in a loaded run, the first chord
-        // saved nothing; the likely cause is the focus change that made the
-        // window the foreground one reaching wine after the keys, where it
-        // sets the key state back to the X server's: Ctrl up before S.)
+        // The file is read once a save has replaced it, and then through a
+        // copy: a read holding the file while the editor replaces it makes
+        // the save fail ("... の保存に失敗しました！"), which is what two
+        // loaded runs showed. Saving again does no harm, so a chord that did
+        // not take is typed again while the file is unchanged, as a person
+        // would.
         int polls = 0;
         testsupport::WaitForState(
             [&] {
+                if (WriteTime(stageFile) == unsaved) return false;
                 cStage saved;
-                if (saved.Load(config.m_strDefaultStage.c_str()) && saved.Cell(2, 1)) chip = *saved.Cell(2, 1);
+                if (CopyWhileSaving(stageFile, "saved-copy.stg2") && saved.Load("saved-copy.stg2") &&
+                    saved.Cell(2, 1))
+                    chip = *saved.Cell(2, 1);
                 return chip == 1;
             },
             [&] {
-                if (++polls % 50 == 0 && GetForegroundWindow() == stage) SendInput(4, keys, sizeof(INPUT));
+                if (++polls % 50 == 0 && WriteTime(stageFile) == unsaved && GetForegroundWindow() == stage)
+                    SendInput(4, keys, sizeof(INPUT));
             },
             testsupport::kStateDeadlineMs, 100);
         EXPECT_EQ(chip, 1) << "the stage file does not hold the painted chip";
