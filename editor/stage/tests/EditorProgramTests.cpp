@@ -54,13 +54,7 @@ bool CopyWhileSaving(const char *from, const char *to)
     DWORD got = 0;
     while (ReadFile(in, block, sizeof block, &got, nullptr) && got > 0) bytes.append(block, got);
     CloseHandle(in);
-    HANDLE out = CreateFileA(to, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (out == INVALID_HANDLE_VALUE) return false;
-    DWORD put = 0;
-    const bool ok = WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
-                    put == bytes.size();
-    CloseHandle(out);
-    return ok;
+    return testsupport::WriteAll(to, bytes);
 }
 
 TEST(EditorProgram, StartsSecondStartAndCloses)
