@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "editor/stage/tests/DialogWait.h"
 #include "tests/common/MessageDrain.h"
 #include "tests/common/StateWait.h"
 
@@ -39,33 +40,10 @@ inline BOOL CALLBACK FindTitled(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The visible dialog of the thread with that caption; waits up to the state
-// deadline.
-inline HWND WaitDialog(DWORD thread, const char *title)
-{
-    FindRequest request = {title, nullptr};
-    if (testsupport::WaitForState(
-            [&] {
-                EnumThreadWindows(thread, &FindTitled, reinterpret_cast<LPARAM>(&request));
-                return request.found != nullptr;
-            },
-            nullptr, testsupport::kStateDeadlineMs, 25))
-        return request.found;
-    testsupport::ReportMissedState(std::string("the dialog \"") + title + "\"", "no such dialog");
-    return nullptr;
-}
-
-// Waits until the modal dialog is destroyed: its loop has returned. (Hidden
-// is not enough: its loop may still be unwinding, and a message sent to the
-// window that ran it is then taken inside that loop, before the code after
-// the dialog, such as the refill of a list, has run.)
-inline bool WaitGone(HWND hWnd)
-{
-    if (testsupport::WaitForState([&] { return !IsWindow(hWnd); }, nullptr, testsupport::kStateDeadlineMs, 25))
-        return true;
-    testsupport::ReportMissedState("a dialog destroyed", IsWindowVisible(hWnd) ? "it still shown" : "it hidden, not destroyed");
-    return false;
-}
+// The visible dialog of the thread with that caption, and the wait for a
+// modal dialog's destruction: the stage tests' helpers.
+inline HWND WaitDialog(DWORD thread, const char *title) { return dialogwait::Wait(thread, title); }
+using dialogwait::WaitGone;
 
 // Until the thread has no window with that caption, shown or hidden: a modal
 // dialog is destroyed only once its loop has returned (hidden, it may still
