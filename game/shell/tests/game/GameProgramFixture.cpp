@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "data/Database.h"
 #include "data/EventActionType.h"
@@ -152,23 +153,34 @@ std::string Game::ErrorBoxes() const
 namespace {
 
 // A block a test build of the game publishes in shared memory, named after
-// its process, opened once per game window; null for a game built without
-// it. The mapping stays open for the test program's life: a game's block is
-// small, and a later game has a name of its own.
+// its process; null for a game built without it. Each game's block is opened
+// once and kept open for the test program's life (a block is small): looked
+// up by the game's process, since a window handle can come back for a later
+// game's window. A window that is gone still finds the block of the process
+// it belonged to, so its last state stays readable once the game has ended.
 template <class Block, void (*NameOf)(DWORD, char (&)[32])>
 const Block *GameBlock(HWND wnd)
 {
-    static HWND openFor = nullptr;
-    static const Block *view = nullptr;
-    if (wnd == openFor) return view;
-    openFor = wnd;
-    view = nullptr;
+    static std::map<DWORD, const Block *> views;
+    static std::map<HWND, DWORD> processOf;  // each window's process as last seen
     DWORD pid = 0;
     GetWindowThreadProcessId(wnd, &pid);
+    if (pid) {
+        processOf[wnd] = pid;
+    } else {
+        const auto seen = processOf.find(wnd);
+        if (seen == processOf.end()) return nullptr;
+        pid = seen->second;
+    }
+    const auto known = views.find(pid);
+    if (known != views.end() && known->second) return known->second;
     char name[32];
     NameOf(pid, name);
+    const Block *view = nullptr;
     if (const HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name))
         view = static_cast<const Block *>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(Block)));
+    // Not kept when missing: the game may not have published it yet.
+    if (view) views[pid] = view;
     return view;
 }
 
@@ -297,6 +309,9 @@ bool ReadPlayState(HWND wnd, PlayState *state)
 {
     const PlayState *shared = GamePlayState(wnd);
     if (!shared) return false;
+    // A block whose frame stays half-written (the game ended in the middle
+    // of writing it, or stopped there) is given up with the copy last read.
+    const DWORD start = GetTickCount();
     for (;;) {
         const LONG frames = shared->frames;
         MemoryBarrier();
@@ -312,6 +327,7 @@ bool ReadPlayState(HWND wnd, PlayState *state)
         // No frame's writing began meanwhile: the copy is one frame's.
         state->begun = shared->begun;
         if (state->begun == frames) return true;
+        if (!IsWindow(wnd) || GetTickCount() - start >= kStateDeadlineMs) return true;
         Sleep(0);
     }
 }

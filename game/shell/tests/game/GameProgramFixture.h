@@ -92,6 +92,8 @@ void TapKey(HWND wnd, WORD vk);
 void WaitFrames(HWND wnd, int frames);
 // The game's state as it published it after its last frame shown
 // (game/shell/PlayState.h), read whole; false for a game built without it.
+// Once the game has ended (or its block stays half-written for the state
+// deadline) the copy last read is given back.
 bool ReadPlayState(HWND wnd, PlayState *state);
 // Waits until the published state satisfies `holds`, answering error
 // boxes, up to the state deadline; a miss is reported as `what`, with the
