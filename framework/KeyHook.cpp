@@ -4,12 +4,10 @@
 #include <imm.h>
 
 #include "data/Report.h"
-#include "framework/SheetFrameKeys.h"
 
 namespace {
 
 const char kHookProp[] = "cHook";
-const char kSheetFrameProp[] = "cHookSheetFrame";
 
 HHOOK s_hHook = nullptr;
 int s_bCtrlHeld = 0;
@@ -62,9 +60,6 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
     HookTarget target = HookTarget::None;
     if (hook && hook->m_hWnd == active) target = hook->m_bEatEsc ? HookTarget::EatEsc : HookTarget::Dialog;
     else if (hook) target = HookTarget::Elsewhere;
-    // Esc in a property sheet's frame is the sheet's Cancel.
-    if (!hook && wParam == kVkEsc && active && GetPropA(active, kSheetFrameProp))
-        return CallNextHookEx(s_hHook, code, wParam, lParam);
     const ImeState ime = ReadImeState(active);
     const int bKeyUp = (static_cast<unsigned long>(lParam) >> 31) & 1;
     const HookKeyDecision d =
@@ -86,10 +81,12 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
                               int bCtrlHeld, int bFocusTakesEnter)
 {
     HookKeyDecision d;
-    // Esc outside the dialogs (message boxes, the main view) closes nothing,
-    // unless the input method is composing or its state cannot be read (a
-    // property sheet's frame, which the hook passes Esc to, is not decided
-    // here).
+    // Esc outside the dialogs (message boxes, a property sheet's frame, the
+    // main view) closes nothing, unless the input method is composing or its
+    // state cannot be read. A sheet's pages are children of its frame, so
+    // the frame is the active window also while a page's control has the
+    // focus: Esc never discards a sheet's unapplied pages; its Cancel button
+    // and its close box do.
     if (target == HookTarget::None || target == HookTarget::EatEsc) {
         if (vk == kVkEsc && ime == ImeState::Idle) {
             d.bSwallow = 1;
@@ -123,16 +120,6 @@ HookKeyDecision DecideHookKey(WPARAM vk, int bKeyUp, int bModeless, HookTarget t
     // work through the message loop instead.
     if (!(bModeless && ctrl)) d.bPostKeyDown = 1;
     return d;
-}
-
-void MarkSheetFrame(HWND hWnd)
-{
-    if (hWnd) SetPropA(hWnd, kSheetFrameProp, reinterpret_cast<HANDLE>(1));
-}
-
-void UnmarkSheetFrame(HWND hWnd)
-{
-    if (hWnd && IsWindow(hWnd)) RemovePropA(hWnd, kSheetFrameProp);
 }
 
 cHook::~cHook()

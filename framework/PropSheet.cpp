@@ -6,7 +6,6 @@
 #include "data/Containers.h"
 #include "data/Report.h"
 #include "framework/Dialog.h"
-#include "framework/SheetFrameKeys.h"
 
 PROP_CLASS::PROP_CLASS(int bModeless, DLG_CLASS *owner, WindowList *windowList)
     : m_bModeless(bModeless), m_lpOwner(owner), m_lpWindowList(windowList)
@@ -84,8 +83,6 @@ int PROP_CLASS::Create()
     }
     m_hSheetWnd = hSheet;
     for (DLG_CLASS *page : m_vecPage) page->m_hSheetWnd = hSheet;
-    // Esc in the sheet is its Cancel: the keyboard hook lets it through.
-    MarkSheetFrame(hSheet);
     // Where the system put it, kept on the screen's work area.
     KeepInWorkArea(hSheet);
     return 1;
@@ -101,7 +98,6 @@ int PROP_CLASS::GetCurPage() const
 int PROP_CLASS::Close()
 {
     if (!m_bModeless || !m_hSheetWnd) return 0;
-    UnmarkSheetFrame(m_hSheetWnd);
     const int result = IsWindow(m_hSheetWnd) ? DestroyWindow(m_hSheetWnd) : 0;
     m_hSheetWnd = nullptr;
     return result;

@@ -492,7 +492,11 @@ void DLG_EVENT_SET::OnCommand(WPARAM wParam, LPARAM lParam)
         Confirm();
         return;
     case IDC_EVENT_SET_CANCEL:
-    case IDCANCEL:
+        // Only the button and the close box (WM_CLOSE) drop the edits:
+        // Escape, which the dialog loop turns into IDCANCEL, leaves the
+        // window open. A press meant for a nested window (a chooser that
+        // has just ended with its kind dialog) must not throw away the
+        // whole event.
         End(0);
         return;
     case IDC_EVENT_SET_PAGE_INSERT:

@@ -24,13 +24,20 @@ bool AskQuit(HWND hWnd)
 
 VIEW_MAIN::~VIEW_MAIN()
 {
-    ReleaseMainDlg();
+    // The program's end: the shutdown has deleted the stage window already.
+    // Should one be left, it is unpublished first, so that a window still
+    // open stores nothing in objects that may be gone by now.
+    g_lpMainDlg = nullptr;
+    SafeDelete(m_lpMainDlg);
 }
 
 void VIEW_MAIN::ReleaseMainDlg()
 {
-    g_lpMainDlg = nullptr;
+    // Deleted while still published: its window reaches the object through
+    // the published pointer as it closes, and WM_DESTROY stores the
+    // placement. The object clears the pointer itself.
     SafeDelete(m_lpMainDlg);
+    g_lpMainDlg = nullptr;
 }
 
 LRESULT CALLBACK VIEW_MAIN::StaticWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)

@@ -33,7 +33,9 @@ public:
     // publishes it as the main dialog.
     DLG_MAIN *CreateMainDlg();
     // Deletes the main stage window object with its palettes (each leaves
-    // the window list) and clears the published pointer.
+    // the window list) while it is still published, so that its window
+    // stores its placement as it closes; the published pointer is clear
+    // afterwards.
     void ReleaseMainDlg();
     // WM_USER: deletes the main stage window; flag 1 builds a new one over a
     // reset edit state with the palette of the mode.

@@ -40,12 +40,13 @@ bool WritePng(const std::string &path, int w, int h, const std::vector<unsigned 
     return std::fclose(f) == 0;
 }
 
-}  // namespace
-
-std::string SaveScreenPng(const char *name)
+// The screen's pixels in the rectangle (screen coordinates), as rows of
+// RGB; empty when they could not be read.
+std::vector<unsigned char> GrabScreen(const RECT &r)
 {
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    if (w <= 0 || h <= 0) return std::string();
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<unsigned char> rgb;
+    if (w <= 0 || h <= 0) return rgb;
     HDC screen = GetDC(nullptr);
     HDC mem = CreateCompatibleDC(screen);
     BITMAPINFO bi = {};
@@ -56,10 +57,9 @@ std::string SaveScreenPng(const char *name)
     bi.bmiHeader.biBitCount = 32;
     void *bits = nullptr;
     HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    std::vector<unsigned char> rgb;
     if (bmp && bits) {
         HGDIOBJ old = SelectObject(mem, bmp);
-        BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+        BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
         GdiFlush();
         const unsigned char *p = static_cast<const unsigned char *>(bits);
         rgb.resize(size_t(w) * size_t(h) * 3);
@@ -73,9 +73,30 @@ std::string SaveScreenPng(const char *name)
     if (bmp) DeleteObject(bmp);
     DeleteDC(mem);
     ReleaseDC(nullptr, screen);
+    return rgb;
+}
+
+std::string SaveRectPng(const RECT &r, const char *name)
+{
+    const std::vector<unsigned char> rgb = GrabScreen(r);
     if (rgb.empty()) return std::string();
     const std::string folder = ScreensFolder();
     CreateDirectoryA(folder.c_str(), nullptr);
     const std::string path = folder + "/" + name + ".png";
-    return WritePng(path, w, h, rgb) ? path : std::string();
+    return WritePng(path, r.right - r.left, r.bottom - r.top, rgb) ? path : std::string();
+}
+
+}  // namespace
+
+std::string SaveScreenPng(const char *name)
+{
+    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return SaveRectPng(screen, name);
+}
+
+std::string SaveWindowPng(HWND hWnd, const char *name)
+{
+    RECT r;
+    if (!GetWindowRect(hWnd, &r)) return std::string();
+    return SaveRectPng(r, name);
 }

@@ -11,8 +11,10 @@
 //    enabled), Apply writes the tables and files, a later edit dropped by Cancel; closing
 //    hands back to the main stage window and the loop deletes the window
 //  - Cancel without Apply writes nothing; OK applies and closes
-//  - Escape typed on the keyboard (focus in a page's edit, or on the tab
-//    strip) cancels the sheet as Cancel does: closed, nothing applied
+//  - Escape typed on the keyboard, in the database window and in the skill
+//    sheet (focus in a page's edit, or on the tab strip), is swallowed: the
+//    sheet stays open with the typed edit; then its Cancel button, or the
+//    caption's close box, cancels it: closed, nothing applied
 //  - Apply writes every file, also of pages that do not exist; each of the
 //    sixteen files blocked by a folder is reported by name in write order
 //    and the others are still written; Apply twice writes the same bytes
@@ -30,6 +32,9 @@
 #include "data/GValInfo.h"
 #include "editor/database/ClassPage.h"
 #include "editor/database/PartyValPage.h"
+#include "editor/database/SkillListPage.h"
+#include "editor/database/SkillPage.h"
+#include "editor/database/SkillSheet.h"
 #include "tests/common/ScreenShot.h"
 #include "tools/make_default_project/DefaultProject.h"
 
@@ -228,43 +233,164 @@ TEST_F(DatabaseWindowTest, CancelWritesNothingAndOkAppliesAndCloses)
     EXPECT_TRUE(FileExists(g_strPathClass));
 }
 
-// Escape on the keyboard is the sheet's Cancel, wherever the focus is in it.
-TEST_F(DatabaseWindowTest, EscapeTypedCancelsTheSheet)
+// Counts the Escape releases that the thread's keyboard hooks see. Set
+// over the editor's hook, it sees each key first: once it has seen the
+// release, the loop has taken the whole key from the queue.
+class EscapeWatch {
+public:
+    EscapeWatch() { s_hook = SetWindowsHookExA(WH_KEYBOARD, &Note, nullptr, GetCurrentThreadId()); }
+    ~EscapeWatch()
+    {
+        if (s_hook) UnhookWindowsHookEx(s_hook);
+        s_hook = nullptr;
+    }
+    EscapeWatch(const EscapeWatch &) = delete;
+    EscapeWatch &operator=(const EscapeWatch &) = delete;
+    bool Installed() const { return s_hook != nullptr; }
+    static int Releases() { return s_releases; }
+
+private:
+    static HHOOK s_hook;
+    static int s_releases;
+    static LRESULT CALLBACK Note(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION && wParam == VK_ESCAPE && ((static_cast<unsigned long>(lParam) >> 31) & 1))
+            ++s_releases;
+        return CallNextHookEx(s_hook, code, wParam, lParam);
+    }
+};
+HHOOK EscapeWatch::s_hook = nullptr;
+int EscapeWatch::s_releases = 0;
+
+// Escape typed on the keyboard closes neither the database window nor the
+// skill sheet, wherever the focus is in them: a key must not throw away
+// the unapplied edits of every page. Their Cancel button and the caption's
+// close box still cancel: closed, nothing applied.
+TEST_F(DatabaseWindowTest, EscapeTypedLeavesTheSheetOpenAndCancelStillCancels)
 {
+    enum class Which { Database, Skills };
+    enum class Closer { CancelButton, CloseBox };
     struct Case {
         const char *what;
+        Which which;
         bool inPageEdit;  // else on the sheet's tab strip
+        Closer closer;
+        const char *shot;
     };
-    const Case cases[] = {{"focus in a page's edit", true}, {"focus on the tab strip", false}};
+    const Case cases[] = {
+        {"database window, focus in a page's edit, then Cancel", Which::Database, true, Closer::CancelButton,
+         "database_open_after_escape_in_edit"},
+        {"database window, focus on the tab strip, then the close box", Which::Database, false, Closer::CloseBox,
+         "database_open_after_escape_on_tabs"},
+        {"skill sheet, focus in its page's edit, then the close box", Which::Skills, true, Closer::CloseBox,
+         "skill_sheet_open_after_escape_in_edit"},
+        {"skill sheet, focus on its tab strip, then Cancel", Which::Skills, false, Closer::CancelButton,
+         "skill_sheet_open_after_escape_on_tabs"},
+    };
+    EscapeWatch watch;
+    ASSERT_TRUE(watch.Installed());
+    const auto skillSheet = [] {
+        return g_lpPropDatabase && g_lpPropDatabase->m_lpSkillSheet ? g_lpPropDatabase->m_lpSkillSheet->m_hSheetWnd
+                                                                    : nullptr;
+    };
+    const auto skillListSkillName = [] {
+        const cSkillList &work = g_lpDbSkillList->m_vecWork.At(0);
+        return work.m_vSkill.Count() > 1 ? work.m_vSkill[1].m_strName : std::string("(none)");
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        OpenPartyVal();
-        DeleteFileA(g_strPathPartyVal);
-        SetDlgItemTextA(Page(), IDC_DB_PTVAL_NAME, "お金");
-        ASSERT_EQ("お金", g_lpDbPtVal->m_vecWork[1].m_strName);
-        HWND focus = c.inPageEdit ? GetDlgItem(Page(), IDC_DB_PTVAL_NAME)
-                                  : reinterpret_cast<HWND>(SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
-        SetForegroundWindow(Sheet());
+        const bool skills = c.which == Which::Skills;
+        HWND sheet = nullptr, page = nullptr;
+        int editId = 0;
+        const char *typed = nullptr;
+        std::string skillBefore;
+        if (!skills) {
+            OpenPartyVal();
+            DeleteFileA(g_strPathPartyVal);
+            sheet = Sheet();
+            page = Page();
+            editId = IDC_DB_PTVAL_NAME;
+            typed = "お金";
+        } else {
+            Open();
+            ShowTab(kDbTabSkillList);
+            ASSERT_NE(nullptr, g_lpDbSkillList);
+            skillBefore = skillListSkillName();
+            ClickItem(g_lpDbSkillList->m_hWnd, IDC_DBSKL_EDIT_SKILLS);
+            Drain();
+            sheet = skillSheet();
+            ASSERT_TRUE(IsWindow(sheet));
+            ASSERT_NE(nullptr, g_lpDbSkill);
+            page = g_lpDbSkill->m_hWnd;
+            editId = IDC_DBSK_NAME;
+            typed = "斬撃";
+        }
+        SetDlgItemTextA(page, editId, typed);
+        const auto working = [&] {
+            return skills ? g_lpDbSkill->m_vecWork[1].m_strName : g_lpDbPtVal->m_vecWork[1].m_strName;
+        };
+        ASSERT_EQ(typed, working());
+
+        HWND focus = c.inPageEdit ? GetDlgItem(page, editId)
+                                  : reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+        SetForegroundWindow(sheet);
         SetFocus(focus);
         ASSERT_TRUE(testsupport::DrainUntil(
-            [&] { return GetActiveWindow() == Sheet() && GetFocus() == focus; }, "the sheet active, focus set",
-            [&] { return "active " + std::to_string(GetActiveWindow() == Sheet()); }, &stagewin::EditorPreTranslate));
-        SaveScreenPng(c.inPageEdit ? "database_before_escape_in_edit" : "database_before_escape_on_tabs");
+            [&] { return GetActiveWindow() == sheet && GetFocus() == focus; }, "the sheet active, focus set",
+            [&] { return "active " + std::to_string(GetActiveWindow() == sheet); }, &stagewin::EditorPreTranslate));
 
+        // Escape, through the editor's loop: the whole key taken, then what
+        // it may have set off handled.
+        const int releases = EscapeWatch::Releases();
         TypeKey(VK_ESCAPE);
         EXPECT_TRUE(testsupport::DrainUntil(
             [&] {
                 DrainInput();
-                return g_lpPropDatabase == nullptr;
+                return EscapeWatch::Releases() > releases;
             },
-            "the database window closed by Escape", [] { return std::string("it still open"); },
+            "the Escape key taken by the editor's loop", [] { return std::string("it still queued"); },
             &stagewin::EditorPreTranslate));
-        if (g_lpPropDatabase) Press(PSBTN_CANCEL);
-        EXPECT_EQ(nullptr, g_lpDbPtVal);
-        EXPECT_EQ("ゴールド", g_Database.m_vPtVal[1].m_strName);
-        EXPECT_FALSE(FileExists(g_strPathPartyVal));
-        EXPECT_TRUE(IsWindowVisible(Main().m_hWnd));
-        EXPECT_TRUE(IsWindowEnabled(Main().m_hWnd));
+        Drain();
+
+        // Still open, with the edit typed before the key.
+        ASSERT_NE(nullptr, g_lpPropDatabase) << "Escape closed the database window";
+        ASSERT_TRUE(IsWindow(sheet)) << "Escape closed the sheet";
+        EXPECT_TRUE(IsWindowVisible(sheet));
+        if (skills) {
+            ASSERT_EQ(sheet, skillSheet()) << "Escape closed the skill sheet";
+            ASSERT_NE(nullptr, g_lpDbSkill);
+        } else {
+            ASSERT_NE(nullptr, g_lpDbPtVal);
+        }
+        EXPECT_EQ(typed, ItemText(page, editId));
+        EXPECT_EQ(typed, working());
+        EXPECT_FALSE(SaveScreenPng(c.shot).empty());
+
+        // The sheet's own ways out cancel it.
+        if (c.closer == Closer::CancelButton)
+            SendMessageA(GetDlgItem(sheet, IDCANCEL), BM_CLICK, 0, 0);
+        else
+            PostMessageA(sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_TRUE(testsupport::DrainUntil([&] { return !IsWindow(sheet); }, "the sheet closed",
+                                            [] { return std::string("it still open"); },
+                                            &stagewin::EditorPreTranslate));
+        if (!skills) {
+            EXPECT_EQ(nullptr, g_lpPropDatabase);
+            EXPECT_EQ(nullptr, g_lpDbPtVal);
+            EXPECT_EQ("ゴールド", g_Database.m_vPtVal[1].m_strName);
+            EXPECT_FALSE(FileExists(g_strPathPartyVal));
+            EXPECT_TRUE(IsWindowVisible(Main().m_hWnd));
+            EXPECT_TRUE(IsWindowEnabled(Main().m_hWnd));
+        } else {
+            // The skill sheet handed nothing to the skill-list page; the
+            // database window is usable again.
+            ASSERT_NE(nullptr, g_lpPropDatabase);
+            EXPECT_EQ(nullptr, g_lpPropDatabase->m_lpSkillSheet);
+            EXPECT_EQ(skillBefore, skillListSkillName());
+            EXPECT_TRUE(IsWindowEnabled(Sheet()));
+            Press(PSBTN_CANCEL);
+            EXPECT_EQ(nullptr, g_lpPropDatabase);
+        }
         EXPECT_EQ(0u, boxes_.calls.size());
     }
 }

@@ -17,9 +17,11 @@
 //    action only in memory; with no variable there is no input dialog
 //  - the chooser: while it is open the action list keeps showing its rows;
 //    Escape closes it as its Cancel does (the inserted row goes)
-//  - one Escape after a cancelled message dialog (in the chooser opened
-//    again, or in the message dialog) closes that window only: the event
-//    window stays open with the name typed into it
+//  - a message dialog opened from the chooser and cancelled (its Cancel or
+//    Escape) ends the chooser with it; Escape typed then, in the event
+//    window itself or first in a chooser opened again, closes no more than
+//    that chooser: the event window stays open with the name typed into it
+//    and keeps it on OK
 //  - a two-line message typed on the keyboard with Enter between the lines:
 //    Enter breaks the line and leaves the dialog open; the row shows the text
 #include <gtest/gtest.h>
@@ -276,21 +278,40 @@ TEST_F(ActionDialogTest, ChooserKeepsTheListShownAndEscapeCancelsIt)
     EXPECT_EQ(Acts().Count(), 2);  // the cancelled insert left no row
 }
 
-// One Escape typed on the keyboard after a cancelled message dialog closes
-// one window: the chooser opened again (or the message dialog itself, whose
-// chooser ends with it), never the event window behind it, which keeps the
-// name typed into it. The event window's loop is known to have taken every
-// message queued before the look when a selection posted behind them shows.
-TEST_F(ActionDialogTest, OneEscapeAfterACancelledDialogLeavesTheEventWindowOpen)
+// A key pressed and released on the real keyboard input, by its key code.
+void TypeVk(WORD vk)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = vk;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// The message dialog opened from the chooser for a new action and
+// cancelled: the chooser ends with it (it always ends after one kind
+// dialog) and the inserted row goes. The user's Escape after that, typed in
+// the event window (or first in the chooser opened again, which it closes),
+// never cancels the event window: the name typed into it stays and OK keeps
+// it. The event window has taken the Escape when Home, typed after it into
+// the name's edit, has moved the edit's caret.
+TEST_F(ActionDialogTest, EscapeAfterACancelledDialogLeavesTheEventWindowOpen)
 {
     struct Case {
         const char *what;
-        bool escapeInMessage;  // else the message's Cancel, then Escape in a new chooser
+        bool escapeInMessage;  // the message dialog ended by Escape, else by its Cancel
+        bool chooserAgain;     // a new chooser opened and closed by Escape first
+        const char *shot;
     };
-    const Case cases[] = {{"Escape in the chooser opened again", false}, {"Escape in the message dialog", true}};
+    const Case cases[] = {
+        {"Cancel in the message dialog, then Escape", false, false, "event_window_after_cancel_and_escape"},
+        {"Escape in the message dialog, then Escape", true, false, "event_window_after_two_escapes"},
+        {"Cancel in the message dialog, Escape in a new chooser, then Escape", false, true,
+         "event_window_after_escape_in_new_chooser"},
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        bool typed = false, chooserGone = false, stayedOpen = false;
+        bool typed = false, chooserGone = false, escapeTaken = false, stayedOpen = false;
         std::string name;
         const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
             SetForegroundWindow(window);
@@ -308,34 +329,70 @@ TEST_F(ActionDialogTest, OneEscapeAfterACancelledDialogLeavesTheEventWindowOpen)
                 TypeKeys("\x1b");
             } else {
                 Click(msg, IDC_EACT_CANCEL);
-                ASSERT_TRUE(WaitGone(chooser));
-                ASSERT_TRUE(WaitDestroyed(s_uiThread, kChooser));
+            }
+            // The chooser has ended with its dialog.
+            chooserGone = WaitGone(chooser) && WaitDestroyed(s_uiThread, kChooser) && WaitAnswered(window);
+            ASSERT_TRUE(chooserGone);
+            EXPECT_EQ(RowCount(window, IDC_EVENT_SET_ACTIONS), 1);  // the new-row mark alone
+            if (c.chooserAgain) {
                 PostClick(window, IDC_EVENT_SET_ACT_INSERT);
                 chooser = WaitDialog(s_uiThread, kChooser);
                 ASSERT_TRUE(chooser);
+                SetForegroundWindow(chooser);
                 TypeKeys("\x1b");
+                ASSERT_TRUE(WaitGone(chooser) && WaitDestroyed(s_uiThread, kChooser) && WaitAnswered(window));
             }
-            chooserGone = WaitGone(chooser);
+            SaveWindowPng(window, (std::string(c.shot) + "_before").c_str());
+
+            // Escape in the event window, then Home in the name's edit.
+            SetForegroundWindow(window);
+            Focus(window, IDC_EVENT_SET_NAME);
             HWND edit = GetDlgItem(window, IDC_EVENT_SET_NAME);
-            PostMessageA(edit, EM_SETSEL, 1, 2);
-            testsupport::WaitForState([&] {
-                return !IsWindow(window) || SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(1, 2);
+            SendMessageA(edit, EM_SETSEL, 2, 3);
+            TypeVk(VK_ESCAPE);
+            TypeVk(VK_HOME);
+            escapeTaken = testsupport::WaitForState([&] {
+                return !IsWindow(window) || SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(0, 0);
             });
             stayedOpen = IsWindow(window) && IsWindowVisible(window);
             if (stayedOpen) {
                 name = Text(window, IDC_EVENT_SET_NAME);
-                SaveWindowPng(window, "event_window_after_one_escape");
+                SaveWindowPng(window, c.shot);
                 Click(window, IDC_EVENT_SET_OK);
             }
         });
         EXPECT_TRUE(typed);
         EXPECT_TRUE(chooserGone);
+        EXPECT_TRUE(escapeTaken);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(name, "gate");
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(event_.m_strName, stayedOpen ? "gate" : "door");
         EXPECT_EQ(Acts().Count(), 0);  // the cancelled insert left no row
         event_.m_strName = "door";
+    }
+}
+
+// The event window's own ways out still cancel it: its ｷｬﾝｾﾙ button and
+// the caption's close box; nothing typed reaches the event.
+TEST_F(ActionDialogTest, CancelAndTheCloseBoxCancelTheEventWindow)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "ｷｬﾝｾﾙ");
+        bool typed = false;
+        const INT_PTR result = Run(kEventWindowStage, [&](HWND window) {
+            SetForegroundWindow(window);
+            Focus(window, IDC_EVENT_SET_NAME);
+            TypeKeys("gate");
+            typed = WaitText(window, IDC_EVENT_SET_NAME, "gate");
+            if (closeBox)
+                PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            else
+                Click(window, IDC_EVENT_SET_CANCEL);
+        });
+        EXPECT_TRUE(typed);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(event_.m_strName, "door");
     }
 }
 

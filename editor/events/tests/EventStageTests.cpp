@@ -243,7 +243,7 @@ TEST_F(EventStageTest, EveryKindOneToTwelveSavedWithTheStage)
         RedrawWindow(dlg, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         DWORD_PTR answer = 0;
         SendMessageTimeoutA(dlg, WM_NULL, 0, 0, SMTO_NORMAL, testsupport::kStateDeadlineMs, &answer);
-        EXPECT_TRUE(SaveWindowPng(dlg, "event_actions_1_12"));
+        EXPECT_FALSE(SaveWindowPng(dlg, "event_actions_1_12").empty());
         Click(dlg, IDC_EVENT_SET_OK);
     });
     ASSERT_EQ(rows.size(), 12u);

@@ -4,8 +4,6 @@
 // and the messages a user's clicks and choices produce.
 #include <windows.h>
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -16,6 +14,7 @@
 
 #include "editor/stage/tests/DialogWait.h"
 #include "tests/common/MessageDrain.h"
+#include "tests/common/ScreenShot.h"
 #include "tests/common/StateWait.h"
 
 namespace evtest {
@@ -164,62 +163,5 @@ inline bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, i
 
 // Handles this thread's messages to idle (tests/common/MessageDrain.h).
 inline void Drain() { testsupport::DrainMessages(); }
-
-// Saves what the screen shows of the window as build/x86_64/screens/name.png
-// (the build folder from QM_BUILD_DIR, else the current folder), so that a
-// person can look at it after the run. 1 when written.
-inline int SaveWindowPng(HWND hWnd, const char *name)
-{
-    RECT r;
-    if (!GetWindowRect(hWnd, &r)) return 0;
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    if (w <= 0 || h <= 0) return 0;
-    const char *build = getenv("QM_BUILD_DIR");
-    std::string folder = build ? build : ".";
-    if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;  // a Unix path of the build
-    folder += "\\screens";
-    CreateDirectoryA(folder.c_str(), nullptr);
-    const std::string path = folder + "\\" + name + ".png";
-
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;  // top row first
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void *bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    const int stride = (w * 3 + 3) & ~3;
-    volatile int ok = 0;
-    if (FILE *f = fopen(path.c_str(), "wb")) {
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png ? png_create_info_struct(png) : nullptr;
-        if (png && info) {
-            if (setjmp(png_jmpbuf(png))) goto done;
-            png_init_io(png, f);
-            png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                         PNG_FILTER_TYPE_DEFAULT);
-            png_set_bgr(png);
-            png_write_info(png, info);
-            for (int y = 0; y < h; ++y)
-                png_write_row(png, static_cast<png_bytep>(bits) + static_cast<size_t>(y) * stride);
-            png_write_end(png, info);
-            ok = 1;
-        }
-    done:
-        png_destroy_write_struct(&png, &info);
-        fclose(f);
-    }
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    return ok;
-}
 
 }  // namespace evtest

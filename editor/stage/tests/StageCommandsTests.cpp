@@ -26,6 +26,9 @@
 //  - presses: in an inactive window nothing is drawn; in event mode without
 //    a palette event the pen takes no undo snapshot
 //  - the window's size stays the same over three closes and reopenings
+//  - a moved window keeps its new place over the rebuilds of new, open and
+//    close, each command given as the window's own command; the edit
+//    configuration holds the place after each
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -49,6 +52,7 @@
 #include "editor/stage/tests/ProjectFixture.h"
 #include "editor/stage/tests/StageWindowFixture.h"
 #include "tests/common/MessageDrain.h"
+#include "tests/common/ScreenShot.h"
 #include "tests/common/StateWait.h"
 #include "tests/common/TempDir.h"
 
@@ -219,6 +223,71 @@ TEST_F(StageCommandsTest, WindowSizeIsTheSameAfterEveryReopening)
         EXPECT_EQ(Main().m_nDrawW, drawW);
         EXPECT_EQ(Main().m_nDrawH, drawH);
     }
+}
+
+// The user moves the stage window, then makes, opens and closes stages:
+// each command rebuilds the window (through the application window), and
+// the new one stands where the user left the old one. It is moved to a new
+// place before every command, so a place stored by an earlier rebuild
+// cannot pass for the latest one.
+TEST_F(StageCommandsTest, MovedWindowKeepsItsPlaceOverNewOpenAndClose)
+{
+    {
+        cStage other;
+        other.Resize(22, 18);
+        ASSERT_TRUE(other.Save("data\\stg\\other.stg2"));
+    }
+    const RECT work = ScreenWorkArea();
+    struct Step {
+        const char *what;
+        int dx, dy;  // the place moved to, from the work area's corner
+        std::function<void()> command;
+    };
+    const Step steps[] = {
+        {"new", 37, 23,
+         [] {
+             BoxRecorder boxes(IDYES);  // "新規作成しますか？"
+             Command(40017);
+             EXPECT_EQ(boxes.calls.size(), 1u);
+         }},
+        {"open", 91, 45, [] { EXPECT_TRUE(CommandWithDialog(40018, kOpenTitle, "other.stg2")); }},
+        {"close", 13, 61, [] { Command(40055); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        HWND before = Main().m_hWnd;
+        RECT rc;
+        GetWindowRect(before, &rc);
+        const int x = work.left + step.dx, y = work.top + step.dy;
+        ASSERT_LE(x + (rc.right - rc.left), work.right) << "the screen is too small for the test";
+        ASSERT_LE(y + (rc.bottom - rc.top), work.bottom) << "the screen is too small for the test";
+        SetWindowPos(before, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Drain();
+        GetWindowRect(before, &rc);
+        ASSERT_EQ(rc.left, x);
+        ASSERT_EQ(rc.top, y);
+
+        step.command();
+        // The application window rebuilds the stage window from the
+        // command's posted request.
+        ASSERT_TRUE(testsupport::DrainUntil(
+            [&] { return g_lpMainDlg && g_lpMainDlg->m_hWnd && g_lpMainDlg->m_hWnd != before; },
+            "the stage window rebuilt", [] { return std::string("the old window still stands"); }));
+        EXPECT_FALSE(IsWindow(before));
+        Drain();
+        RECT again;
+        GetWindowRect(Main().m_hWnd, &again);
+        EXPECT_EQ(again.left, x);
+        EXPECT_EQ(again.top, y);
+        EXPECT_EQ(again.right - again.left, rc.right - rc.left);
+        EXPECT_EQ(again.bottom - again.top, rc.bottom - rc.top);
+        const cWndPosInfo &stored = g_EditConfig.m_aWndPos[kWndMain];
+        EXPECT_EQ(stored.m_bStored, 1);
+        EXPECT_EQ(stored.m_nX, x);
+        EXPECT_EQ(stored.m_nY, y);
+        SaveScreenPng((std::string("stage_window_kept_place_after_") + step.what).c_str());
+    }
+    EXPECT_EQ(g_EditState.m_bStageOpen, 0);  // the last step closed the stage
 }
 
 TEST_F(StageCommandsTest, SaveOnANewStageAsksThenOverwrites)
