@@ -173,10 +173,14 @@ void cBattleEngine::ShowResults(BattleMessages &results)
     if (u->CountAcqSkills() > before.CountAcqSkills()) line += Format("\n%s", Text(kTextNewSkill));
     results.m_vLine.push_back(line);
     g_Party.AddBonusGVal(n);
-    AddClamp(m_Left.m_Param[kParamHP].m_nCurrent, u->m_Param[kParamHP].m_nValue - before.m_Param[kParamHP].m_nValue, 1,
-             u->m_Param[kParamHP].m_nValue);
-    AddClamp(m_Left.m_Param[kParamSP].m_nCurrent, u->m_Param[kParamSP].m_nValue - before.m_Param[kParamSP].m_nValue, 0,
-             u->m_Param[kParamSP].m_nValue);
+    // The left character's gauges take the new maxima, and the current
+    // values rise by the gain, so that the report's status window and the
+    // write-back show the grown unit.
+    for (int i = kParamHP; i <= kParamSP; ++i) {
+        const int max = u->m_Param[i].m_nValue;
+        m_Left.m_Param[i].m_nValue = max;
+        AddClamp(m_Left.m_Param[i].m_nCurrent, max - before.m_Param[i].m_nValue, i == kParamHP ? 1 : 0, max);
+    }
 }
 
 int cBattleEngine::FinishBattle()

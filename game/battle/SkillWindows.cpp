@@ -121,7 +121,7 @@ void cSkill::DrawHelp(SURFACE_DATA *dest, int x, int y) const
 {
     if (m_nIndex == 0) return;
     FONT_CLASS &font = g_Font[kRowFont];
-    font.DrawBox(dest, x, y, 608, kRowHeight);
+    font.DrawBox(dest, x, y, kSkillHelpWidth, kRowHeight);
     font.Printf(dest, x, y, "%s", m_strHelp.c_str());
 }
 

@@ -15,6 +15,9 @@ class cBattleChara;
 class cChara;
 class cSlot;
 
+// The box of a skill's help line (cSkill::DrawHelp): one row this wide.
+constexpr int kSkillHelpWidth = 608;
+
 // Price column of a skill window.
 enum SkillPriceMode { kPriceNone = 0, kPriceBuy = 1, kPriceSell = 2 };
 

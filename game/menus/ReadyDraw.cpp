@@ -1,5 +1,7 @@
 #include "game/menus/ReadyDraw.h"
 
+#include <algorithm>
+
 #include "data/CharaTables.h"
 #include "data/System.h"
 #include "game/battle/SkillLists.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kAccessoryImage = 11;  // windows and symbols
 constexpr int kFont = 2;
 constexpr int kHelpAbove = 24;
+constexpr int kHelpRowH = 16;
+constexpr int kScreenW = 640, kScreenH = 480;
 }  // namespace
 
 SURFACE_DATA *Back() { return g_DD.lpDevice ? &g_DD.sdBackBuffer : nullptr; }
@@ -64,7 +68,18 @@ void UnitSkills(const cChara *unit, int list, int reserve, int x, int y, int top
     if (!back || !unit) return;
     unit->DrawSkillList(back, x, y, list, top, rows, 0, nullptr, reserve);
     const VECTOR_CLASS<cAcqSkill> *entries = UnitEntries(const_cast<cChara *>(unit), list, reserve);
-    if (entries && helpRow >= 0 && helpRow < entries->Count()) (*entries)[helpRow].DrawHelp(back, x, y - kHelpAbove);
+    if (entries && helpRow >= 0 && helpRow < entries->Count()) {
+        int hx = 0, hy = 0;
+        HelpLinePlace(x, y, &hx, &hy);
+        (*entries)[helpRow].DrawHelp(back, hx, hy);
+    }
+}
+
+void HelpLinePlace(int x, int y, int *hx, int *hy)
+{
+    *hx = x;
+    *hy = y - kHelpAbove;
+    KeepBoxOnScreen(*hx, *hy, kSkillHelpWidth, kHelpRowH);
 }
 
 void NextUnitSkills(const cChara *unit, int list, int kind)
@@ -75,6 +90,21 @@ void NextUnitSkills(const cChara *unit, int list, int kind)
 void CentredMessage(const char *text)
 {
     if (SURFACE_DATA *back = Back()) g_Font[kFont].DrawTextBox(back, 10000, 10000, 0, 0, text, 0);
+}
+
+void TextBoxSize(const char *text, int indent, int *w, int *h)
+{
+    int tw = 0, th = 0;
+    g_Font[kFont].MeasureText(Back(), text, &tw, &th);
+    if (w) *w = indent + tw;
+    if (h) *h = th;
+}
+
+void KeepBoxOnScreen(int &x, int &y, int w, int h)
+{
+    const int border = std::max(0, g_Font[kFont].m_nBorderW);
+    x = std::max(border, std::min(x, kScreenW - border - w));
+    y = std::max(border, std::min(y, kScreenH - border - h));
 }
 
 }  // namespace readydraw

@@ -79,6 +79,32 @@ const cSkill *SlotSkill(const cAcqSkill *slot) { return slot && slot->m_nSkill ?
 
 bool UsesLimited(const cSkill &s) { return s.m_nCostType == kCostUses && !s.m_bNoUseLimit; }
 
+// The two rows of a question window: a list's two confirmation texts.
+std::string QuestionText(const VECTOR_CLASS<cCmd> *ask)
+{
+    if (!ask || ask->Count() < 2) return std::string();
+    return FormatFontText("%s\n%s", (*ask)[0].m_strName.c_str(), (*ask)[1].m_strName.c_str());
+}
+
+// A question window's place: (x, y) unless the window would stand past an
+// edge of the screen, then moved in so that it shows whole.
+void PlaceQuestion(const std::string &text, int &x, int &y)
+{
+    int w = 0, h = 0;
+    TextBoxSize(text.c_str(), kCell, &w, &h);
+    KeepBoxOnScreen(x, y, w, std::max(h, 2 * kRowH));
+}
+
+// The skill-menu command window's place: beside the chosen entry at the
+// skill-command point, moved in where it would stand past an edge of the
+// screen.
+void PlaceCommands(const VECTOR_CLASS<cCmd> &cmds, int entryRow, int scrollTop, int &x, int &y)
+{
+    x = readylayout::kSkillCommand.x;
+    y = readylayout::kSkillCommand.y + kRowH * (entryRow - scrollTop);
+    KeepBoxOnScreen(x, y, cCmd::GetWindowWidth(cmds, kCell), kRowH * cCmd::GetCmdCount(cmds));
+}
+
 }  // namespace
 
 // The proceeds of selling a slot's skill: the sell price, or for a skill
@@ -429,8 +455,9 @@ void cReadyScene::PhaseStatus()
     case kStMenu: {
         static const VECTOR_CLASS<cCmd> none;
         const VECTOR_CLASS<cCmd> &cmds = l ? l->m_vCmd : none;
-        const int y = readylayout::kSkillCommand.y + kRowH * (m_nEntryRow - m_nScrollTop);
-        g_Cursor.MoveGrid(dir, readylayout::kSkillCommand.x, y, 0, kRowH, 1, cCmd::GetCmdCount(cmds));
+        int x = 0, y = 0;
+        PlaceCommands(cmds, m_nEntryRow, m_nScrollTop, x, y);
+        g_Cursor.MoveGrid(dir, x, y, 0, kRowH, 1, cCmd::GetCmdCount(cmds));
         PlayCursorSE(dir, 2, 0);
         if (buttons & kDecide) {
             StatusCommand(cCmd::GetCmdNum(Cur().nRow, cmds));
@@ -441,7 +468,7 @@ void cReadyScene::PhaseStatus()
             return;
         }
         DrawStatusSkills(m_nEntryRow);
-        if (back) cCmd::DrawCmdWindow(back, readylayout::kSkillCommand.x, y, cmds, 1);
+        if (back) cCmd::DrawCmdWindow(back, x, y, cmds, 1);
         Arrow(Cur().nX, Cur().nY);
         return;
     }
@@ -451,9 +478,12 @@ void cReadyScene::PhaseStatus()
             m_nSkillList < g_Party.m_vStock.Count() ? &g_Party.m_vStock[m_nSkillList] : nullptr;
         const int total = stock ? stock->Count() : 0;
         // The learning question: 64 pixels right of the stock list, on the
-        // row of the chosen stock entry.
-        const int askX = side.x + 208 + kConfirmRight;
-        const int askY = g_Cursor.m_lpPrevious ? g_Cursor.m_lpPrevious->nY : side.y;
+        // row of the chosen stock entry; there it would stand past the
+        // screen's right edge, so it moves in until it shows whole.
+        const std::string askText = QuestionText(l ? &l->m_vLearnCmd : nullptr);
+        int askX = side.x + HasSkillListWidth(1, kPriceNone) + kConfirmRight;
+        int askY = g_Cursor.m_lpPrevious ? g_Cursor.m_lpPrevious->nY : side.y;
+        PlaceQuestion(askText, askX, askY);
         if (m_nSubState == kStStock) {
             g_Cursor.MoveList(dir, 1, m_nScrollTop2, side.y + kRowH, kRowH, side.x, kSkillRows, total, 1, nullptr);
             PlayCursorSE(dir, 2, 0);
@@ -501,13 +531,13 @@ void cReadyScene::PhaseStatus()
                                Rows(total), 1, kPriceNone, nullptr, nullptr);
         const int stockRow = m_nSubState == kStLearnAsk && g_Cursor.m_lpPrevious ? g_Cursor.m_lpPrevious->nRow : Cur().nRow;
         if (stock && stockRow >= 0 && stockRow < total && back)
-            if (const cSkill *skill = (*stock)[stockRow].Skill()) skill->DrawHelp(back, side.x, side.y - 24);
-        if (m_nSubState == kStLearnAsk) {
-            if (back && l && l->m_vLearnCmd.Count() >= 2) {
-                const std::string text = FormatFontText("%s\n%s", l->m_vLearnCmd[0].m_strName.c_str(),
-                                                        l->m_vLearnCmd[1].m_strName.c_str());
-                g_Font[kFont].DrawTextBox(back, askX, askY, 0, 0, text.c_str(), kCell);
+            if (const cSkill *skill = (*stock)[stockRow].Skill()) {
+                int hx = 0, hy = 0;
+                HelpLinePlace(side.x, side.y, &hx, &hy);
+                skill->DrawHelp(back, hx, hy);
             }
+        if (m_nSubState == kStLearnAsk) {
+            if (back && !askText.empty()) g_Font[kFont].DrawTextBox(back, askX, askY, 0, 0, askText.c_str(), kCell);
             if (g_Cursor.m_lpPrevious) Mark(g_Cursor.m_lpPrevious->nX, g_Cursor.m_lpPrevious->nY);
         }
         Arrow(Cur().nX, Cur().nY);
@@ -545,8 +575,9 @@ void cReadyScene::PhaseStatus()
             return;
         }
         DrawStatusSkills(m_nEntryRow);
-        const int x = cCmd::GetWindowWidth(l ? l->m_vCmd : VECTOR_CLASS<cCmd>(), kCell) + readylayout::kSkillCommand.x + 8;
-        const int y = readylayout::kSkillCommand.y + kRowH * (m_nEntryRow - m_nScrollTop);
+        int x = cCmd::GetWindowWidth(l ? l->m_vCmd : VECTOR_CLASS<cCmd>(), kCell) + readylayout::kSkillCommand.x + 8;
+        int y = readylayout::kSkillCommand.y + kRowH * (m_nEntryRow - m_nScrollTop);
+        KeepBoxOnScreen(x, y, kRestoreW, kRestoreH);
         if (back) {
             FONT_CLASS &font = g_Font[kFont];
             font.DrawBox(back, x, y, kRestoreW, kRestoreH);
@@ -560,8 +591,11 @@ void cReadyScene::PhaseStatus()
     }
     case kStSell:
     case kStForgetAsk: {
-        const int x = cCmd::GetWindowWidth(l ? l->m_vCmd : VECTOR_CLASS<cCmd>(), kCell) + readylayout::kSkillCommand.x + 8;
-        const int y = readylayout::kSkillCommand.y + kRowH * (m_nEntryRow - m_nScrollTop) + kRowH;
+        const VECTOR_CLASS<cCmd> *ask = l ? (m_nSubState == kStSell ? &l->m_vSellCmd : &l->m_vForgetCmd) : nullptr;
+        const std::string askText = QuestionText(ask);
+        int x = cCmd::GetWindowWidth(l ? l->m_vCmd : VECTOR_CLASS<cCmd>(), kCell) + readylayout::kSkillCommand.x + 8;
+        int y = readylayout::kSkillCommand.y + kRowH * (m_nEntryRow - m_nScrollTop) + kRowH;
+        PlaceQuestion(askText, x, y);
         g_Cursor.MoveGrid(dir, x, y, 0, kRowH, 1, 2);
         PlayCursorSE(dir, 2, 0);
         VECTOR_CLASS<cAcqSkill> *entries = UnitEntries(m_lpChara, m_nSkillList, 0);
@@ -585,14 +619,15 @@ void cReadyScene::PhaseStatus()
             return;
         }
         DrawStatusSkills(m_nEntryRow);
-        const VECTOR_CLASS<cCmd> *ask = l ? (m_nSubState == kStSell ? &l->m_vSellCmd : &l->m_vForgetCmd) : nullptr;
-        if (back && ask && ask->Count() >= 2) {
-            const std::string text =
-                FormatFontText("%s\n%s", (*ask)[0].m_strName.c_str(), (*ask)[1].m_strName.c_str());
-            g_Font[kFont].DrawTextBox(back, x, y, 0, 0, text.c_str(), kCell);
-            if (m_nSubState == kStSell)
-                g_Font[kFont].PrintfBox(back, x, y - 2 * kRowH, 0, 0, "+%d%s", proceeds,
-                                        g_Party.GetPartyValUnit(l->m_nTradeVar));
+        if (back && !askText.empty()) {
+            g_Font[kFont].DrawTextBox(back, x, y, 0, 0, askText.c_str(), kCell);
+            if (m_nSubState == kStSell) {
+                const std::string gain = FormatFontText("+%d%s", proceeds, g_Party.GetPartyValUnit(l->m_nTradeVar));
+                int w = 0, h = 0, gx = x, gy = y - 2 * kRowH;
+                TextBoxSize(gain.c_str(), 0, &w, &h);
+                KeepBoxOnScreen(gx, gy, w, h);
+                g_Font[kFont].DrawTextBox(back, gx, gy, 0, 0, gain.c_str(), 0);
+            }
         }
         Arrow(Cur().nX, Cur().nY);
         return;

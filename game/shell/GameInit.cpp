@@ -117,10 +117,11 @@ bool SetColourDepth(HWND hWnd)
 }
 
 // Step 15: the stored position of a windowed game, kept on the work area
-// of the monitor it falls on (or the nearest one), whatever the file holds.
-// A file that cannot be read (a client size below the window's minimum is
-// damage too) leaves the window where and as large as it was created; the
-// file is kept aside when the position is saved at the close.
+// of the monitor it falls on (or the nearest one), whatever the file holds;
+// a stored client size below the window's smallest has been raised to it on
+// reading. A file that cannot be read leaves the window where and as large
+// as it was created; the file is kept aside when the position is saved at
+// the close.
 void RestoreWindowPosition(int &showCommand)
 {
     if (!g_bWindowed || !g_WindowInfo.Load(g_strPathWindow)) return;

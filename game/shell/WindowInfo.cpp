@@ -28,7 +28,8 @@ int cWindowInfo::Serialize(int op, cSerial *other, HANDLE file, int version)
 void cWindowInfo::Read(HANDLE file)
 {
     cSerial::Read(file);
-    if (!DataReadFailed() && (m_nWidth < kMinClientWidth || m_nHeight < kMinClientHeight)) DataMarkReadFailed();
+    m_nWidth = std::max(m_nWidth, kMinClientWidth);
+    m_nHeight = std::max(m_nHeight, kMinClientHeight);
     m_nX = std::clamp(m_nX, 0, GetSystemMetrics(SM_CXFULLSCREEN));
     m_nY = std::clamp(m_nY, 0, GetSystemMetrics(SM_CYFULLSCREEN));
 }

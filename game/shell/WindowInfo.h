@@ -18,8 +18,9 @@ public:
     void Set(int x, int y, int width, int height, int maximised);
     int Serialize(int op, cSerial *other, HANDLE file, int version) override;
     // Reads the five values, then keeps the position on the screen: x within
-    // 0..SM_CXFULLSCREEN, y within 0..SM_CYFULLSCREEN. A client size below the
-    // smallest the window can be dragged to is damage: the load fails.
+    // 0..SM_CXFULLSCREEN, y within 0..SM_CYFULLSCREEN; a client size below
+    // the smallest the window can be dragged to is raised to that size.
+    // Only a file that cannot be read (cut short, of a newer version) fails.
     void Read(HANDLE file) override;
 };
 extern cWindowInfo g_WindowInfo;

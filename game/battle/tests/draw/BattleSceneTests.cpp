@@ -18,14 +18,18 @@
 //  - the effect: mirrored on the left side, tone per picture frame, ended by
 //    the end code;
 //  - the report: lines on decide, then the next scene and the recreate flag
-//    of a training that goes on.
+//    of a training that goes on; after a level-up in a map battle the left
+//    status window shows the new maxima, never a value above its maximum.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "data/Database.h"
+#include "data/Enemy.h"
+#include "data/Stage.h"
 #include "data/System.h"
 #include "game/battle/tests/draw/BattleSceneFixture.h"
 #include "game/shell/Blit.h"
@@ -552,6 +556,88 @@ TEST_F(BattleSceneTest, ReportLinesThenTheNextTrainingBattle)
     g_Game.m_bRecreate = recreate;
 }
 
+
+// A map battle the left ally wins with a level-up (3 points of HP and SP a
+// level): the report's status window shows the grown maxima, the current
+// values raised by the gain and never above them, whatever the gauges held.
+TEST_F(BattleSceneTest, ReportAfterALevelUpShowsTheNewMaxima)
+{
+    g_System.m_vecParamInfo.resize(kParamInfoCount);
+    for (int i = 0; i < kParamInfoCount; ++i) {
+        cParamInfo &p = g_System.m_vecParamInfo[static_cast<size_t>(i)];
+        p.m_strName = i == 0 ? "HP" : i == 1 ? "SP" : i == 9 ? "LV" : i == 10 ? "EX" : "X" + std::to_string(i);
+        p.m_bShow = i <= 1;
+        p.m_nDigits = 3;
+    }
+    g_System.m_nExpMin = 0;
+    g_System.m_nExpMax = 9999;
+    g_System.m_dExpFinishRate = 1.0;
+    g_vecClass[1].m_nExpRate = 100;
+    const cStage stage = g_Stage;
+    g_Stage.m_nExpPercent = 100;
+    g_Stage.m_nMoneyPercent = 100;
+    // The gauge of the left status window: "HP  cur / max".
+    const auto gauge = [this](const char *name, int *now, int *max) {
+        for (const DRAW_RECORD &t : rec.OfKind(kRecText)) {
+            if (t.text.rfind("Lefty", 0) != 0) continue;
+            const size_t at = t.text.find(std::string("\n") + name + " ");
+            if (at == std::string::npos) return false;
+            return std::sscanf(t.text.c_str() + at + 1 + std::string(name).size(), " %d / %d", now, max) == 2;
+        }
+        return false;
+    };
+    const struct {
+        int hp, sp, wantHp, wantSp;
+    } cases[] = {
+        {10, 10, 13, 13},  // full: full at the new maxima
+        {4, 9, 7, 12},     // wounded: raised by the gain
+        {1, 0, 4, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.hp) + " / " + std::to_string(c.sp));
+        left = MakeAlly();
+        left.m_strName = "Lefty";
+        left.m_nLevel = 1;
+        left.m_nMaxLevel = 5;
+        left.m_nExp = 50;
+        for (int i = 0; i < kParamCount; ++i) left.m_vGrowth[i].assign(10, 300);
+        cEnemy foe;
+        foe.m_nClass = 1;
+        foe.m_bEnemy = 1;
+        foe.m_strName = "Foe";
+        foe.m_nLevel = 1;
+        foe.m_bFixedExp = 1;
+        foe.m_nFixedExp = 60;
+        for (int i = 0; i < kParamCount; ++i) foe.m_Param[i].m_nValue = foe.m_Param[i].m_nCurrent = 10;
+        g_BattleRequest = BATTLE_REQUEST();
+        g_BattleRequest.m_lpLeftFriend = &left;
+        g_BattleRequest.m_lpRightEnemy = &foe;
+        g_BattleRequest.m_bLeftCharges = 1;
+        g_BattleRequest.m_nLand = 1;
+        Start();
+        scene->m_Left.m_Param[kParamHP].m_nCurrent = c.hp;
+        scene->m_Left.m_Param[kParamSP].m_nCurrent = c.sp;
+        scene->m_Right.m_nDown = 1;
+        scene->m_Results.Clear();
+        scene->ShowResults(scene->m_Results);
+        ASSERT_EQ(2, left.m_nLevel);
+        ASSERT_EQ(13, left.m_Param[kParamHP].m_nValue);
+        rec.Clear();
+        scene->DrawBattle();
+        int hp = -1, hpMax = -1, sp = -1, spMax = -1;
+        ASSERT_TRUE(gauge("HP", &hp, &hpMax)) << (rec.Texts().empty() ? "" : rec.Texts().front());
+        ASSERT_TRUE(gauge("SP", &sp, &spMax));
+        EXPECT_EQ(13, hpMax);
+        EXPECT_EQ(13, spMax);
+        EXPECT_EQ(c.wantHp, hp);
+        EXPECT_EQ(c.wantSp, sp);
+        // The write-back carries the same values to the unit.
+        scene->m_Left.RenewMapChara();
+        EXPECT_EQ(c.wantHp, left.m_Param[kParamHP].m_nCurrent);
+        EXPECT_EQ(c.wantSp, left.m_Param[kParamSP].m_nCurrent);
+    }
+    g_Stage = stage;
+}
 
 // The skill menu with "show two skill lists": the next list with a usable
 // skill beside the current one, the key help under it, the hand (a 32-pixel

@@ -14,9 +14,6 @@
 //  - quitting: the title's "ゲーム終了", and the close box on the preparation
 //    scene answered "はい" (after a first "いいえ" that lets the game go
 //    on), each end the process (the time it took printed)
-//  - a "Window.dat" whose client size is below the window's smallest: the
-//    game starts at its own size, and at its end keeps the file as
-//    "Window.dat.bak" (saying so) and writes the size it had
 //  - the title's menu to the preparation scene, the world map and back
 //  - the program's resources: the string that marks it as the game, its icon
 #include <gtest/gtest.h>
@@ -26,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/WindowInfo.h"
 #include "game/shell/tests/game/GameProgramFixture.h"
 
 namespace {
@@ -219,36 +215,6 @@ TEST_F(GameProgram, QuittingEndsTheProcess)
         PostMessageA(box, WM_COMMAND, IDYES, 0);
         EXPECT_TRUE(waitEnd(game, answered, "close box, \"はい\"")) << "the game did not end";
     }
-}
-
-// Flipped bytes in "Window.dat" that leave a client of 64 x 64 are damage,
-// not the player's size: the game opens at 640 x 480 without a word, and
-// its end keeps the file aside before it writes the window's own size.
-TEST_F(GameProgram, AWindowFileBelowTheSmallestSizeIsKeptAside)
-{
-    CreateDirectoryA("user_data", nullptr);
-    std::string damaged("\x05\x01\x00\x00", 4);
-    for (int v : {100, 80, 64, 64, 0}) damaged.append(reinterpret_cast<const char *>(&v), 4);
-    ASSERT_TRUE(testsupport::WriteAll("user_data\\Window.dat", damaged));
-    Game game;
-    HWND wnd = nullptr;
-    ASSERT_TRUE(Launch(game, &wnd));
-    ASSERT_TRUE(WaitPixel(game, wnd, 320, 240, kTitleCentre)) << "no title";
-    RECT client;
-    GetClientRect(wnd, &client);
-    EXPECT_EQ(client.right, 640);
-    EXPECT_EQ(client.bottom, 480);
-    SaveScreen("DamagedWindowFile_Title");
-    EXPECT_EQ("", game.ErrorBoxes()) << "the start is silent";
-    ASSERT_TRUE(EndsWithExitZero(game, wnd, kEscKey));
-    EXPECT_EQ("user_data\\Window.dat は読み込めなかったため、上書きせずに user_data\\Window.dat.bak として残しました。\n"
-              "（ファイルが壊れています）\n",
-              game.ErrorBoxes());
-    EXPECT_EQ(damaged, testsupport::ReadAll("user_data\\Window.dat.bak"));
-    cWindowInfo written;
-    ASSERT_TRUE(written.Load("user_data\\Window.dat"));
-    EXPECT_EQ(written.m_nWidth, 640);
-    EXPECT_EQ(written.m_nHeight, 480);
 }
 
 // Title -> "初めから" -> preparation -> X -> world map -> arrows -> X ->

@@ -11,7 +11,8 @@
 //  - option values out of range are held to their ranges on read; a damaged
 //    option or window file leaves the values as they were and is kept as
 //    "<name>.bak" (with the box that says so) before the first save over it
-//  - a stored window position and size always fit the work area
+//  - a stored window position and size always fit the work area; a stored
+//    client below the smallest is raised to it, not damage
 //  - the start-up's system settings and tables: a file newer than this
 //    program says so with its name, a damaged one says the load failed,
 //    and a damaged common-variable file gets the standard load-failure box
@@ -235,10 +236,8 @@ TEST_F(GameTables, ADamagedOptionOrWindowFileIsKeptAsideBeforeItIsWritten)
     } cases[] = {
         {"user_data\\Option.dat", std::string("\x05\x01\x00\x00\x01\x00", 6)},
         {"user_data\\Window.dat", std::string("\x05\x01\x00\x00\x10\x00\x00\x00\x20", 9)},
-        // Whole, but a client of 64 x 64, smaller than the window can be
-        // dragged to: flipped bytes, not a size the player chose.
-        {"user_data\\Window.dat", WindowFile(10, 10, 64, 64)},
-        {"user_data\\Window.dat", WindowFile(10, 10, 640, kMinClientHeight - 1)},
+        // Whole, but of a version newer than this program's.
+        {"user_data\\Window.dat", "\x06\x01" + WindowFile(10, 10, 640, 480).substr(2)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
@@ -262,10 +261,42 @@ TEST_F(GameTables, ADamagedOptionOrWindowFileIsKeptAsideBeforeItIsWritten)
         const std::string kept = std::string(c.path) + ".bak";
         EXPECT_EQ(testsupport::ReadAll(kept.c_str()), c.bytes);
         ASSERT_EQ(boxes_.calls.size(), 1u);
+        const char *reason = c.bytes[0] == '\x06' ? "ソフトより上位のバージョンのファイルです" : "ファイルが壊れています";
         EXPECT_EQ(boxes_.calls[0].text, std::string(c.path) + " は読み込めなかったため、上書きせずに " + kept +
-                                            " として残しました。\n（ファイルが壊れています）");
+                                            " として残しました。\n（" + reason + "）");
         EXPECT_EQ(testsupport::ReadAll(c.path).size(), isOption ? 12u : 24u);
         DeleteFileA(kept.c_str());
+    }
+}
+
+// A whole file is read whatever its values: a client size below the
+// smallest the window can be dragged to is raised to it, side by side, the
+// position kept; nothing is said and nothing is kept aside at the save.
+TEST_F(GameTables, AWindowFileBelowTheSmallestClientIsRaisedNotDamage)
+{
+    CreateDirectoryA("user_data", nullptr);
+    const struct {
+        int w, h, wantW, wantH;
+    } cases[] = {
+        {64, 64, kMinClientWidth, kMinClientHeight},
+        {640, kMinClientHeight - 1, 640, kMinClientHeight},
+        {kMinClientWidth - 1, 480, kMinClientWidth, 480},
+        {-5, 0, kMinClientWidth, kMinClientHeight},
+        {kMinClientWidth, kMinClientHeight, kMinClientWidth, kMinClientHeight},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        ASSERT_TRUE(testsupport::WriteAll("user_data\\Window.dat", WindowFile(10, 20, c.w, c.h)));
+        boxes_.calls.clear();
+        cWindowInfo info;
+        ASSERT_TRUE(info.Load("user_data\\Window.dat"));
+        EXPECT_EQ(info.m_nX, 10);
+        EXPECT_EQ(info.m_nY, 20);
+        EXPECT_EQ(info.m_nWidth, c.wantW);
+        EXPECT_EQ(info.m_nHeight, c.wantH);
+        ASSERT_TRUE(info.Save("user_data\\Window.dat"));
+        EXPECT_FALSE(testsupport::Exists("user_data\\Window.dat.bak"));
+        EXPECT_TRUE(boxes_.calls.empty());
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(GameWindow, YesClosesAndStoresThePosition)
 }
 
 // The window cannot be dragged smaller than a quarter of the 640 x 480
-// screen (a smaller size in "Window.dat" is damage).
+// screen (a smaller size in "Window.dat" is raised to it).
 TEST_F(GameWindow, SmallestSizeIsAQuarterOfTheScreen)
 {
     RECT outer, client;

@@ -10,8 +10,12 @@
 //  - selling: proceeds by uses left (max 5, 2 left, price 100, rate 50 ->
 //    20), the maximum of 0 that never divides
 //  - forgetting: results 1 and 2 show terms 15 and 16 and return
+//  - beside the list's last row the skill commands are moved up so that
+//    they end above the screen's bottom edge; the sale's question ends
+//    above it too
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "data/Class.h"
@@ -19,6 +23,7 @@
 #include "game/battle/Party.h"
 #include "game/battle/Unit.h"
 #include "game/menus/ReadyScene.h"
+#include "game/shell/Font.h"
 #include "game/shell/tests/game/MenuSceneFixture.h"
 
 namespace {
@@ -271,6 +276,38 @@ TEST_F(StatusTest, ForgetResultsShowTheirTermsAndReturn)
     EXPECT_EQ(0, Slot(0).m_nSkill);
     EXPECT_EQ(2, g_Party.GetStockNum(0, 1));
     EXPECT_EQ(3, scene_.m_nSubState);
+}
+
+// Ten slots, the last one chosen: the command window beside it would end
+// past the screen's bottom, so it stands higher (its first row where the
+// arrow is); the sale's question beside it ends above the bottom as well.
+TEST_F(StatusTest, WindowsBesideTheLastRowStayOnTheScreen)
+{
+    List().m_nFreeSlotCount = 10;
+    g_vecRoster[0].BuildSkillSlots(true);
+    ASSERT_EQ(10, g_vecRoster[0].m_vSlotSkill[0].Count());
+    Skill(3).m_nPrice = 100;
+    Hold(0, 9, 3);
+    CursorToCell(0);
+    Frame(0, kZ);
+    ASSERT_EQ(3, scene_.m_nSubState);
+    g_Cursor.m_lpCurrent->nRow = 9;
+    Frame(0, kZ);
+    ASSERT_EQ(7, scene_.m_nSubState);
+    Frame(0, 0);
+    const int border = g_Font[2].m_nBorderW;
+    const int commands = cCmd::GetCmdCount(List().m_vCmd);
+    ASSERT_GT(16 * 9 + 16 * commands, 480 - 248) << "the window would reach past the bottom";
+    EXPECT_EQ(256, g_Cursor.m_lpCurrent->nX);
+    EXPECT_EQ(480 - border - 16 * commands, g_Cursor.m_lpCurrent->nY);
+
+    g_Cursor.m_lpCurrent->nRow = kSell;
+    Frame(0, kZ);
+    ASSERT_EQ(15, scene_.m_nSubState);
+    Frame(0, 0);
+    ASSERT_EQ(1, g_Cursor.m_lpCurrent->nRow);
+    const int questionTop = g_Cursor.m_lpCurrent->nY - 16;
+    EXPECT_LE(questionTop + 32 + border, 480);
 }
 
 }  // namespace
