@@ -291,6 +291,9 @@ bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t o
     // the time bar has shown for a second of the game's frames: a battle
     // that ends the stage can go straight on to the stage-end picture, and
     // the map between them may show for fewer frames than one look takes.
+    // Z goes on every report line the game says waits; the bar's pixel,
+    // read once above, may have been a unit's mark moving through it, so
+    // the screen alone cannot tell when the last line waits.
     int awayFrames = 0;
     for (int i = 0; i < 900; ++i) {
         const uint32_t p = gametest::ScreenPixel(wnd, kLowX, kLowY);
@@ -298,7 +301,9 @@ bool PlayBattle(Game &game, HWND wnd, uint32_t low, const char *shot, uint32_t o
         const bool barShown = gametest::ScreenPixel(wnd, kBarX, kBarY) == bar;
         awayFrames = p != window && !barShown ? awayFrames + 6 : 0;
         if (awayFrames >= 60) return true;
-        if (p == window && barShown && i % 10 == 9) PressKey(wnd, 'Z');
+        PlayState state = {};
+        if (ReadPlayState(wnd, &state) && BattleReportWaits(state)) TapKey(wnd, 'Z');
+        else if (p == window && barShown && i % 10 == 9) PressKey(wnd, 'Z');
         game.AnswerErrorBoxes();
         WaitFrames(wnd, 6);
     }
