@@ -20,7 +20,6 @@
 
 #include "data/Database.h"
 #include "data/ProjectPaths.h"
-#include "data/System.h"
 #include "data/VectorSerial.h"
 #include "game/battle/Party.h"
 #include "game/menus/SaveSlots.h"
