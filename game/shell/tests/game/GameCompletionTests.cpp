@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "data/Database.h"
-#include "data/System.h"
+#include "data/ProjectPaths.h"
+#include "data/VectorSerial.h"
 #include "game/battle/Party.h"
 #include "game/menus/SaveSlots.h"
-#include "game/shell/GameStart.h"
 #include "game/shell/WindowInfo.h"
 #include "game/shell/tests/game/GameProgramFixture.h"
 #include "tools/make_default_project/SampleDatabase.h"
@@ -122,8 +122,12 @@ TEST_F(GameProgram, LearnQuestionShowsWholeAndLearnsOnItsFirstRow)
         << "slot 1 not written";
     ASSERT_TRUE(EndsWithExitZero(game, wnd));
 
+    // The slot read against the project's skill, class and ally tables
+    // (put back after the test; the other tables stay as they were).
     KeepTables keep;
-    ASSERT_TRUE(LoadGameTables());
+    ASSERT_TRUE(LoadVectorFile(g_vecSkillList, g_strPathSkill));
+    ASSERT_TRUE(LoadVectorFile(g_vecClass, g_strPathClass));
+    ASSERT_TRUE(LoadVectorFile(g_vecFriend, g_strPathFriend));
     ASSERT_TRUE(g_Database.LoadResources());
     ASSERT_TRUE(LoadGame(0)) << "slot 1 unreadable";
     const cFriend &leader = g_vecRoster.At(0);
