@@ -1,5 +1,6 @@
 #include "tools/make_default_project/SampleDatabase.h"
 #include "tools/make_default_project/SampleLooks.h"
+#include "tools/make_default_project/SampleRecovery.h"
 
 #include "data/Class.h"
 #include "data/Database.h"
@@ -61,7 +62,10 @@ constexpr int kEnemyReward = 50;
 constexpr int kExpBase = 30;
 constexpr double kExpPerLevel = 10.0;
 constexpr double kExpFinish = 2.0;
-constexpr double kExpDifficulty = 0.01;
+// Each point of difficulty raises the enemies' values by a tenth (the
+// system's own rise of 10% a point), and their experience by as much. The
+// edit of this factor goes in steps of 0.1.
+constexpr double kExpDifficulty = 0.1;
 constexpr int kExpMin = 1;
 constexpr int kExpMax = 9999;
 // Hiring, revival and release: the base plus so much per level.
@@ -171,6 +175,8 @@ void SetSampleSystem()
     g_System.m_nRevivePerLevel = kRevivePerLevel;
     g_System.m_nReleaseBase = kReleaseBase;
     g_System.m_nReleasePerLevel = kReleasePerLevel;
+    // A new project's system pays nothing for what is sold.
+    g_System.m_nSkillSellPercent = kSampleSellPercent;
     // The common variables behind them carry the same names.
     for (const cPtVal &v : vars)
         if (v.m_nVar >= 0 && size_t(v.m_nVar) < g_vecGValInfo.size()) g_vecGValInfo[size_t(v.m_nVar)].m_strName = v.m_strName;
@@ -269,7 +275,7 @@ void SetSampleSkills()
     fire.m_nEffectValue = 8;
     fire.m_nHitRate = 100;
     fire.m_nNeedSense = 0;
-    fire.m_nPrice = 400;
+    fire.m_nPrice = kSampleFirePrice;
     fire.m_nMaxStock = 9;
 
     cSkill shot;
@@ -291,13 +297,13 @@ void SetSampleSkills()
     sword.m_nSubEffectA[kParamAttack] = 3;
     sword.m_bBattleSkill = 0;
     sword.m_nNeedSense = 0;
-    sword.m_nPrice = 300;
+    sword.m_nPrice = kSampleSwordPrice;
     sword.m_nMaxStock = 9;
 
     for (const cSkill &s : {fire, shot, sword}) list.m_vSkill.push_back(s);
     list.RenumberSkills();
     // "ヒール" can be bought too.
-    list.m_vSkill[2].m_nPrice = 100;
+    list.m_vSkill[kSampleHealSkill].m_nPrice = kSampleHealPrice;
 }
 
 void SetSampleCharacters()
