@@ -73,6 +73,10 @@ constexpr int kHireBase = 200, kHirePerLevel = 50;
 constexpr int kReviveBase = 100, kRevivePerLevel = 50;
 constexpr int kReleaseBase = 50, kReleasePerLevel = 20;
 
+// Random growth: the unit in which the totals are shared out, the amount
+// and number of random variations.
+constexpr int kRandGrowUnit = 2, kRandSenseUnit = 1, kRandChangeValue = 1, kRandChangeCount = 10;
+
 // --- music, sounds, help ------------------------------------------------------
 
 struct FileRow {
@@ -199,6 +203,18 @@ void SetSampleSystem()
     for (int i = 0; i < kSeSlotCount; ++i) g_System.m_vecSeFile[i] = kSounds[kSystemSounds[i]].file;
     g_System.m_vecBgm.resize(kBgmSlotCount);
     for (int i = 0; i < kBgmSlotCount; ++i) g_System.m_vecBgm[i] = kSituationMusic[i];
+
+    // Random growth and variation are off in the sample; their units and
+    // counts are those an older project is given when it is upgraded (a new
+    // record holds 0, below what the system page's edits accept).
+    g_System.m_nRandGrowUnit = kRandGrowUnit;
+    g_System.m_nRandSenseUnit = kRandSenseUnit;
+    g_System.m_nRandChangeValue = kRandChangeValue;
+    g_System.m_nRandChangeCount = kRandChangeCount;
+    // The animation rows' preview picture: the first class graphic (a new
+    // row holds 0, below what the animation pages' edits accept).
+    for (size_t i = 1; i < g_Database.m_vCharaAnim.size(); ++i) g_Database.m_vCharaAnim[i].m_nGraphic = short(kFirstAllyLook);
+    for (size_t i = 1; i < g_Database.m_vEffectAnim.size(); ++i) g_Database.m_vEffectAnim[i].m_nGraphic = 1;
 
     // Windows are drawn fully opaque, so text reads over any map.
     g_System.m_sWindowAlpha = 255;
