@@ -1,6 +1,7 @@
 // The editor program on the generated default project: the database window
-// opened from the stage window, every tab shown once (so that every page
-// reads its values into its edits), then OK without a change. Every file of
+// opened from the stage window, every tab shown once and every row of its
+// lists picked (so that every record is read into the page's edits), then
+// OK without a change. Every file of
 // the project keeps its bytes: each value the generator writes lies on its
 // edit's range and step, so that reading it into the page and applying the
 // page back gives the same value. A file that changed is named with its
@@ -14,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/tests/TestSupport.h"
 #include "editor/database/DatabaseWindow.h"
@@ -101,6 +103,46 @@ bool ShowTab(HWND sheet, int tab)
     });
 }
 
+struct ListBoxes {
+    std::vector<HWND> found;
+};
+BOOL CALLBACK CollectListBox(HWND child, LPARAM lParam)
+{
+    char cls[32] = {};
+    GetClassNameA(child, cls, sizeof cls);
+    if (lstrcmpiA(cls, "ListBox") == 0 && IsWindowVisible(child))
+        reinterpret_cast<ListBoxes *>(lParam)->found.push_back(child);
+    return TRUE;
+}
+
+// Picks every row of every list of the page in turn, as a click does (the
+// selection, then the change sent to the page), so that each record of the
+// page is read into its edits once; the number of rows picked.
+int PickEveryRow(HWND page)
+{
+    ListBoxes lists;
+    EnumChildWindows(page, &CollectListBox, reinterpret_cast<LPARAM>(&lists));
+    int picked = 0;
+    for (HWND list : lists.found) {
+        const LONG style = GetWindowLongA(list, GWL_STYLE);
+        const bool multi = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+        const int rows = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+        for (int row = 0; row < rows && row < 200; ++row) {
+            if (multi) {
+                SendMessageA(list, LB_SETSEL, FALSE, -1);
+                SendMessageA(list, LB_SETSEL, TRUE, row);
+                SendMessageA(list, LB_SETCARETINDEX, row, 0);
+            } else {
+                SendMessageA(list, LB_SETCURSEL, row, 0);
+            }
+            SendMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(list));
+            ++picked;
+        }
+    }
+    return picked;
+}
+
 TEST(DefaultProjectRoundTrip, EveryTabShownAndOkLeavesEveryFileAsItWas)
 {
     TempDir dir;
@@ -114,10 +156,13 @@ TEST(DefaultProjectRoundTrip, EveryTabShownAndOkLeavesEveryFileAsItWas)
     HWND stage = nullptr;
     HWND sheet = StartWithDatabaseWindow(editor, &stage);
     ASSERT_TRUE(sheet) << "no database window";
+    int picked = 0;
     for (int tab = 0; tab < kDatabaseTabCount; ++tab) {
         if (!g_aDatabaseTabs[tab].pfnMake) continue;
         EXPECT_TRUE(ShowTab(sheet, tab)) << "tab " << tab << " did not become current";
+        picked += PickEveryRow(reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)));
     }
+    EXPECT_GT(picked, 50) << "rows picked on the pages' lists";
     PaintNow(sheet);
     EXPECT_FALSE(SaveScreenPng("default_project_roundtrip").empty());
 
