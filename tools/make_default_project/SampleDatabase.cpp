@@ -1,5 +1,6 @@
 #include "tools/make_default_project/SampleDatabase.h"
 #include "tools/make_default_project/SampleLooks.h"
+#include "tools/make_default_project/SampleRecovery.h"
 
 #include "data/Class.h"
 #include "data/Database.h"
@@ -61,13 +62,20 @@ constexpr int kEnemyReward = 50;
 constexpr int kExpBase = 30;
 constexpr double kExpPerLevel = 10.0;
 constexpr double kExpFinish = 2.0;
-constexpr double kExpDifficulty = 0.01;
+// Each point of difficulty raises the enemies' values by a tenth (the
+// system's own rise of 10% a point), and their experience by as much. The
+// edit of this factor goes in steps of 0.1.
+constexpr double kExpDifficulty = 0.1;
 constexpr int kExpMin = 1;
 constexpr int kExpMax = 9999;
 // Hiring, revival and release: the base plus so much per level.
 constexpr int kHireBase = 200, kHirePerLevel = 50;
 constexpr int kReviveBase = 100, kRevivePerLevel = 50;
 constexpr int kReleaseBase = 50, kReleasePerLevel = 20;
+
+// Random growth: the unit in which the totals are shared out, the amount
+// and number of random variations.
+constexpr int kRandGrowUnit = 2, kRandSenseUnit = 1, kRandChangeValue = 1, kRandChangeCount = 10;
 
 // --- music, sounds, help ------------------------------------------------------
 
@@ -171,6 +179,8 @@ void SetSampleSystem()
     g_System.m_nRevivePerLevel = kRevivePerLevel;
     g_System.m_nReleaseBase = kReleaseBase;
     g_System.m_nReleasePerLevel = kReleasePerLevel;
+    // A new project's system pays nothing for what is sold.
+    g_System.m_nSkillSellPercent = kSampleSellPercent;
     // The common variables behind them carry the same names.
     for (const cPtVal &v : vars)
         if (v.m_nVar >= 0 && size_t(v.m_nVar) < g_vecGValInfo.size()) g_vecGValInfo[size_t(v.m_nVar)].m_strName = v.m_strName;
@@ -193,6 +203,18 @@ void SetSampleSystem()
     for (int i = 0; i < kSeSlotCount; ++i) g_System.m_vecSeFile[i] = kSounds[kSystemSounds[i]].file;
     g_System.m_vecBgm.resize(kBgmSlotCount);
     for (int i = 0; i < kBgmSlotCount; ++i) g_System.m_vecBgm[i] = kSituationMusic[i];
+
+    // Random growth and variation are off in the sample; their units and
+    // counts are those an older project is given when it is upgraded (a new
+    // record holds 0, below what the system page's edits accept).
+    g_System.m_nRandGrowUnit = kRandGrowUnit;
+    g_System.m_nRandSenseUnit = kRandSenseUnit;
+    g_System.m_nRandChangeValue = kRandChangeValue;
+    g_System.m_nRandChangeCount = kRandChangeCount;
+    // The animation rows' preview picture: the first class graphic (a new
+    // row holds 0, below what the animation pages' edits accept).
+    for (size_t i = 1; i < g_Database.m_vCharaAnim.size(); ++i) g_Database.m_vCharaAnim[i].m_nGraphic = short(kFirstAllyLook);
+    for (size_t i = 1; i < g_Database.m_vEffectAnim.size(); ++i) g_Database.m_vEffectAnim[i].m_nGraphic = 1;
 
     // Windows are drawn fully opaque, so text reads over any map.
     g_System.m_sWindowAlpha = 255;
@@ -269,7 +291,7 @@ void SetSampleSkills()
     fire.m_nEffectValue = 8;
     fire.m_nHitRate = 100;
     fire.m_nNeedSense = 0;
-    fire.m_nPrice = 400;
+    fire.m_nPrice = kSampleFirePrice;
     fire.m_nMaxStock = 9;
 
     cSkill shot;
@@ -291,13 +313,13 @@ void SetSampleSkills()
     sword.m_nSubEffectA[kParamAttack] = 3;
     sword.m_bBattleSkill = 0;
     sword.m_nNeedSense = 0;
-    sword.m_nPrice = 300;
+    sword.m_nPrice = kSampleSwordPrice;
     sword.m_nMaxStock = 9;
 
     for (const cSkill &s : {fire, shot, sword}) list.m_vSkill.push_back(s);
     list.RenumberSkills();
     // "ヒール" can be bought too.
-    list.m_vSkill[2].m_nPrice = 100;
+    list.m_vSkill[kSampleHealSkill].m_nPrice = kSampleHealPrice;
 }
 
 void SetSampleCharacters()

@@ -47,6 +47,13 @@ constexpr int kSampleFireSkill = 3;    // "ファイア", a magic attack, sold
 constexpr int kSampleShotSkill = 4;    // "射撃", the archers' normal attack
 constexpr int kSampleSwordSkill = 5;   // "鉄の剣", equipment, sold
 constexpr int kSampleSkillRows = 6;
+// The shop's prices: its three goods together (600G) leave a new party's
+// 1000G enough to hire the heavy knight (200G + 50G a level). It buys back
+// at half the price.
+constexpr int kSampleSwordPrice = 200;
+constexpr int kSampleFirePrice = 300;
+constexpr int kSampleHealPrice = 100;
+constexpr int kSampleSellPercent = 50;
 
 // Music rows: 1 "bgm\\Free.ogg", 2 "bgm\\Title.ogg".
 constexpr int kSampleMusicFree = 1;

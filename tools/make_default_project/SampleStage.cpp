@@ -2,17 +2,23 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "data/Event.h"
 #include "data/Friend.h"
 #include "data/Project.h"
 #include "tools/make_default_project/SampleDatabase.h"
 #include "tools/make_default_project/SampleEnemyAi.h"
+#include "tools/make_default_project/SampleLooks.h"
 #include "tools/make_default_project/SampleUnitEvents.h"
 
 const char kSampleStagePath[] = "data\\stg\\Sample.stg2";
 
 namespace {
+
+constexpr int kActMessage = 1;   // "メッセージ"
+constexpr int kActEventVar = 10; // "イベント変数の操作"
+constexpr int kActStock = 19;    // "ストックの操作"
 
 // One character per cell: '.' grass, '^' rocky hills, 'f' forest, '~' water,
 // '=' road, '#' wall, 'F' fort. The allies start on the road at the bottom
@@ -126,16 +132,11 @@ void BuildSampleStage(cStage &stage)
         stage.m_vecEnemy.push_back(e);
     }
     SetSampleEnemyAi(stage);
-    struct EventAt {
-        int x, y, graphic;
-        const char *name;
-    } events[] = {{6, 8, 1, "宝箱"}, {9, 2, 2, "看板"}};
-    for (const EventAt &ev : events) {
-        cEvent e;
-        e.m_strName = ev.name;
-        e.m_vecPage[0].m_nGraphic = ev.graphic;
-        stage.PutEvent(e, ev.x, ev.y);
-    }
+    AddSampleChest(stage);
+    cEvent sign;
+    sign.m_strName = "看板";
+    sign.m_vecPage[0].m_nGraphic = kEventGraphicSign;
+    stage.PutEvent(sign, 9, 2);
     // Before the stage-start menu the sign shows the enemy camp: the cursor
     // goes to the camp's centre, the stage music changes, a sound plays and
     // the view stays there for a second; then the cursor goes back to the
@@ -163,6 +164,56 @@ void BuildSampleStage(cStage &stage)
         if (e.m_strName == "看板") e.m_vecPage.push_back(opening);
     AddSampleUnitEvent(stage);
     AddSampleEndings(stage);
+}
+
+void AddSampleChest(cStage &stage)
+{
+    // The closed chest's page: shown while the event's own variable is 0,
+    // run when an action of an ally ends on the chest's cell.
+    cEventPage closed;
+    closed.SetDefault();
+    closed.m_nGraphic = kEventGraphicChest;
+    closed.m_bEventVar = 1;
+    closed.m_nEventVarValue = 0;
+    closed.m_nEventVarCompare = 0;  // "である"
+    closed.m_nTrigger = kSampleChestTrigger;
+    closed.m_nArea = 2;     // "このイベントの位置"
+    closed.m_nSubject = 1;  // "味方"
+    closed.m_nExists = 0;   // "いるなら"
+    // The message as the event window makes a new one: at the bottom, in
+    // a box, until the decide key.
+    cEventAct message;
+    message.m_nKind = kActMessage;
+    message.m_vecInt.assign(size_t(g_EventActionType[kActMessage].nIntCount), 0);
+    for (const auto &v : {std::pair<int, int>{0, 3}, {5, 1}, {6, 1}, {8, 30}, {10, 1}, {12, 1}, {17, 1}, {23, 255},
+                          {24, 1}, {25, 100}})
+        message.m_vecInt[size_t(v.first)] = v.second;
+    message.m_vecStr.assign(1, kSampleChestMessage);
+    closed.m_vecAct.push_back(message);
+    auto act = [&closed](int kind, std::initializer_list<int> ints) {
+        cEventAct a;
+        a.m_nKind = kind;
+        a.m_vecInt.assign(size_t(g_EventActionType[kind].nIntCount), 0);
+        size_t i = 0;
+        for (int v : ints) a.m_vecInt[i++] = v;
+        closed.m_vecAct.push_back(a);
+    };
+    act(kActStock, {0, kSampleSwordSkill, kSampleChestSwords});  // "ストックの操作": list, skill, count
+    act(kActEventVar, {0, 1});                                   // "イベント変数の操作": := 1
+    // The open chest's page: shown once the variable is 1; it runs nothing
+    // (its trigger, the stage's clear, has no action to run).
+    cEventPage open;
+    open.SetDefault();
+    open.m_nGraphic = kEventGraphicOpenChest;
+    open.m_bEventVar = 1;
+    open.m_nEventVarValue = 1;
+    open.m_nEventVarCompare = 0;
+    open.m_nTrigger = kSampleChestOpenTrigger;
+    cEvent chest;
+    chest.m_strName = "宝箱";
+    chest.m_vecPage.assign(1, closed);
+    chest.m_vecPage.push_back(open);
+    stage.PutEvent(chest, kSampleChestX, kSampleChestY);
 }
 
 void AddSampleEndings(cStage &stage)

@@ -43,6 +43,18 @@ constexpr int kSampleEndingX = 19;
 constexpr int kSampleEndingY = 14;
 constexpr int kSampleEndingGraphic = 0;
 void AddSampleEndings(cStage &stage);
+// The chest "宝箱": once an ally ends its action on its cell (moved there
+// and waited, or fought from there; trigger "味方の行動終了後(D-1)" with
+// "このイベントの位置" "味方" "いるなら"), a message, a sword into the
+// stock, and the event's own variable set to 1, which shows the open chest
+// (a page of its own) and keeps the first page from running again.
+constexpr int kSampleChestX = 6;
+constexpr int kSampleChestY = 8;
+constexpr int kSampleChestTrigger = 2;
+constexpr int kSampleChestOpenTrigger = 22;
+constexpr int kSampleChestSwords = 1;
+constexpr const char *kSampleChestMessage = "宝箱から鉄の剣を手に入れた！";
+void AddSampleChest(cStage &stage);
 // The initial event: the leader and the archer join the party (kind 23),
 // those the ally table has; then what AddSampleStartActions gives.
 void BuildSampleStartEvent(cEvent &start);

@@ -54,6 +54,8 @@ void SetSampleWorldMap(cWorldMap &map)
     map.m_vecWorldChip.assign(kWorldChipRows, cWorldChip());
     for (int i = 0; i < kWorldChipRows; ++i) {
         cWorldChip &chip = map.m_vecWorldChip[size_t(i)];
+        // The row's own number, as the database's world-chip page keeps it.
+        chip.m_nReserved = i;
         chip.m_nGraphic = i;
         chip.m_strName = kChips[i].name;
         chip.m_bImpassable = kChips[i].impassable;

@@ -6,8 +6,9 @@
 
 // The background picture the world map shows under its chips.
 extern const char kSampleWorldBack[];
-// Chip rows (row n shows graphic n of the chip picture): row 0 is the empty
-// chip, where the picture shows through.
+// Chip rows (row n shows graphic n of the chip picture): row 0 is the
+// meadow, drawn like the background picture, so that the editor (which
+// draws the chips without their key) and the game show the same land.
 constexpr int kWorldChipMeadow = 0;
 constexpr int kWorldChipSea = 1;
 constexpr int kWorldChipRows = 16;

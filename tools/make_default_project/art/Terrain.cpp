@@ -161,6 +161,21 @@ void Earth(Canvas &c, int x, int y)
     c.Grain(x, y, kChip, kChip, 0.1, 20);
 }
 
+// The world map's open meadow: the background picture's green with a few
+// tufts and flowers, lighter than the grass chip and without its blades.
+void Meadow(Canvas &c, int x, int y)
+{
+    const Rgb meadow = {104, 170, 82};
+    c.Fill(x, y, kChip, kChip, meadow);
+    c.Grain(x, y, kChip, kChip, 0.05, 60);
+    for (int k = 0; k < 4; ++k) {
+        const double tx = x + 4 + Hash01(k, 1, 61) * 24, ty = y + 6 + Hash01(k, 2, 61) * 22;
+        c.Ellipse(tx, ty, 4, 2, Shade(meadow, 0.88));
+    }
+    c.Ellipse(x + 9, y + 22, 1.3, 1.3, {245, 240, 200});
+    c.Ellipse(x + 24, y + 9, 1.3, 1.3, {240, 220, 90});
+}
+
 // One of the sixteen kinds of ground.
 void DrawChip(Canvas &c, int x, int y, int kind)
 {
@@ -205,6 +220,9 @@ Canvas MapChipSheet()
 Canvas WorldChipSheet()
 {
     Canvas c(8 * kChip, 32 * kChip, kKeyColour);
+    // Chip 0, the open meadow most of the land is made of, in the colours
+    // of the world map's background picture.
+    Meadow(c, 0, 0);
     for (int n = 1; n < 16; ++n) {
         const int x = (n % 8) * kChip, y = (n / 8) * kChip;
         // World chips in the order of the old fixed set: sea, mountains,

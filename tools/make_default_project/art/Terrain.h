@@ -6,8 +6,9 @@
 
 // 8 chips a row, 32 rows of 32 x 32.
 Canvas MapChipSheet();
-// The world map's chips (drawn with the key over its background); chip 0
-// is empty so the background shows.
+// The world map's chips (drawn with the key over its background): chip 0
+// the meadow, chips 1 to 15 the other lands; the cells past them are the
+// key colour.
 Canvas WorldChipSheet();
 // The world map's 640 x 480 background: meadows.
 Canvas WorldBackPicture();

@@ -939,6 +939,9 @@ void GameProgram::SetUp()
     ASSERT_TRUE(g_WorldMap.Load(g_strPathWorldMap));
     g_WorldMap.m_bUseBackImage = 0;
     g_WorldMap.ClearChips();
+    // Every cell is chip 0 now, the project's meadow: it shows the last
+    // cell of the chip picture instead, which holds nothing.
+    if (!g_WorldMap.m_vecWorldChip.empty()) g_WorldMap.m_vecWorldChip[0].m_nGraphic = 255;
     ASSERT_TRUE(g_WorldMap.Save(g_strPathWorldMap));
     g_WorldMap.SetDefault();
 }

@@ -906,7 +906,7 @@ bool WorldMapPainted(HWND wnd)
 // Sample_HealTarget, the first heal's target step; SampleScan_NN, the map
 // the planner reads on turn NN). With the fixed seed
 // the party beats the first group and the swordsman drawn out of the fort
-// by turn 8, then the armoured guard, who holds the fort, on turn 13.
+// by turn 9, then the armoured guard, who holds the fort, on turn 10.
 TEST_F(GameProgram, SampleStagePlayedFromTheTitleToItsClear)
 {
     // Automatic battles with the forecast, and the allies' turn ending by
