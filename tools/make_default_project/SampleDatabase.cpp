@@ -119,7 +119,7 @@ const HelpRow kHelp[] = {
      {"剣士：攻守の整った前衛", "弓兵：技能が高く攻撃が当たりやすい", "僧侶：ヒールで仲間の傷を癒す",
       "重騎士：硬く力強いが足が遅い", nullptr}},
     {"遊び方", "装備",
-     {"鉄の剣は準備画面の「ステータス」で持たせる。", "味方のスキルの空き欄で「覚える」→ストックの剣。",
+     {"鉄の剣は準備画面の「ステータス」で持たせる。", "スキルの空き欄で「覚える」→剣→「習得する」。",
       "持たせた剣で攻撃＋３。マップの「ストック」は回復用。", "マップの「装備」はオート戦闘で使う技を選ぶ。", nullptr}},
     {"遊び方", "地形",
      {"森・岩山・砦は守備が上がる。", "岩山と森は移動に手間がかかる。", "水と壁は通れない。", nullptr}},
@@ -161,11 +161,15 @@ void SetSampleSystem()
     vars[kSampleDifficultyVar].m_strName = "難易度";
     vars[kSampleDifficultyVar].m_nVar = 2;
     vars[kSampleDifficultyVar].m_nMax = 100;
+    // The levels the allies gain count here, not in the money.
+    vars[kSampleScoutVar].m_strName = "スカウト力";
+    vars[kSampleScoutVar].m_nVar = 3;
     g_System.m_nMoneyVar = kSampleMoneyVar;
     g_System.m_nHireVar = kSampleMoneyVar;
     g_System.m_nReviveVar = kSampleMoneyVar;
     g_System.m_nReleaseVar = kSampleMoneyVar;
     g_System.m_nDifficultyVar = kSampleDifficultyVar;
+    g_System.m_nScoutVar = kSampleScoutVar;
     g_System.m_nDifficultyInit = 0;
     g_System.m_nExpBase = kExpBase;
     g_System.m_dExpLevelRate = kExpPerLevel;

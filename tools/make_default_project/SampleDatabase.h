@@ -1,20 +1,22 @@
 #pragma once
 // The shipped project's database: the game's title, its party variables
-// (money and difficulty each on its own), four classes for the allies and
-// four for the enemies, the named allies and enemies on them, the skills of
-// list 0 with their prices, the music and sound-effect tables with the
-// situation music and system sounds on them, and the help topics of the
-// preparation menu.
+// (money, difficulty and scouting power each on its own), four classes for
+// the allies and four for the enemies, the named allies and enemies on them,
+// the skills of list 0 with their prices, the music and sound-effect tables
+// with the situation music and system sounds on them, and the help topics of
+// the preparation menu.
 #include "data/Event.h"
 
 // The game's title, the window caption of the game.
 extern const char kSampleGameName[];
 
-// Party variables: row 0 the money, row 1 the difficulty (common variables
-// 1 and 2); a new game starts at difficulty 0.
+// Party variables: row 0 the money, row 1 the difficulty, row 2 the scouting
+// power that every level gained adds to (common variables 1, 2 and 3); a new
+// game starts at difficulty 0.
 constexpr int kSampleMoneyVar = 0;
 constexpr int kSampleDifficultyVar = 1;
-constexpr int kSamplePartyVarRows = 2;
+constexpr int kSampleScoutVar = 2;
+constexpr int kSamplePartyVarRows = 3;
 // The first of the battle backgrounds (one per terrain, in terrain order)
 // after the database's two stock background rows.
 constexpr int kSampleFirstBattleBack = 2;

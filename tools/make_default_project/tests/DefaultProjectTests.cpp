@@ -428,8 +428,8 @@ int Damage(const cClass &attacker, const cClass &defender)
 }  // namespace
 
 // The system settings and resource tables as the game reads them: the
-// game's title; money and difficulty on party variables of their own (the
-// common variables differ too), a new game at difficulty 0; every music and
+// game's title; money, difficulty and scouting power on party variables of
+// their own (the common variables differ too), a new game at difficulty 0; every music and
 // sound row and every system sound on a file of the project; situation
 // music on rows with files; help topics that name the keys.
 TEST_F(DefaultProjectTest, SampleSystemReadsBack)
@@ -447,6 +447,17 @@ TEST_F(DefaultProjectTest, SampleSystemReadsBack)
     EXPECT_EQ("所持金", vars[money].m_strName);
     EXPECT_EQ("難易度", vars[difficulty].m_strName);
     EXPECT_EQ(0, g_System.m_nDifficultyInit);
+    // Every level gained adds to the scouting power: never to the money or
+    // the difficulty.
+    if (g_System.m_bUseScout) {
+        const int scout = g_System.m_nScoutVar;
+        ASSERT_TRUE(InRange(vars, scout));
+        for (int other : {money, difficulty}) {
+            EXPECT_NE(scout, other);
+            EXPECT_NE(vars[scout].m_nVar, vars[other].m_nVar);
+        }
+        EXPECT_EQ("スカウト力", vars[scout].m_strName);
+    }
 
     ASSERT_GE(g_Database.m_vBgm.size(), 3u);
     std::vector<std::string> music;
