@@ -145,14 +145,7 @@ void BuildSampleStage(cStage &stage)
     opening.SetDefault();
     opening.m_nGraphic = 2;
     opening.m_nTrigger = kSampleOpeningTrigger;
-    auto act = [&opening](int kind, std::initializer_list<int> ints) {
-        cEventAct a;
-        a.m_nKind = kind;
-        a.m_vecInt.assign(size_t(g_EventActionType[kind].nIntCount), 0);
-        size_t i = 0;
-        for (int v : ints) a.m_vecInt[i++] = v;
-        opening.m_vecAct.push_back(a);
-    };
+    auto act = [&opening](int kind, std::initializer_list<int> ints) { AddAct(opening, kind, ints); };
     act(4, {2, 1, 0, 0});             // cursor to position group 1
     act(15, {2, kSampleOpeningMusic}); // the stage's music
     act(14, {1});                      // database sound 1
@@ -190,16 +183,8 @@ void AddSampleChest(cStage &stage)
         message.m_vecInt[size_t(v.first)] = v.second;
     message.m_vecStr.assign(1, kSampleChestMessage);
     closed.m_vecAct.push_back(message);
-    auto act = [&closed](int kind, std::initializer_list<int> ints) {
-        cEventAct a;
-        a.m_nKind = kind;
-        a.m_vecInt.assign(size_t(g_EventActionType[kind].nIntCount), 0);
-        size_t i = 0;
-        for (int v : ints) a.m_vecInt[i++] = v;
-        closed.m_vecAct.push_back(a);
-    };
-    act(kActStock, {0, kSampleSwordSkill, kSampleChestSwords});  // "ストックの操作": list, skill, count
-    act(kActEventVar, {0, 1});                                   // "イベント変数の操作": := 1
+    AddAct(closed, kActStock, {0, kSampleSwordSkill, kSampleChestSwords});  // "ストックの操作": list, skill, count
+    AddAct(closed, kActEventVar, {0, 1});                                   // "イベント変数の操作": := 1
     // The open chest's page: shown once the variable is 1; it runs nothing
     // (its trigger, the stage's clear, has no action to run).
     cEventPage open;

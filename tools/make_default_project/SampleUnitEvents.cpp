@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kTriggerStageStart = 21;  // "ステージ開始前(A)"
 
+}  // namespace
+
 void AddAct(cEventPage &page, int kind, std::initializer_list<int> ints)
 {
     cEventAct a;
@@ -19,8 +21,6 @@ void AddAct(cEventPage &page, int kind, std::initializer_list<int> ints)
     for (int v : ints) a.m_vecInt[i++] = v;
     page.m_vecAct.push_back(a);
 }
-
-}  // namespace
 
 void AddSampleStartActions(cEvent &startEvent)
 {
