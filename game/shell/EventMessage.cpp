@@ -84,11 +84,21 @@ void EVENT_MESSAGE::Redraw()
 {
     if (!m_pSurface || !m_pSurface->lpDT || !g_DD.lpDevInfo) return;
     DDFillSurface(m_pSurface, g_DD.lpDevInfo->dwTransKey);
+    // The surface starts transparent and is laid over the map later: its
+    // alpha must add up as coverage (source alpha once, not squared), and
+    // its colours end up already weighted by it (see Frame).
+    IDirect3DDevice9 *dev = g_DD.lpDevice;
+    if (dev) {
+        dev->SetRenderState(D3DRS_SEPARATEALPHABLENDENABLE, TRUE);
+        dev->SetRenderState(D3DRS_SRCBLENDALPHA, D3DBLEND_ONE);
+        dev->SetRenderState(D3DRS_DESTBLENDALPHA, D3DBLEND_INVSRCALPHA);
+    }
     FONT_CLASS &font = g_Font[kMessageFont];
     if (m_bBoxed)
         font.DrawTextBoxSized(m_pSurface, 1, 1, m_nWidth - 2, m_nHeight - 2, m_strText.c_str(), 0);
     else
         font.DrawText(m_pSurface, 1, 1, m_strText.c_str(), 0);
+    if (dev) dev->SetRenderState(D3DRS_SEPARATEALPHABLENDENABLE, FALSE);
 }
 
 void EVENT_MESSAGE::GetPosition(int *x, int *y)
@@ -125,5 +135,10 @@ void EVENT_MESSAGE::Frame()
         m_pSurface->bRecreated = 0;
     }
     if (m_strText.empty() || !m_pSurface) return;
+    // The colours were weighted by their alpha when drawn (Redraw): weighting
+    // them again would dim the letters and leave the box almost clear.
+    IDirect3DDevice9 *dev = g_DD.lpDevice;
+    if (dev) dev->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_ONE);
     DDBlt(&g_DD.sdBackBuffer, x, y, m_nWidth, m_nHeight, m_pSurface, 0, 0, DDBLT_TRANSPARENT);
+    if (dev) dev->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
 }

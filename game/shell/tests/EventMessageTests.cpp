@@ -5,7 +5,10 @@
 //    that keep their place while the view scrolls.
 //  - A picture scaled at place 0, a face beside a narrow message, the
 //    display switch.
+//  - A boxed message against the same window drawn straight into the back
+//    buffer (screens\message_window.png).
 //  - One composed frame saved under screens\drawing_frame.png.
+#include <algorithm>
 #include <map>
 
 #include "data/Class.h"
@@ -165,6 +168,52 @@ TEST_F(EventDrawingTest, MessagesAreSizedToTheirTextOrFixed)
     EXPECT_EQ(1, surfaces_.Count()) << "the old surface left the list";
     EXPECT_GT(CountInk(&g_DD.sdBackBuffer, 320 - 41, 240 - 9, 82, 18, 0xFF000000), 0);
     DDEndScene();
+}
+
+// The brightest pixel of a rectangle, as the sum of its three channels.
+int BrightestSum(SURFACE_DATA *sd, int x, int y, int w, int h)
+{
+    int best = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            const uint32_t p = PixelAt(sd, i, j);
+            best = std::max(best, int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF));
+        }
+    return best;
+}
+
+// A boxed message over the map reads as a window drawn straight into the
+// back buffer with the same font and skin: the box as opaque, the letters as
+// bright. Screenshot screens\message_window.png.
+TEST_F(EventDrawingTest, BoxedMessageLooksLikeAWindowDrawnStraight)
+{
+    TestParty party;
+    PartyScope scope(party);
+    WINDOW_TONE tone;
+    tone.byOpacity = 160;
+    ApplyWindowTone(tone);
+    SURFACE_DATA *back = &g_DD.sdBackBuffer;
+    DDFillRect(back, 0, 0, 640, 480, 0xFF808040);
+    const char *text = "宝箱から鉄の剣を手に入れた！";
+    EVENT_MESSAGE message(surfaces_, infos_);
+    message.Setup(text, 9, 0, 0, 40, 200, 1, 0, 0, 0, 1, 0, 0);
+    const int w = message.m_nWidth, h = message.m_nHeight;
+    g_Font[2].DrawTextBoxSized(back, 41, 41, w - 2, h - 2, text, 0);
+    message.Frame();
+    EXPECT_TRUE(SaveBackBuffer("message_window")) << ScreensFolder();
+    DDEndScene();
+    int mx = 0, my = 0;
+    message.GetPosition(&mx, &my);
+    ASSERT_EQ(40, mx);
+    ASSERT_EQ(200, my);
+    const uint32_t straightBox = PixelAt(back, 41, 41 + h - 3), messageBox = PixelAt(back, mx + 1, my + h - 3);
+    const int straightText = BrightestSum(back, 41, 41, w - 2, h - 2);
+    const int messageText = BrightestSum(back, mx + 1, my + 1, w - 2, h - 2);
+    for (int shift = 0; shift < 24; shift += 8)
+        EXPECT_NEAR(int(straightBox >> shift & 0xFF), int(messageBox >> shift & 0xFF), 8)
+            << std::hex << "box straight " << straightBox << ", message " << messageBox;
+    EXPECT_GE(messageText, straightText - 24) << "the message's letters are dimmer than a window's";
+    EXPECT_GE(messageText, 3 * 0xD0) << "no bright letter in the message";
 }
 
 TEST_F(EventDrawingTest, PicturesScaleAndFacesStandBesideTheirMessage)

@@ -7,6 +7,7 @@
 //    enemy group on and places a guest; the slot saved afterwards holds them
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -95,6 +96,15 @@ TEST_F(GameProgram, StageEventShowsMessagesAPictureAndChangesAVariable)
     EXPECT_EQ(gametest::ScreenPixel(wnd, 290, 330), 0x00FF00u) << "the stripe on the picture's left";
     WaitFrames(wnd, 30);
     SaveScreen("EventMessages_1_Waiting");
+    // The top window's letters are as bright as a window's letters drawn
+    // straight on the screen, not the dimmed grey of a box blended twice.
+    int brightest = 0;
+    for (int y = 112; y < 128; ++y)
+        for (int x = 272; x < 368; ++x) {
+            const uint32_t p = gametest::ScreenPixel(wnd, x, y);
+            brightest = std::max(brightest, int(std::min({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF})));
+        }
+    EXPECT_GE(brightest, 0xD8) << "the top window's letters are dim";
     // The top window's row (anchor 320, 120) as it shows "変数000".
     auto topRow = [&] {
         std::vector<uint32_t> row;
