@@ -63,7 +63,12 @@ bool Game::Start(int show)
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = WORD(show);
     std::string command = "\"" + WinePath(QM_GAME_EXE) + "\"";
-    return CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;
+    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_)) return true;
+    // Said with its reason: a start that fails is rare and has no screen.
+    const DWORD error = GetLastError();
+    std::fprintf(stderr, "the game program did not start: %s (error %lu)\n", command.c_str(),
+                 static_cast<unsigned long>(error));
+    return false;
 }
 
 Game::~Game()
